@@ -1,0 +1,93 @@
+#include "platform/paths.h"
+
+#include "platform/failure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <filesystem>
+
+namespace korvane {
+
+QString safe_component(const QString& text)
+{
+    QString name = text.trimmed();
+    for (QChar& character : name) {
+        if (character < u' ' || QStringView(u"/\\:*?\"<>|").contains(character))
+            character = u'_';
+    }
+    if (name.count(u'.') == name.size())
+        name.fill(u'_');
+    return name;
+}
+
+bool is_reachable(const QString& path)
+{
+    const QString text = path.trimmed();
+    const bool on_drive = text.size() >= 2 && text[0].isLetter() && text[1] == u':';
+    const bool system_has_drives = QDir::separator() == u'\\';
+    return !text.isEmpty() && (system_has_drives || !(on_drive || text.startsWith(u"\\\\")));
+}
+
+bool folder_exists(const QString& folder)
+{
+    return is_reachable(folder) && QFileInfo(folder.trimmed()).isDir();
+}
+
+bool is_same_file(const QString& a, const QString& b)
+{
+    std::error_code missing;
+    return std::filesystem::equivalent(a.toStdU16String(), b.toStdU16String(), missing);
+}
+
+QString with_separator(const QString& folder)
+{
+    const QString text = folder.trimmed();
+    if (text.isEmpty() || text.endsWith(u'/') || text.endsWith(u'\\'))
+        return text;
+    return text + (is_reachable(text) ? QDir::separator() : QChar(u'\\'));
+}
+
+std::optional<QString> find_entry(const QString& folder, const QString& name)
+{
+    if (!is_reachable(folder) || name.isEmpty())
+        return std::nullopt;
+
+    const QDir directory(folder.trimmed());
+    if (directory.exists(name))
+        return directory.filePath(name);
+    for (QDirIterator entries(directory); entries.hasNext();) {
+        entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return entries.filePath();
+    }
+    return std::nullopt;
+}
+
+QString path_below(const QString& root, const QStringList& names)
+{
+    QString path = root.trimmed();
+    for (const QString& text : names) {
+        const QString name = safe_component(text);
+        if (!name.isEmpty())
+            path = find_entry(path, name).value_or(with_separator(path) + name);
+    }
+    return path;
+}
+
+void make_folder(const QString& folder)
+{
+    if (!is_reachable(folder) || !QDir().mkpath(folder))
+        throw Failure(QString("The folder %1 cannot be created.").arg(folder));
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError || !file.isOpen())
+        throw Failure(QString("The file %1 cannot be read: %2.").arg(path, file.errorString()));
+    return content;
+}
+
+} // namespace korvane

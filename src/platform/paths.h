@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace korvane {
+
+/// `text` as one file or folder name that stays inside its folder. Ordinary names are only trimmed.
+QString safe_component(const QString& text);
+
+/// False for a blank path, and for a drive-letter or network-share path on a system that has neither.
+bool is_reachable(const QString& path);
+/// Whether a stored folder setting names a folder that is there.
+bool folder_exists(const QString& folder);
+bool is_same_file(const QString& a, const QString& b);
+/// `folder` trimmed and ending in a separator; blank stays blank.
+QString with_separator(const QString& folder);
+
+/// The path of the entry `name` of `folder`, found without regard to letter case.
+std::optional<QString> find_entry(const QString& folder, const QString& name);
+/// The path below `root` through `names`, each made safe and spelled as it is on disk if it exists in any case.
+QString path_below(const QString& root, const QStringList& names);
+
+/// Makes a folder with its parents. Throws Failure.
+void make_folder(const QString& folder);
+/// The whole content of a file. Throws Failure.
+QByteArray read_file(const QString& path);
+
+} // namespace korvane

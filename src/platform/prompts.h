@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+
+namespace korvane {
+
+enum class Severity { none, information, question, warning, critical };
+enum class Buttons { yes_no, yes_no_cancel, ok_cancel };
+enum class Answer { yes, no, ok, cancel };
+
+struct Question {
+    QString text;
+    QString title;
+    Buttons buttons = Buttons::yes_no;
+    Severity severity = Severity::question;
+    std::optional<Answer> preset; ///< The button that Enter presses; the first one unless given.
+};
+
+/// Everything that a rule or a screen says to the user or asks outside a form. An empty optional means Cancel.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual void message(const QString& text, const QString& title, Severity severity = Severity::information) = 0;
+    virtual Answer ask(const Question& question) = 0;
+    virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
+    /// Shows `text` for a moment, in place of the previous notice, and returns at once.
+    virtual void notice(const QString& text) = 0;
+    virtual std::optional<QString> folder(const QString& title, const QString& start = {}) = 0;
+    /// The path of a jpg, gif or bmp file.
+    virtual std::optional<QString> picture_file(const QString& title) = 0;
+    /// Lets the user set `printer` up; false means Cancel.
+    virtual bool choose_printer(QPrinter& printer) = 0;
+
+    /// True for Yes or OK.
+    bool confirm(const Question& question)
+    {
+        const Answer answer = ask(question);
+        return answer == Answer::yes || answer == Answer::ok;
+    }
+};
+
+} // namespace korvane

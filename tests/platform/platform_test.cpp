@@ -1,0 +1,121 @@
+#include "platform/atomic_file.h"
+#include "platform/desktop.h"
+#include "platform/folder_lock.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "platform/single_instance.h"
+#include "support/failing_disk.h"
+#include "support/printers.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace korvane::test {
+
+TEST(Paths, NoTextLeadsOutOfItsFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" St. Mary's & Co ", "/root/St. Mary's & Co"},
+        {"..", "/root/__"},
+        {"../../etc", "/root/.._.._etc"},
+        {"a\\b:c", "/root/a_b_c"},
+        {"", "/root"},
+    };
+    for (const auto& [text, path] : cases)
+        EXPECT_EQ(path_below("/root", {text}), path);
+}
+
+TEST(Paths, FindsWhatExistsInAnyLetterCase)
+{
+    const QTemporaryDir root;
+    make_folder(root.filePath("ALDER/east fork"));
+    EXPECT_EQ(path_below(root.path(), {"Alder", "East Fork", "New.pdf"}), root.filePath("ALDER/east fork/New.pdf"));
+    EXPECT_FALSE(find_entry(root.path(), "Birch"));
+}
+
+TEST(Paths, DriveLettersAreUnreachableAndNeverCreated)
+{
+    EXPECT_FALSE(folder_exists(""));
+    EXPECT_THROW(make_folder(R"(C:\KV2007_PDF\)"), Failure);
+    Disk disk;
+    EXPECT_THROW(write_file(disk, R"(O:\log.csv)", "x"), Failure);
+}
+
+TEST(AtomicFile, AFailedWriteLeavesTheEarlierFileAndNothingElse)
+{
+    const QTemporaryDir root;
+    const QString path = root.filePath("report.pdf");
+    FailingDisk disk;
+    write_file(disk, path, "old");
+
+    for (const int steps : {0, 1}) {
+        disk.fail_after(steps);
+        EXPECT_THROW(write_file(disk, path, "new"), Failure);
+        EXPECT_EQ(read_file(path), "old");
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::Files).size(), 1);
+    }
+    disk.recover();
+    write_file(disk, path, "new");
+    EXPECT_EQ(read_file(path), "new");
+}
+
+TEST(FolderLock, ARefusedUpgradeKeepsTheSharedLock)
+{
+    const QTemporaryDir root;
+    FolderLock first(root.path());
+    ASSERT_TRUE(first.acquire(Access::shared));
+    {
+        FolderLock second(root.path());
+        ASSERT_TRUE(second.acquire(Access::shared));
+        EXPECT_FALSE(first.acquire(Access::exclusive));
+        EXPECT_FALSE(second.acquire(Access::exclusive));
+    }
+    EXPECT_TRUE(first.acquire(Access::exclusive));
+    EXPECT_FALSE(FolderLock(root.path()).acquire(Access::shared));
+}
+
+TEST(Settings, KeepsBackslashesAndTellsEmptyFromAbsent)
+{
+    const QTemporaryDir root;
+    Disk disk;
+    write_file(
+        disk, root.filePath("KORVANE.INI"),
+        "; previous_data=no\r\ntransfer_log = P:\\new, too\\t.csv\r\ncalendar_process=\r\nmore_screens=True\r\n");
+
+    const Settings settings = Settings::load(root.path());
+    EXPECT_EQ(settings.transfer_log, R"(P:\new, too\t.csv)");
+    EXPECT_EQ(settings.calendar_process, "");
+    EXPECT_EQ(settings.previous_data, Settings().previous_data);
+    EXPECT_TRUE(settings.more_screens);
+}
+
+TEST(Desktop, ListsAProcessUnderItsChosenNameWithCase)
+{
+    set_process_name("k(v) test.exe");
+    EXPECT_TRUE(Desktop().is_running("k(v) test.exe"));
+    EXPECT_FALSE(Desktop().is_running("K(V) TEST.EXE"));
+}
+
+TEST(Desktop, TellsAProgramThatRanFromOneThatIsMissing)
+{
+    EXPECT_TRUE(Desktop().run_and_wait("/bin/true", "/"));
+    EXPECT_FALSE(Desktop().run_and_wait("/no/such/program", "/"));
+}
+
+TEST(SingleInstance, ASecondCopyWakesTheFirst)
+{
+    const QString service = QString("Korvane test %1").arg(QCoreApplication::applicationPid());
+    {
+        SingleInstance first(service);
+        ASSERT_FALSE(first.handed_over());
+        bool woken = false;
+        first.on_second_start([&] { woken = true; });
+
+        EXPECT_TRUE(SingleInstance(service).handed_over());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return woken; }));
+    }
+    EXPECT_FALSE(SingleInstance(service).handed_over());
+}
+
+} // namespace korvane::test
