@@ -1,0 +1,229 @@
+#include "database/database.h"
+
+#include "database/sqlite_failure.h"
+#include "platform/atomic_file.h"
+#include "platform/paths.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <sqlite3.h>
+
+namespace korvane {
+namespace {
+
+constexpr int application_id = 0x4B525656;
+constexpr int busy_timeout_ms = 3000;
+
+QString existing_file(const QString& folder)
+{
+    if (const auto path = find_entry(folder, Database::file_name))
+        return *path;
+    throw Failure(QString("There is no database in %1. Start the program in its installation folder.").arg(folder));
+}
+
+void fold(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArray folded = QString::fromUtf8(text).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+Database::Database(const QString& folder, Access access) : Database(folder, existing_file(folder), access)
+{
+    if (value<int>("PRAGMA application_id") != application_id)
+        throw sqlite_failure(SQLite::Exception("", SQLITE_NOTADB), path());
+    value<int>("SELECT count(*) FROM sqlite_schema"); // meets a damaged schema now rather than in the user's work
+}
+
+Database::Database(const QString& folder, const QString& path, Access access)
+    : folder_(folder), access_(access), lock_(folder)
+{
+    acquire(access);
+    try {
+        connection_ = std::make_unique<SQLite::Database>(
+            path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busy_timeout_ms);
+        connection_->createFunction("fold", 1, true, nullptr, fold);
+    } catch (const SQLite::Exception& error) {
+        throw sqlite_failure(error, path);
+    }
+    // A misspelt name in double quotes must be an error, not a text.
+    sqlite3_db_config(connection_->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(connection_->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    run_script("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
+}
+
+Database::~Database() = default;
+
+void Database::create(const QString& folder, const std::function<void(Database&)>& fill)
+{
+    if (find_entry(folder, file_name))
+        throw Failure(QString("The folder %1 already holds a database.").arg(folder));
+
+    Disk disk;
+    AtomicFile file(disk, path_below(folder, {file_name}));
+    {
+        Database db(folder, file.temporary_path(), Access::exclusive);
+        // Nothing to protect yet: the file gets its name only when it is whole.
+        db.run_script("PRAGMA auto_vacuum = INCREMENTAL; PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+        db.execute(QString("PRAGMA application_id = %1").arg(application_id));
+        db.transaction([&] {
+            for (const Table& table : tables())
+                db.execute(table.create_sql());
+            for (const QString& view : create_views_sql())
+                db.execute(view);
+            fill(db);
+            for (const Table& table : tables()) {
+                for (const Tag& tag : table.indexes())
+                    db.execute(table.create_index_sql(tag));
+            }
+        });
+    }
+    file.commit();
+}
+
+QString Database::path() const
+{
+    return QString::fromStdString(connection_->getFilename());
+}
+
+Query Database::prepare(const QString& sql)
+{
+    return {*connection_, sql};
+}
+
+Query Database::query(const QString& sql, const QVariantList& arguments)
+{
+    Query query = prepare(sql);
+    query.bind(arguments);
+    return query;
+}
+
+int Database::execute(const QString& sql, const QVariantList& arguments)
+{
+    return prepare(sql).run(arguments);
+}
+
+QStringList Database::texts(const QString& sql, const QVariantList& arguments)
+{
+    QStringList result;
+    for (Query rows = query(sql, arguments); rows.next();)
+        result << rows.text(0);
+    return result;
+}
+
+std::vector<QVariantList> Database::rows(const QString& sql, const QVariantList& arguments)
+{
+    std::vector<QVariantList> result;
+    for (Query rows = query(sql, arguments); rows.next();)
+        result.push_back(rows.values());
+    return result;
+}
+
+bool Database::exists(const QString& sql, const QVariantList& arguments)
+{
+    return query(sql, arguments).next();
+}
+
+qint64 Database::insert(const QString& table, const Values& values)
+{
+    QStringList fields;
+    QVariantList arguments;
+    for (const auto& [field, value] : values) {
+        fields << field;
+        arguments << value;
+    }
+    prepare_insert(table, fields).run(arguments);
+    return connection_->getLastInsertRowid();
+}
+
+Query Database::prepare_insert(const QString& table, const QStringList& fields)
+{
+    if (fields.isEmpty())
+        return prepare("INSERT INTO " + quoted(table) + " DEFAULT VALUES");
+
+    QStringList columns;
+    for (const QString& field : fields)
+        columns << quoted(field);
+    return prepare(
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), columns.join(", "), placeholders(fields.size())));
+}
+
+int Database::update(const QString& table, const Values& values, const QString& where, const QVariantList& arguments)
+{
+    QStringList assignments;
+    QVariantList assigned;
+    for (const auto& [field, value] : values) {
+        assignments << quoted(field) + " = ?";
+        assigned << value;
+    }
+    return execute(QString("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), assignments.join(", "), where),
+                   assigned + arguments);
+}
+
+void Database::transaction(const std::function<void()>& work)
+{
+    const bool outermost = depth_ == 0;
+    run_script(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT part");
+    const QScopedValueRollback nesting(depth_, depth_ + 1);
+    try {
+        work();
+        run_script(outermost ? "COMMIT" : "RELEASE part");
+    } catch (...) {
+        // After some errors SQLite has rolled back by itself, and this one fails harmlessly.
+        connection_->tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO part; RELEASE part");
+        throw;
+    }
+}
+
+void Database::exclusively(const std::function<void()>& work)
+{
+    acquire(Access::exclusive);
+    const auto release = qScopeGuard([this, before = access_] {
+        access_ = before;
+        static_cast<void>(lock_.acquire(before)); // giving way is never refused
+    });
+    access_ = Access::exclusive;
+    work();
+}
+
+void Database::pack()
+{
+    run_script("PRAGMA incremental_vacuum");
+}
+
+Values Database::stored_values(const QString& table_name, const FieldRefs& fields)
+{
+    const Table& stored = table(table_name);
+    Values values;
+    for (const FieldRef& member : fields) {
+        if (const Field* field = stored.find(member.name); field && !field->serial)
+            values.emplace_back(member.name, member.get());
+    }
+    return values;
+}
+
+void Database::acquire(Access access)
+{
+    if (!lock_.acquire(access))
+        throw Failure(
+            QString("The database in %1 is in use by another program. Close it and try again.").arg(folder_));
+}
+
+void Database::run_script(const char* sql)
+{
+    translated(*connection_, [&] { connection_->exec(sql); });
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, "?").join(", ");
+}
+
+QVariantList to_arguments(const QStringList& texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+} // namespace korvane

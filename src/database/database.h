@@ -1,0 +1,115 @@
+#pragma once
+
+#include "database/query.h"
+#include "database/schema.h"
+#include "platform/folder_lock.h"
+
+#include <functional>
+#include <optional>
+
+namespace korvane {
+
+/// Some fields of a row, by name.
+using Values = std::vector<std::pair<QString, QVariant>>;
+
+/// The open database `data1`. Everything here throws Failure when the database or the disk fails.
+///
+/// Beyond SQLite's own functions, SQL may use fold(text): the text in one letter case, accents included, as
+/// QString::toCaseFolded() gives it.
+class Database {
+public:
+    static constexpr char file_name[] = "data1.db";
+
+    /// Opens the database in `folder`. One that is missing, damaged or held by another program is a Failure.
+    explicit Database(const QString& folder, Access access = Access::shared);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    /// Makes a database in `folder`, which must hold none. `fill` runs before the indexes are built.
+    static void create(const QString& folder, const std::function<void(Database&)>& fill);
+
+    const QString& folder() const { return folder_; }
+    QString path() const;
+
+    Query prepare(const QString& sql);
+    Query query(const QString& sql, const QVariantList& arguments = {});
+    /// Runs a statement that yields no rows, and returns the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& arguments = {});
+
+    /// Every row of the result, as records or as the values of its first column.
+    template <class T>
+    std::vector<T> all(const QString& sql, const QVariantList& arguments = {})
+    {
+        std::vector<T> result;
+        for (Query rows = query(sql, arguments); rows.next();)
+            result.push_back(rows.get<T>());
+        return result;
+    }
+
+    template <class T>
+    std::optional<T> first(const QString& sql, const QVariantList& arguments = {})
+    {
+        Query rows = query(sql, arguments);
+        return rows.next() ? std::optional<T>(rows.get<T>()) : std::nullopt;
+    }
+
+    /// Like first(), with the blank value if there is no row.
+    template <class T>
+    T value(const QString& sql, const QVariantList& arguments = {})
+    {
+        return first<T>(sql, arguments).value_or(T());
+    }
+
+    QStringList texts(const QString& sql, const QVariantList& arguments = {});
+    std::vector<QVariantList> rows(const QString& sql, const QVariantList& arguments = {});
+    bool exists(const QString& sql, const QVariantList& arguments = {});
+
+    /// Adds a row, blank in the fields not named, and returns its rowid.
+    qint64 insert(const QString& table, const Values& values);
+    /// An insert to be run() once for each of many rows.
+    Query prepare_insert(const QString& table, const QStringList& fields);
+    /// Returns the number of rows changed.
+    int update(const QString& table, const Values& values, const QString& where, const QVariantList& arguments = {});
+
+    /// One record type may serve tables that differ: only the fields that `table` has are written.
+    template <Record R>
+    qint64 insert(const QString& table, R record)
+    {
+        return insert(table, stored_values(table, record.fields()));
+    }
+
+    template <Record R>
+    int update(const QString& table, R record, const QString& where, const QVariantList& arguments = {})
+    {
+        return update(table, stored_values(table, record.fields()), where, arguments);
+    }
+
+    /// Stores all that `work` writes, or nothing if it throws. Inside another transaction it is a part of that one.
+    void transaction(const std::function<void()>& work);
+    /// Runs `work` with no other program in the database; a Failure if one has it open.
+    void exclusively(const std::function<void()>& work);
+    /// Gives the space of deleted rows back to the disk.
+    void pack();
+
+    /// For SQLite's own interfaces, such as backup.
+    SQLite::Database& connection() { return *connection_; }
+
+private:
+    Database(const QString& folder, const QString& path, Access access);
+
+    static Values stored_values(const QString& table, const FieldRefs& fields);
+    void acquire(Access access);
+    void run_script(const char* sql);
+
+    QString folder_;
+    Access access_;
+    FolderLock lock_;
+    std::unique_ptr<SQLite::Database> connection_;
+    int depth_ = 0;
+};
+
+/// "?, ?, ?" for `count` values.
+QString placeholders(qsizetype count);
+QVariantList to_arguments(const QStringList& texts);
+
+} // namespace korvane

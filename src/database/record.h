@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QVariant>
+#include <variant>
+#include <vector>
+
+namespace korvane {
+
+/// One member of a record under its field name. Valid as long as the record stays where it is.
+struct FieldRef {
+    QString name;
+    std::variant<QString*, int*, qint64*, double*, bool*, QDate*, QByteArray*> member;
+
+    QVariant get() const;
+    void set(const QVariant& value) const;
+};
+
+using FieldRefs = std::vector<FieldRef>;
+
+/// A struct whose members are named after fields, and which lists them with KORVANE_FIELDS. The database reads and
+/// writes it, and a form edits it, by those names.
+template <class T>
+concept Record = requires(T& record)
+{
+    FieldRefs(record.fields());
+};
+
+/// Throws std::logic_error if there is no such field.
+const FieldRef& field_of(const FieldRefs& fields, const QString& name);
+
+namespace detail {
+
+QStringList member_names(const char* list);
+
+template <class... Members>
+FieldRefs field_refs(const QStringList& names, Members&... members)
+{
+    auto name = names.begin();
+    return {FieldRef{*name++, &members}...};
+}
+
+} // namespace detail
+} // namespace korvane
+
+/// Lists the members that are fields. A member `operator_` stands for the field `operator`.
+#define KORVANE_FIELDS(...)                                                                                            \
+    korvane::FieldRefs fields()                                                                                        \
+    {                                                                                                                  \
+        static const QStringList listed_names = korvane::detail::member_names(#__VA_ARGS__);                           \
+        return korvane::detail::field_refs(listed_names, __VA_ARGS__);                                                 \
+    }

@@ -1,0 +1,22 @@
+#include "records/archive_path.h"
+
+#include "platform/paths.h"
+#include "records/text.h"
+
+namespace korvane {
+
+QString archive_folder(const QString& root, const QString& county, const QString& city)
+{
+    return path_below(root, {proper_case(county), proper_case(city)});
+}
+
+QString archive_path(const QString& pdf_dir, const Kind& kind, const InspectionHeader& header)
+{
+    if (pdf_dir.trimmed().isEmpty())
+        return {};
+    const QString filename =
+        kind.archive_letter + header.rptnumber.leftJustified(10) + u'_' + header.licennum.trimmed() + ".pdf";
+    return path_below(archive_folder(pdf_dir, header.county, header.city), {filename});
+}
+
+} // namespace korvane

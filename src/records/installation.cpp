@@ -1,0 +1,20 @@
+#include "records/installation.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+
+namespace korvane {
+
+Installation::Installation(const QString& folder, const Surroundings& surroundings, Access access)
+    : folder_(QDir(folder).absolutePath()), surroundings_(surroundings), settings_(Settings::load(folder_)),
+      db_(tables_folder_of(folder_), access)
+{
+}
+
+QString Installation::tables_folder_of(const QString& folder)
+{
+    return path_below(folder, {"data", "tables"});
+}
+
+} // namespace korvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <span>
+
+namespace korvane {
+
+/// A kind's number is also its sub-facility type `master_id` and its record of `rept_num`.
+enum class KindId { food = 1, lodging, mhrc, pool, youth };
+
+/// What tells one kind of inspection from the others. Code that serves all five takes one of these.
+struct Kind {
+    KindId id;
+    QString name;          ///< As in the menu bar.
+    QString short_name;    ///< In front of "Inspection" in a screen's caption.
+    QString activity_text; ///< In the due, recent and daily lists.
+    QString icon;
+
+    QString header_table;
+    QString order_table;
+    QString catalogue_table;
+    QString category_table;
+
+    QString archive_letter;  ///< In archive file names and activity lists.
+    QString transfer_letter; ///< In the transfer files and the lettered number series.
+
+    QStringList state_categories; ///< A State agency inspects those who hold one of these in `l_type`.
+    QStringList local_flags;      ///< A Local agency inspects those with one of these set in `local_cat`.
+
+    int number() const { return int(id); }
+    bool is(KindId other) const { return id == other; }
+};
+
+/// The five kinds, in the order of their numbers.
+std::span<const Kind> kinds();
+const Kind& kind(KindId id);
+
+} // namespace korvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "records/installation.h"
+
+namespace korvane {
+
+/// Rewrites `log.log` in the tables folder, which technical support reads. Each writer names its own version, and
+/// may change `setup` to report another date or backup folder than the stored one. Throws Failure.
+void write_system_information(Installation& site, const QString& program_version, const Setup& setup);
+
+} // namespace korvane
