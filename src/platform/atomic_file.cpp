@@ -51,8 +51,9 @@ AtomicFile::AtomicFile(Disk& disk, const QString& path) : disk_(disk), path_(pat
 
 AtomicFile::~AtomicFile()
 {
+    file_.close();
     if (!committed_)
-        file_.remove();
+        QFile::remove(temporary_path()); // file_.remove() would do nothing after a failed flush
 }
 
 void AtomicFile::write(QByteArrayView bytes)
