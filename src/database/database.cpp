@@ -207,8 +207,7 @@ Values Database::stored_values(const QString& table_name, const FieldRefs& field
 void Database::acquire(Access access)
 {
     if (!lock_.acquire(access))
-        throw Failure(
-            QString("The database in %1 is in use by another program. Close it and try again.").arg(folder_));
+        throw Failure(QString("The database in %1 is in use by another program. Close it and try again.").arg(folder_));
 }
 
 void Database::run_script(const char* sql)

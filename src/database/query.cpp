@@ -40,9 +40,9 @@ QByteArray bytes_of(const SQLite::Column& column)
 } // namespace
 
 Query::Query(SQLite::Database& connection, const QString& sql)
-    : connection_(&connection), statement_(translated(connection, [&] {
-          return std::make_unique<SQLite::Statement>(connection, sql.toStdString());
-      }))
+    : connection_(&connection),
+      statement_(
+          translated(connection, [&] { return std::make_unique<SQLite::Statement>(connection, sql.toStdString()); }))
 {
 }
 

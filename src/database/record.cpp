@@ -23,6 +23,14 @@ const FieldRef& field_of(const FieldRefs& fields, const QString& name)
     return *found;
 }
 
+void copy_fields(const FieldRefs& from, const FieldRefs& to)
+{
+    for (const FieldRef& target : to) {
+        if (const auto source = std::ranges::find(from, target.name, &FieldRef::name); source != from.end())
+            target.set(source->get());
+    }
+}
+
 QStringList detail::member_names(const char* list)
 {
     QStringList names = QString::fromLatin1(list).remove(u' ').split(u',');

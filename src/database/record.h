@@ -29,6 +29,9 @@ concept Record = requires(T& record)
 /// Throws std::logic_error if there is no such field.
 const FieldRef& field_of(const FieldRefs& fields, const QString& name);
 
+/// Gives each field of `to` the value of the field of the same name in `from`, where there is one.
+void copy_fields(const FieldRefs& from, const FieldRefs& to);
+
 namespace detail {
 
 QStringList member_names(const char* list);

@@ -6,9 +6,9 @@ namespace korvane {
 
 struct Column {
     QString heading;
-    QString expression;  ///< SQL for QueryRows; for ValueRows, at most a name.
-    int width = 12;      ///< In characters. Views and printed lists share their room in these proportions.
-    QStringList sort_by; ///< SQL terms that a click on the heading sorts by; none if the column does not sort.
+    QString expression;   ///< SQL for QueryRows; for ValueRows, at most a name.
+    int width = 12;       ///< In characters. Views and printed lists share their room in these proportions.
+    QStringList sort_by;  ///< SQL terms that a click on the heading sorts by; none if the column does not sort.
     bool is_date = false; ///< Needed only where the expression is more than a date field.
 };
 

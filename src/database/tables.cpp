@@ -146,11 +146,11 @@ Table food_det()
 
 Table catalogue(const QString& name, const Tags& tags, int categ_width = 2, const QString& own_fields = {})
 {
-    return {name,
-            fields(QString("order_num C16, categ C%1, desc M, desc_search M, bookmark L, book_desc C35,")
-                       .arg(categ_width) +
-                   own_fields),
-            tags};
+    return {
+        name,
+        fields(QString("order_num C16, categ C%1, desc M, desc_search M, bookmark L, book_desc C35,").arg(categ_width) +
+               own_fields),
+        tags};
 }
 
 Table categories(const QString& name, const Tags& tags, int categ_width = 2)
@@ -267,9 +267,8 @@ std::vector<Table> describe_tables()
         catalogue("mhrc_ord", {primary("order_num"), category, book_desc, categ_num}),
         nonlicenz(),
         {"order_list", fields("rptnumber C10, e_num C7, order_num C16, inspdate D, complydate D, critical L"),
-         plain("complydate e_num inspdate order_num") +
-             Tags{{"rpt2", "rptnumber, inspdate, critical DESC, order_num"},
-                  {"rpt", "rptnumber, inspdate, order_num"}}},
+         plain("complydate e_num inspdate order_num") + Tags{{"rpt2", "rptnumber, inspdate, critical DESC, order_num"},
+                                                             {"rpt", "rptnumber, inspdate, order_num"}}},
         {"pool_alk", fields("alk N4"), plain("alk")},
         {"pool_hard", fields("hardness N4"), plain("hardness")},
         {"pool_cpo",
@@ -280,7 +279,9 @@ std::vector<Table> describe_tables()
         {"san_items", fields(pick_list), plain("item_desc item_id item_type")},
         {"selected_estab", fields("estab C7, selected L, city C25, county C2"), plain("city county estab"),
          Tags{{"profile", "estab, selected"}}},
-        {"selected_orders", fields("order_num C16, rptnumber C10"), {{"order_num"}, {"rpt", "rptnumber"}, {"rptnumber"}}},
+        {"selected_orders",
+         fields("order_num C16, rptnumber C10"),
+         {{"order_num"}, {"rpt", "rptnumber"}, {"rptnumber"}}},
         {"swpldata",
          fields(QString("rptnumber C10, estab C7, sub_num N2, pool_num C2, location C35, pool_type C20, disinfect C50,"
                         "total N4.1, free N4.1, comb N4.1, ph N4.1, watertemp N3, alk N4, cyanuric N3, flowrate_min N3,"
@@ -321,10 +322,9 @@ std::vector<Table> describe_tables()
         {"nitrates", fields("estab C7, sample_date D, nitrate C10")},
 
         // The rows of the files that go to the central office.
-        {"rp_tmp",
-         fields("estab C7, hazard C1, insp C4, oper C5, date D, time C13, type C1, score N3, order_num C16,"
-                "ord_type C1, ord_code C1, clrdate D, rptnumber C10, tier C1, tier1 N3, tier2 N3, tiernon N3,"
-                "critical L, num_crit N3, num_ncrit N3, followup L, announced L")},
+        {"rp_tmp", fields("estab C7, hazard C1, insp C4, oper C5, date D, time C13, type C1, score N3, order_num C16,"
+                          "ord_type C1, ord_code C1, clrdate D, rptnumber C10, tier C1, tier1 N3, tier2 N3, tiernon N3,"
+                          "critical L, num_crit N3, num_ncrit N3, followup L, announced L")},
         {"lctemp", fields(QString(licence_fields) + "pool_rec L")},
         {"cfptemp",
          fields(cfp_report_fields + cfp_item_fields() + "follow_dat D, food_recal C75, risk_facto N2, repeat_fac N2")},

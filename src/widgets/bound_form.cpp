@@ -1,0 +1,226 @@
+#include "widgets/bound_form.h"
+
+#include "records/text.h"
+
+#include <QScopedValueRollback>
+#include <cmath>
+
+namespace korvane {
+namespace {
+
+/// A box for a short code is only as wide as the code.
+void fit_to_width(QWidget* box, int characters, int frame)
+{
+    if (characters > 0 && characters <= 7)
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters + 1, u'N')) + frame);
+}
+
+void show_text(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+QComboBox* combo_box()
+{
+    auto* box = new QComboBox;
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMaxVisibleItems(14);
+    return box;
+}
+
+} // namespace
+
+BoundForm::BoundForm(QWidget* parent, const QString& table_name, FieldRefs record)
+    : QObject(parent), table_(table(table_name)), record_(std::move(record))
+{
+}
+
+QLineEdit* BoundForm::line(const QString& field)
+{
+    auto* box = new QLineEdit;
+    const int width = table_.field(field).width;
+    if (width > 0)
+        box->setMaxLength(width);
+    fit_to_width(box, width, 16);
+    connect(box, &QLineEdit::textEdited, this, [=, this](const QString& text) { edit(field, text, box); });
+    connect(box, &QLineEdit::returnPressed, this, &BoundForm::commit);
+    bind(box, field, [box](const QVariant& value) { show_text(box, value.toString()); });
+    return box;
+}
+
+QLineEdit* BoundForm::display(const QString& field)
+{
+    auto* box = new QLineEdit;
+    box->setReadOnly(true);
+    if (const Field* stored = table_.find(field))
+        fit_to_width(box, stored->width, 16);
+    bind(box, field, [box](const QVariant& value) { show_text(box, display_text(value)); });
+    return box;
+}
+
+QPlainTextEdit* BoundForm::memo(const QString& field)
+{
+    auto* box = new QPlainTextEdit;
+    box->setTabChangesFocus(true);
+    if (const int width = table_.field(field).width; width > 0)
+        limit_length(box, width);
+    connect(box, &QPlainTextEdit::textChanged, this, [=, this] { edit(field, box->toPlainText(), box); });
+    bind(box, field, [box](const QVariant& value) { box->setPlainText(value.toString()); });
+    return box;
+}
+
+QCheckBox* BoundForm::check(const QString& field, const QString& caption)
+{
+    auto* box = new QCheckBox(caption);
+    connect(box, &QCheckBox::clicked, this, [=, this](bool checked) { set(field, checked); });
+    bind(box, field, [box](const QVariant& value) { box->setChecked(value.toBool()); });
+    return box;
+}
+
+DateBox* BoundForm::date(const QString& field)
+{
+    auto* box = new DateBox;
+    connect(box, &DateBox::date_edited, this, [=, this](QDate date) { edit(field, date, box); });
+    connect(box, &QLineEdit::editingFinished, this, &BoundForm::commit);
+    bind(box, field, [box](const QVariant& value) { box->set_date(value.toDate()); });
+    return box;
+}
+
+QDoubleSpinBox* BoundForm::number(const QString& field)
+{
+    QDoubleSpinBox* box = number_box(table_.field(field));
+    connect(box, &QDoubleSpinBox::valueChanged, this, [=, this](double value) { edit(field, value, box); });
+    bind(box, field, [box](const QVariant& value) { box->setValue(value.toDouble()); });
+    return box;
+}
+
+QComboBox* BoundForm::choice(const QString& field, const std::vector<Choice>& choices)
+{
+    QComboBox* box = combo_box();
+    for (const Choice& choice : choices) {
+        box->addItem(choice.text, choice.value);
+        box->setMinimumContentsLength(std::clamp(int(choice.text.size()), box->minimumContentsLength(), 14));
+    }
+    connect(box, &QComboBox::activated, this, [=, this](int index) { set(field, box->itemData(index)); });
+    bind(box, field, [box](const QVariant& value) { box->setCurrentIndex(box->findData(value)); });
+    return box;
+}
+
+QComboBox* BoundForm::suggest(const QString& field, const QStringList& texts)
+{
+    QComboBox* box = combo_box();
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumContentsLength(12);
+    box->addItems(texts);
+    if (const int width = table_.field(field).width; width > 0)
+        box->lineEdit()->setMaxLength(width);
+    connect(box, &QComboBox::editTextChanged, this, [=, this](const QString& text) { edit(field, text, box); });
+    connect(box, &QComboBox::activated, this, &BoundForm::commit);
+    bind(box, field, [box](const QVariant& value) {
+        box->setCurrentIndex(box->findText(value.toString()));
+        show_text(box->lineEdit(), value.toString());
+    });
+    return box;
+}
+
+void BoundForm::bind(QWidget* control, const QString& field, std::function<void(const QVariant&)> show_value)
+{
+    control->setObjectName(field);
+    control->installEventFilter(this);
+    show(bindings_.emplace_back(control, field, std::move(show_value)));
+}
+
+void BoundForm::set(const QString& field, const QVariant& value)
+{
+    edit(field, value, nullptr);
+    commit();
+}
+
+void BoundForm::load()
+{
+    uncommitted_.clear();
+    for (const Binding& binding : bindings_)
+        show(binding);
+}
+
+void BoundForm::set_enabled(bool enabled)
+{
+    for (const Binding& binding : bindings_)
+        binding.control->setEnabled(enabled);
+}
+
+void BoundForm::commit()
+{
+    while (!uncommitted_.isEmpty()) {
+        const QString field = uncommitted_.takeFirst();
+        emit committed(field, field_of(record_, field).get());
+    }
+}
+
+void BoundForm::commit_all(const QWidget* root)
+{
+    for (BoundForm* form : root->findChildren<BoundForm*>())
+        form->commit();
+}
+
+bool BoundForm::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !signalsBlocked())
+        commit();
+    return false;
+}
+
+void BoundForm::edit(const QString& field, const QVariant& value, const QWidget* source)
+{
+    if (showing_)
+        return;
+
+    const Field* stored = table_.find(field);
+    field_of(record_, field).set(stored ? stored->fitted(value) : value);
+    if (!uncommitted_.contains(field))
+        uncommitted_ << field;
+    for (const Binding& binding : bindings_) {
+        if (binding.field == field && binding.control != source)
+            show(binding);
+    }
+    emit edited(field);
+}
+
+void BoundForm::show(const Binding& binding)
+{
+    const QScopedValueRollback showing(showing_, true);
+    binding.show(field_of(record_, binding.field).get());
+}
+
+void limit_length(QPlainTextEdit* box, int length)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {
+        const int excess = box->document()->characterCount() - 1 - length;
+        if (excess <= 0)
+            return;
+
+        // What was just entered lies before the cursor; text that was set as a whole is cut at its end.
+        QTextCursor cursor = box->textCursor();
+        if (cursor.position() < excess)
+            cursor.movePosition(QTextCursor::End);
+        cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+}
+
+QDoubleSpinBox* number_box(const Field& field)
+{
+    auto* box = new QDoubleSpinBox;
+    const int whole_digits = field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
+    const double step = std::pow(10, -field.decimals);
+    box->setDecimals(field.decimals);
+    box->setSingleStep(step);
+    box->setRange(0, std::pow(10, whole_digits) - step);
+    box->setAlignment(Qt::AlignRight);
+    fit_to_width(box, std::max(field.width, 4), 36);
+    return box;
+}
+
+} // namespace korvane

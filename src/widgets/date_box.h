@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace korvane {
+
+/// A date that is typed as month/day/year or picked from a calendar, and may be blank.
+class DateBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit DateBox(QDate date = {}, QWidget* parent = nullptr);
+
+    /// While the text is no date, this is the date that the box had before the typing began.
+    QDate date() const { return date_; }
+    /// Emits nothing.
+    void set_date(QDate date);
+    /// Makes an emptied box go back to its date, like one that holds no date.
+    void set_required(bool required) { required_ = required; }
+
+    /// Reads m/d/yyyy, m/d/yy, mmddyyyy and mmddyy.
+    static QDate parse(const QString& text);
+
+signals:
+    /// The user typed or picked another date.
+    void date_edited(QDate date);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void take(QDate date);
+    void open_calendar();
+
+    QDate date_;
+    QDate settled_;
+    bool required_ = false;
+};
+
+} // namespace korvane

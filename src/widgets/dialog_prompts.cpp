@@ -1,0 +1,125 @@
+#include "widgets/dialog_prompts.h"
+
+#include "platform/paths.h"
+#include "widgets/picture_slot.h"
+#include "widgets/theme.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
+
+namespace korvane {
+namespace {
+
+constexpr int notice_ms = 2500;
+
+QMessageBox::StandardButton run_box(const QString& text, const QString& title, Severity severity,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset)
+{
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
+                                                  QMessageBox::Warning, QMessageBox::Critical};
+    QMessageBox box(icons[int(severity)], title.isEmpty() ? "Korvane" : title, text, buttons, front_window());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preset);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+QWidget* front_window()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
+void DialogPrompts::message(const QString& text, const QString& title, Severity severity)
+{
+    run_box(text, title, severity, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+Answer DialogPrompts::ask(const Question& question)
+{
+    using Box = QMessageBox;
+    static constexpr Box::StandardButton by_answer[] = {Box::Yes, Box::No, Box::Ok, Box::Cancel};
+    static constexpr Box::StandardButtons sets[] = {Box::Yes | Box::No, Box::Yes | Box::No | Box::Cancel,
+                                                    Box::Ok | Box::Cancel};
+
+    const Answer preset = question.preset.value_or(question.buttons == Buttons::ok_cancel ? Answer::ok : Answer::yes);
+    const auto pressed =
+        run_box(question.text, question.title, question.severity, sets[int(question.buttons)], by_answer[int(preset)]);
+    const auto found = std::ranges::find(by_answer, pressed);
+    return found == std::end(by_answer) ? Answer::cancel : Answer(found - by_answer);
+}
+
+std::optional<QString> DialogPrompts::input(const QString& prompt, const QString& title, const QString& initial)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(front_window(), title, prompt, QLineEdit::Normal, initial, &accepted);
+    return accepted ? std::optional(text) : std::nullopt;
+}
+
+void DialogPrompts::notice(const QString& text)
+{
+    delete notice_;
+    QWidget* window = front_window();
+    if (!window || text.isEmpty())
+        return;
+
+    notice_ = new QLabel(text, window);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    set_role(notice_, Role::notice);
+    notice_->adjustSize();
+    notice_->move((window->width() - notice_->width()) / 2, window->height() - notice_->height() - 80);
+    notice_->show();
+    notice_->repaint(); // a notice often announces work that keeps the event loop waiting
+    QTimer::singleShot(notice_ms, notice_, &QObject::deleteLater);
+}
+
+std::optional<QString> DialogPrompts::folder(const QString& title, const QString& start)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(front_window(), title, folder_exists(start) ? start : "");
+    return chosen.isEmpty() ? std::nullopt : std::optional(QDir::toNativeSeparators(chosen));
+}
+
+std::optional<QString> DialogPrompts::picture_file(const QString& title)
+{
+    QFileDialog dialog(front_window(), title, picture_folder_, "Images (*.jpg *.jpeg *.gif *.bmp)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // only Qt's own dialog has room for a preview
+    dialog.setFileMode(QFileDialog::ExistingFile);
+
+    auto* preview = new Picture;
+    preview->setFixedWidth(180);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 1, grid->columnCount());
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        preview->set_image(reader.read());
+    });
+    dialog.resize(860, 480);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    picture_folder_ = dialog.directory().path();
+    return dialog.selectedFiles().first();
+}
+
+bool DialogPrompts::choose_printer(QPrinter& printer)
+{
+    return QPrintDialog(&printer, front_window()).exec() == QDialog::Accepted;
+}
+
+} // namespace korvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace korvane {
+
+/// Prompts as real dialogs over the active window.
+class DialogPrompts : public Prompts {
+public:
+    void message(const QString& text, const QString& title, Severity severity) override;
+    Answer ask(const Question& question) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+    void notice(const QString& text) override;
+    std::optional<QString> folder(const QString& title, const QString& start) override;
+    std::optional<QString> picture_file(const QString& title) override;
+    bool choose_printer(QPrinter& printer) override;
+
+private:
+    QPointer<QLabel> notice_;
+    QString picture_folder_;
+};
+
+/// The window that a prompt or a progress bar belongs over; null if the program shows none.
+QWidget* front_window();
+
+} // namespace korvane

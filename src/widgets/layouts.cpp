@@ -1,0 +1,135 @@
+#include "widgets/layouts.h"
+
+namespace korvane {
+namespace {
+
+template <class Box>
+Box* filled(std::initializer_list<Item> items)
+{
+    auto* box = new Box;
+    box->setSpacing(spacing);
+    box->setContentsMargins({});
+    for (const Item& item : items) {
+        if (item.widget)
+            box->addWidget(item.widget, item.share);
+        else if (item.layout)
+            box->addLayout(item.layout, item.share);
+        else
+            box->addStretch(item.share);
+    }
+    return box;
+}
+
+} // namespace
+
+QHBoxLayout* row(std::initializer_list<Item> items)
+{
+    return filled<QHBoxLayout>(items);
+}
+
+QVBoxLayout* column(std::initializer_list<Item> items)
+{
+    return filled<QVBoxLayout>(items);
+}
+
+QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows)
+{
+    auto* layout = new QFormLayout;
+    layout->setContentsMargins({});
+    layout->setHorizontalSpacing(spacing);
+    layout->setVerticalSpacing(spacing - 2);
+    layout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const auto& [text, item] : rows)
+        add_row(layout, text, item);
+    return layout;
+}
+
+void add_row(QFormLayout* form, const QString& text, const Item& item)
+{
+    QWidget* first = item.widget ? item.widget : item.layout->itemAt(0)->widget();
+    QLabel* label = text.isEmpty() ? nullptr : caption(text, first);
+    if (item.widget)
+        form->addRow(label, item.widget);
+    else
+        form->addRow(label, item.layout);
+}
+
+QLabel* caption(const QString& text, QWidget* buddy)
+{
+    QLabel* result = label(text, Role::muted);
+    result->setBuddy(buddy);
+    // Qt finds a buddy's name only among its siblings, and only once they have a parent.
+    if (buddy && buddy->accessibleName().isEmpty() && !qobject_cast<QLabel*>(buddy))
+        buddy->setAccessibleName(QString(text).replace("&&", "\n").remove(u'&').replace(u'\n', u'&'));
+    return result;
+}
+
+QGroupBox* group(const QString& title, QLayout* content)
+{
+    auto* box = new QGroupBox(title);
+    content->setContentsMargins(spacing + 2, spacing, spacing + 2, spacing);
+    box->setLayout(content);
+    return box;
+}
+
+QWidget* padded(QLayout* content)
+{
+    auto* widget = new QWidget;
+    set_padded_layout(widget, content);
+    return widget;
+}
+
+void set_padded_layout(QWidget* widget, QLayout* content)
+{
+    content->setContentsMargins(margin, margin, margin, margin);
+    widget->setLayout(content);
+}
+
+QWidget* card(QLayout* content)
+{
+    auto* frame = new QFrame;
+    set_role(frame, Role::card);
+    set_padded_layout(frame, content);
+    return frame;
+}
+
+QLabel* label(const QString& text, Role role)
+{
+    auto* result = new QLabel;
+    result->setTextFormat(Qt::PlainText);
+    result->setText(text);
+    set_role(result, role);
+    return result;
+}
+
+QLabel* paragraph(const QString& text, Role role)
+{
+    QLabel* result = label(text, role);
+    result->setWordWrap(true);
+    return result;
+}
+
+QLabel* icon_label(const QString& icon_name, int size, const QColor& color)
+{
+    auto* result = new QLabel;
+    result->setPixmap(icon(icon_name, color).pixmap(size));
+    return result;
+}
+
+QToolButton* tool_button(const QString& icon_name, const QString& tooltip)
+{
+    auto* button = new QToolButton;
+    button->setIcon(icon(icon_name));
+    button->setIconSize({18, 18});
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    return button;
+}
+
+QString literal(QString text)
+{
+    return text.replace(u'&', "&&");
+}
+
+} // namespace korvane

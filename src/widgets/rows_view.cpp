@@ -1,0 +1,309 @@
+#include "widgets/rows_view.h"
+
+#include "records/text.h"
+#include "widgets/bound_form.h"
+#include "widgets/theme.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <numeric>
+
+namespace korvane {
+
+class RowsModel : public QAbstractTableModel {
+public:
+    explicit RowsModel(RowsView* view) : QAbstractTableModel(view), view_(view) {}
+
+    std::unique_ptr<Rows> rows = std::make_unique<ValueRows>(std::vector<Column>(), std::vector<QVariantList>());
+    RowsView::Decorator decorator;
+    QHash<int, Field> editable;
+
+    void reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        const auto end = qScopeGuard([this] { endResetModel(); });
+        change();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows->size(); }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(rows->columns().size());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount({}))
+            return rows->columns()[section].heading;
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        try {
+            const QVariant decoration = decorator ? decorator(index.row(), index.column(), role) : QVariant();
+            return decoration.isValid() ? decoration : plain_data(index, role);
+        } catch (const std::exception& failure) {
+            // Painting cannot be interrupted by a message, so the cell itself tells.
+            return role == Qt::DisplayRole ? QString::fromUtf8(failure.what()) : QVariant();
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        if (const auto field = editable.find(index.column()); field != editable.end())
+            flags |= field->type == FieldType::logical ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& entered, int role) override
+    {
+        const QVariant value = role == Qt::CheckStateRole ? QVariant(entered.toInt() == Qt::Checked)
+                                                          : editable.value(index.column()).fitted(entered);
+        if (value != data(index, Qt::EditRole))
+            emit view_->cell_edited(rows->key(index.row()), index.column(), value);
+        return true;
+    }
+
+private:
+    QVariant plain_data(const QModelIndex& index, int role) const
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
+            return {};
+
+        const QVariant value = rows->value(index.row(), index.column());
+        if (role == Qt::EditRole)
+            return value;
+        if (value.typeId() == QMetaType::Bool)
+            return role == Qt::CheckStateRole ? QVariant(value.toBool() ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return role == Qt::DisplayRole ? display_text(value).replace(u'\n', u' ') : QVariant();
+    }
+
+    RowsView* view_;
+};
+
+namespace {
+
+/// Edits a cell with the control that its field would have on a form.
+class FieldDelegate : public QStyledItemDelegate {
+public:
+    explicit FieldDelegate(RowsModel* model) : QStyledItemDelegate(model), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const Field field = model_->editable.value(index.column());
+        QWidget* editor = nullptr;
+        if (field.type == FieldType::date) {
+            editor = new DateBox;
+        } else if (field.type == FieldType::number) {
+            editor = number_box(field);
+        } else {
+            auto* line = new QLineEdit;
+            if (field.width > 0)
+                line->setMaxLength(field.width);
+            editor = line;
+        }
+        editor->setParent(parent);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* box = qobject_cast<DateBox*>(editor))
+            box->set_date(index.data(Qt::EditRole).toDate());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* box = qobject_cast<DateBox*>(editor))
+            model->setData(index, box->date());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    RowsModel* model_;
+};
+
+} // namespace
+
+RowsView::RowsView(const QString& name, std::unique_ptr<Rows> rows, QWidget* parent)
+    : QTableView(parent), model_(new RowsModel(this))
+{
+    setAccessibleName(name);
+    setModel(model_);
+    setItemDelegate(new FieldDelegate(model_));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(28);
+
+    QHeaderView* header = horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    // A heading sorts; it does not select its column.
+    disconnect(header, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, this, nullptr);
+    connect(header, &QHeaderView::sectionClicked, this, [this, header](int column) {
+        const bool descending = QGuiApplication::keyboardModifiers() == Qt::ControlModifier;
+        if (!this->rows().columns()[column].sort_by.isEmpty())
+            return sort_by(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        const auto [sorted_column, order] = sorted_.value_or(std::pair(-1, Qt::AscendingOrder));
+        header->setSortIndicator(sorted_column, order);
+    });
+
+    if (rows)
+        set_rows(std::move(rows));
+}
+
+void RowsView::set_rows(std::unique_ptr<Rows> rows)
+{
+    sorted_.reset();
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    change_rows([&] { model_->rows = std::move(rows); }, [] { return 0; });
+    share_width();
+}
+
+Rows& RowsView::rows() const
+{
+    return *model_->rows;
+}
+
+std::optional<qint64> RowsView::current_key() const
+{
+    return current_row() < 0 ? std::nullopt : std::optional(rows().key(current_row()));
+}
+
+QVariant RowsView::current_value(const QString& expression) const
+{
+    return current_row() < 0 ? QVariant() : rows().value(current_row(), rows().column_of(expression));
+}
+
+void RowsView::set_current_row(int row)
+{
+    if (row_count() == 0)
+        return;
+    const QModelIndex index = model_->index(std::clamp(row, 0, row_count() - 1), std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+bool RowsView::set_current_key(qint64 key)
+{
+    const auto row = rows().row_of(key);
+    if (row)
+        set_current_row(*row);
+    return row.has_value();
+}
+
+void RowsView::reload()
+{
+    const auto key = current_key();
+    const int place = current_row();
+    change_rows([this] { rows().reload(); }, [&] { return key ? rows().row_of(*key).value_or(place) : 0; });
+}
+
+void RowsView::sort_by(int column, Qt::SortOrder order)
+{
+    sorted_ = {column, order};
+    horizontalHeader()->setSortIndicator(column, order);
+    change_rows([&] { rows().sort(column, order); }, [] { return 0; });
+}
+
+void RowsView::set_decorator(Decorator decorator)
+{
+    model_->decorator = std::move(decorator);
+}
+
+void RowsView::set_editable(int column, const Field& field)
+{
+    model_->editable.insert(column, field);
+}
+
+void RowsView::set_empty_text(const QString& text)
+{
+    empty_text_ = text;
+    viewport()->update();
+}
+
+void RowsView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!changing_ && current.row() != previous.row())
+        emit current_row_changed();
+}
+
+bool RowsView::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        share_width();
+    return handled;
+}
+
+void RowsView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (row_count() == 0) {
+        QPainter painter(viewport());
+        painter.setPen(colors::faint);
+        painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
+    }
+}
+
+void RowsView::change_rows(const std::function<void()>& change, const std::function<int()>& row_afterwards)
+{
+    {
+        const QScopedValueRollback changing(changing_, true);
+        const int column = currentIndex().column();
+        model_->reset(change);
+        setCurrentIndex(model_->index(0, column));
+        set_current_row(row_afterwards());
+    }
+    emit current_row_changed();
+}
+
+void RowsView::share_width()
+{
+    constexpr int padding = 12;
+    constexpr double tightest = 0.85; // below this share of their natural width, the columns scroll instead
+
+    const QFontMetricsF metrics(font());
+    std::vector<double> natural;
+    std::vector<double> least;
+    for (const Column& column : rows().columns()) {
+        const double heading = metrics.horizontalAdvance(column.heading) + (column.sort_by.isEmpty() ? 0 : padding);
+        const double content = column.width * metrics.horizontalAdvance(u'0');
+        natural.push_back(std::max(heading, content) + padding);
+        // Dates, numbers and codes are of no use when cut; long texts are.
+        least.push_back(column.width <= 12 ? natural.back() : std::max(heading + padding, content * tightest));
+    }
+    const double natural_sum = std::reduce(natural.begin(), natural.end());
+    const double least_sum = std::reduce(least.begin(), least.end());
+    const double room = std::max<double>(viewport()->width(), least_sum);
+
+    double edge = 0;
+    for (std::size_t column = 0; column < natural.size(); ++column) {
+        const double width = room >= natural_sum ? natural[column] * room / natural_sum
+                                                 : std::lerp(least[column], natural[column],
+                                                             (room - least_sum) / (natural_sum - least_sum));
+        setColumnWidth(int(column), int(edge + width) - int(edge));
+        edge += width;
+    }
+}
+
+} // namespace korvane
