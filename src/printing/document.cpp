@@ -1,0 +1,186 @@
+#include "printing/document.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <array>
+
+namespace korvane {
+namespace {
+
+/// A font's size is a whole number of pixels, so pages are painted in tenths of a point.
+constexpr qreal units_per_point = 10;
+constexpr qreal measuring_size = 100;
+constexpr qreal image_dots_per_point = 300.0 / 72;
+
+// Without hinting and kerning a text is exactly as wide as its characters together, on every device.
+QFont font_for(const TextStyle& style)
+{
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    font.setPixelSize(qRound(style.size * units_per_point));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return font;
+}
+
+/// As a share of the font's size.
+qreal measure(QChar character, bool bold, bool italic)
+{
+    const QFontMetricsF metrics(font_for({measuring_size, bold, italic}));
+    return metrics.horizontalAdvance(QString(character)) / (measuring_size * units_per_point);
+}
+
+qreal advance(QChar character, const TextStyle& style)
+{
+    // Liberation Sans Italic has the widths of the upright face.
+    static const auto ascii = [] {
+        std::array<std::array<qreal, 128>, 2> widths{};
+        for (const bool bold : {false, true}) {
+            for (char16_t code = u' '; code < 127; ++code)
+                widths[bold][code] = measure(code, bold, false);
+        }
+        return widths;
+    }();
+    const char16_t code = character.unicode();
+    return style.size * (code < 128 ? ascii[style.bold][code] : measure(character, style.bold, style.italic));
+}
+
+void wrap_line(QStringView line, const TextStyle& style, qreal width, QStringList& lines)
+{
+    do {
+        qsizetype end = 0;
+        qsizetype last_break = 0;
+        for (qreal used = 0; end < line.size(); ++end) {
+            if (line[end] == u' ')
+                last_break = end;
+            used += advance(line[end], style);
+            if (used > width + 0.01 && end > 0 && !line[end].isLowSurrogate())
+                break;
+        }
+        if (end < line.size() && last_break > 0)
+            end = last_break;
+        lines << line.left(end).toString();
+        line = line.mid(end).trimmed();
+    } while (!line.isEmpty());
+}
+
+QRectF in_units(const QRectF& area)
+{
+    return {area.topLeft() * units_per_point, area.size() * units_per_point};
+}
+
+} // namespace
+
+qreal text_width(QStringView text, const TextStyle& style)
+{
+    qreal width = 0;
+    for (const QChar character : text)
+        width += advance(character, style);
+    return width;
+}
+
+QStringList wrap_text(const QString& text, const TextStyle& style, qreal width)
+{
+    QString plain = text;
+    plain.replace(u'\t', "    ").replace("\r\n", "\n").replace(u'\r', u'\n');
+    QStringList lines;
+    for (const QStringView line : QStringView(plain).tokenize(u'\n'))
+        wrap_line(line, style, width, lines);
+    return lines;
+}
+
+void Sheet::text(QPointF position, const QString& text, const TextStyle& style)
+{
+    if (!text.isEmpty())
+        marks_.emplace_back(TextMark{position, text, style});
+}
+
+void Sheet::line(QPointF from, QPointF to, const QColor& color, qreal thickness)
+{
+    marks_.emplace_back(LineMark{{from, to}, color, thickness});
+}
+
+void Sheet::fill(const QRectF& area, const QColor& color)
+{
+    marks_.emplace_back(FillMark{area, color});
+}
+
+void Sheet::frame(const QRectF& area, const QColor& color, qreal thickness)
+{
+    line(area.topLeft(), area.topRight(), color, thickness);
+    line(area.topRight(), area.bottomRight(), color, thickness);
+    line(area.bottomRight(), area.bottomLeft(), color, thickness);
+    line(area.bottomLeft(), area.topLeft(), color, thickness);
+}
+
+void Sheet::image(const QRectF& area, const QImage& image, Qt::Alignment alignment)
+{
+    if (image.isNull())
+        return;
+
+    QRectF target(area.topLeft(), QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio));
+    if (alignment & Qt::AlignRight)
+        target.moveRight(area.right());
+    else if (alignment & Qt::AlignHCenter)
+        target.moveLeft(area.center().x() - target.width() / 2);
+    if (alignment & Qt::AlignBottom)
+        target.moveBottom(area.bottom());
+
+    // A camera's photo would swell the PDF with dots that no printer shows.
+    const int dots = qRound(target.width() * image_dots_per_point);
+    marks_.emplace_back(
+        ImageMark{target, image.width() > dots ? image.scaledToWidth(dots, Qt::SmoothTransformation) : image});
+}
+
+void Sheet::paint(QPainter& painter) const
+{
+    painter.save();
+    painter.scale(1 / units_per_point, 1 / units_per_point);
+    std::optional<TextStyle> current;
+    for (const auto& any : marks_) {
+        if (const auto* mark = std::get_if<TextMark>(&any)) {
+            if (current != mark->style) {
+                current = mark->style;
+                painter.setFont(font_for(mark->style));
+                painter.setPen(mark->style.color);
+            }
+            painter.drawText((mark->position + QPointF(0, mark->style.size * 0.97)) * units_per_point, mark->text);
+        } else if (const auto* mark = std::get_if<FillMark>(&any)) {
+            painter.fillRect(in_units(mark->area), mark->color);
+        } else if (const auto* mark = std::get_if<LineMark>(&any)) {
+            current.reset();
+            painter.setPen(QPen(mark->color, mark->thickness * units_per_point));
+            painter.drawLine(mark->line.p1() * units_per_point, mark->line.p2() * units_per_point);
+        } else if (const auto* mark = std::get_if<ImageMark>(&any)) {
+            painter.drawImage(in_units(mark->area), mark->image);
+        }
+    }
+    painter.restore();
+}
+
+QStringList Sheet::texts() const
+{
+    QStringList lines;
+    for (const auto& any : marks_) {
+        if (const auto* mark = std::get_if<TextMark>(&any))
+            lines << mark->text;
+    }
+    return lines;
+}
+
+void Document::append(const Document& other)
+{
+    sheets.insert(sheets.end(), other.sheets.begin(), other.sheets.end());
+}
+
+QString Document::text() const
+{
+    QStringList lines;
+    for (const Sheet& sheet : sheets)
+        lines << sheet.texts();
+    return lines.join(u'\n');
+}
+
+} // namespace korvane
