@@ -28,9 +28,9 @@ struct Establishment {
     bool certi_check = false;
     bool inactive = false;
 
-    KORVANE_FIELDS(rowid, estab, name, addr1, addr2, city, state, zip, fone, email, cnty_code, cnty_name, o_corp, olname,
-                   ofname, hazard, water, sewer, pwsid, oper_id, oper_type, resp_perso, person_tit, certi_person,
-                   certi_numb, cfm_date, certi_check, inactive)
+    KORVANE_FIELDS(rowid, estab, name, addr1, addr2, city, state, zip, fone, email, cnty_code, cnty_name, o_corp,
+                   olname, ofname, hazard, water, sewer, pwsid, oper_id, oper_type, resp_perso, person_tit,
+                   certi_person, certi_numb, cfm_date, certi_check, inactive)
 };
 
 /// A licence category that an establishment holds: a row of `l_type`.
@@ -52,7 +52,8 @@ struct EstabInfo {
     QByteArray photo_1, photo_2, photo_3;
     QString desc_1, desc_2, desc_3;
 
-    KORVANE_FIELDS(rowid, estab, cnty_code, gps_x, gps_y, info, print, photo_1, photo_2, photo_3, desc_1, desc_2, desc_3)
+    KORVANE_FIELDS(rowid, estab, cnty_code, gps_x, gps_y, info, print, photo_1, photo_2, photo_3, desc_1, desc_2,
+                   desc_3)
 };
 
 struct County {

@@ -56,8 +56,8 @@ struct InspectionHeader {
 
     KORVANE_FIELDS(rptnumber, licennum, sub_num, sub_desc, inspdate, time, insptype, comment, name, addr1, addr2, city,
                    state, zip, fone, cnty_code, county, o_corp, olname, ofname, hazard, oper_id, oper_type, resp_perso,
-                   person_tit, lic_cat, exp_date, certi_check, certi_person, certi_num, cfm_date, announced_insp, review,
-                   closure, trans, archve, tier1, tier2, tiernon, score)
+                   person_tit, lic_cat, exp_date, certi_check, certi_person, certi_num, cfm_date, announced_insp,
+                   review, closure, trans, archve, tier1, tier2, tiernon, score)
 };
 
 /// A row of a kind's order table.

@@ -17,8 +17,9 @@ std::span<const Kind> kinds()
             .category_table = "food_cat",
             .archive_letter = "F",
             .transfer_letter = "F",
-            .state_categories = {"FBSE", "FBME", "FBLM", "FBTW", "BTWO", "FBFC", "FBFM", "FBLF", "FBMF", "FAIR", "FREN",
-                                 "FBSF", "FBSM", "SMBB", "SMBE", "TFFS", "TFLS", "TFPS", "FBC1", "FBC2", "FBC3", "FAFB"},
+            .state_categories = {"FBSE", "FBME", "FBLM", "FBTW", "BTWO", "FBFC", "FBFM", "FBLF",
+                                 "FBMF", "FAIR", "FREN", "FBSF", "FBSM", "SMBB", "SMBE", "TFFS",
+                                 "TFLS", "TFPS", "FBC1", "FBC2", "FBC3", "FAFB"},
             .local_flags = {"food", "food_vend", "ice", "school"},
         },
         {

@@ -12,8 +12,8 @@ QString digest_with(QString password, int iterations, const QString& salt)
 {
     while (password.endsWith(u' '))
         password.chop(1);
-    const QByteArray key =
-        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha512, password.toUtf8(), salt.toLatin1(), iterations, 32);
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha512, password.toUtf8(),
+                                                              salt.toLatin1(), iterations, 32);
     return QStringList{scheme, QString::number(iterations), salt, key.toHex()}.join(u'$');
 }
 

@@ -1,0 +1,141 @@
+#include "database/rows.h"
+#include "platform/paths.h"
+#include "support/test_installation.h"
+
+namespace korvane::test {
+namespace {
+
+QString failure_of(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const Failure& failure) {
+        return failure.text();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Schema, HoldsTheWholeIndexCatalogue)
+{
+    TestInstallation site;
+    int tagged_tables = 0;
+    int tags = 0;
+    int primary_keys = 0;
+    for (const Table& table : tables()) {
+        tagged_tables += !table.tags.empty();
+        for (const Tag& tag : table.tags) {
+            tags += site.db().value<int>("SELECT count(*) FROM sqlite_schema WHERE name = ?", {table.index_name(tag)});
+            primary_keys += tag.primary;
+        }
+    }
+    EXPECT_EQ(tagged_tables, 53);
+    EXPECT_EQ(tags, 219);
+    EXPECT_EQ(primary_keys, 19);
+}
+
+TEST(Schema, OnlyAPrimaryKeyRefusesRows)
+{
+    struct Case {
+        const char* table;
+        const char* field;
+        bool refused;
+    };
+    TestInstallation site;
+    for (const Case c : {Case{"foodinsp", "rptnumber", false},
+                         {"lodginsp", "rptnumber", true},
+                         {"lodg_det", "rptnumber", false},
+                         {"licenz", "estab", false},
+                         {"nonlicenz", "estab", true},
+                         {"fei_report", "rptnumber", false}}) {
+        site.db().insert(c.table, {{c.field, "X"}});
+        EXPECT_EQ(!failure_of([&] { site.db().insert(c.table, {{c.field, "X"}}); }).isEmpty(), c.refused) << c.table;
+    }
+}
+
+TEST(Database, RecordsComeBackAsTheyWentIn)
+{
+    TestInstallation site;
+    const QByteArray photo("\0\xff\x1a", 3);
+    site.db().insert("swpldata", PoolData{.location = "O'Neil's \"é\" 100%",
+                                          .ph = 7.4,
+                                          .ladders = true,
+                                          .photo_1 = photo,
+                                          .insp_date = {2026, 2, 3}});
+    site.db().insert("swpldata", {});
+
+    const auto pools = site.db().all<PoolData>("SELECT * FROM swpldata ORDER BY rowid");
+    EXPECT_EQ(pools[0].location, "O'Neil's \"é\" 100%");
+    EXPECT_EQ(pools[0].ph, 7.4);
+    EXPECT_TRUE(pools[0].ladders);
+    EXPECT_EQ(pools[0].photo_1, photo);
+    EXPECT_EQ(pools[0].insp_date, QDate(2026, 2, 3));
+    EXPECT_FALSE(pools[1].insp_date.isValid());
+    EXPECT_EQ(site.count("swpldata", "insp_date = '2026-02-03' OR insp_date IS NULL"), 2);
+}
+
+TEST(Database, AFailedTransactionStoresNothingAndAFailedPartOnlyLosesItself)
+{
+    TestInstallation site;
+    Database& db = site.db();
+    const auto add_then_fail = [&] {
+        db.insert("calendar", {{"activity", "lost"}});
+        throw Failure("stop");
+    };
+    EXPECT_THROW(db.transaction(add_then_fail), Failure);
+    db.transaction([&] {
+        db.insert("calendar", {{"activity", "kept"}});
+        EXPECT_THROW(db.transaction(add_then_fail), Failure);
+    });
+    EXPECT_EQ(db.texts("SELECT activity FROM calendar"), QStringList{"kept"});
+}
+
+TEST(Database, AMissingOrDamagedOneIsNamedAndNeverMadeAnew)
+{
+    const QTemporaryDir folder;
+    const auto open = [&] { Database db(folder.path()); };
+    EXPECT_TRUE(failure_of(open).contains("no database in " + folder.path()));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    Disk disk;
+    for (const QByteArray& content : {QByteArray(), QByteArray(9000, 'x')}) {
+        write_file(disk, folder.filePath(Database::file_name), content);
+        EXPECT_TRUE(failure_of(open).contains(folder.path() + " is damaged")) << failure_of(open);
+    }
+}
+
+TEST(Database, ExclusiveUseWaitsForNobodyAndEndsWithTheWork)
+{
+    TestInstallation site;
+    const auto open_beside = [&] { Database other(site.tables_folder()); };
+    EXPECT_THROW(Database(site.tables_folder(), Access::exclusive), Failure);
+    site.db().exclusively([&] { EXPECT_TRUE(failure_of(open_beside).contains("in use by another program")); });
+    EXPECT_NO_THROW(open_beside());
+}
+
+TEST(Database, PackingGivesSpaceBack)
+{
+    TestInstallation site;
+    site.db().insert("estab_info", {{"photo_1", QByteArray(2'000'000, 'x')}});
+    site.db().execute("DELETE FROM estab_info");
+    const qint64 before = QFileInfo(site.db().path()).size();
+    site.db().pack();
+    EXPECT_LT(QFileInfo(site.db().path()).size(), before - 1'900'000);
+}
+
+TEST(QueryRows, ReadsTheRightRowAcrossChunksAndOrders)
+{
+    TestInstallation site;
+    QueryRows rows(site.db(), {.from = "food_ord", .where = "tier <> ?", .arguments = {"2"}},
+                   {sortable("Order", "order_num")});
+    rows.sort(0, Qt::DescendingOrder);
+
+    const QStringList expected = site.db().texts("SELECT order_num FROM food_ord WHERE tier <> '2' ORDER BY 1 DESC");
+    ASSERT_EQ(rows.size(), expected.size());
+    ASSERT_GT(rows.size(), 300);
+    for (int row = rows.size() - 1; row >= 0; --row)
+        ASSERT_EQ(rows.value(row, 0).toString(), expected[row]);
+}
+
+} // namespace korvane::test

@@ -1,0 +1,90 @@
+#include "printing/listing.h"
+#include "printing/my_preview.h"
+#include "printing/output.h"
+#include "support/driving.h"
+#include "support/peers.h"
+#include "support/test_installation.h"
+
+namespace korvane::test {
+namespace {
+
+Document catalogue_listing(TestInstallation& site)
+{
+    QueryRows rows(site.db(), {"food_ord"}, {{"Number", "order_num", 14}, {"Order", "desc", 70}, {"Row", "rowid", 5}});
+    return listing(site, {"Food Catalogue", {"Every order"}}, rows);
+}
+
+} // namespace
+
+TEST(Wrapping, NoLineIsTooWideAndNoCharacterIsLost)
+{
+    const QString text = "Keep the café's walk-in cooler clean.\r\n\r\n" + QString(60, u'W') + " end";
+    const QStringList lines = wrap_text(text, {}, 80);
+    for (const QString& line : lines)
+        EXPECT_LE(text_width(line, {}), 80.01) << line;
+    EXPECT_EQ(lines.join("").remove(u' '), text.simplified().remove(u' '));
+    EXPECT_TRUE(lines.contains(""));
+}
+
+TEST(Pager, ALongTextFlowsAcrossPagesUnderItsGroupHeading)
+{
+    QStringList lines;
+    for (int number = 0; number < 200; ++number)
+        lines << QString("line %1").arg(number);
+    Pager pager({});
+    pager.begin_group({section_band("Comment")});
+    pager.add({.cells = {{lines.join(u'\n')}}});
+    const Document document = std::move(pager).finish();
+
+    ASSERT_EQ(document.sheets.size(), 4u);
+    EXPECT_EQ(document.text().split(u'\n').filter("line "), lines);
+    for (const Sheet& sheet : document.sheets)
+        EXPECT_EQ(sheet.texts().count("Comment"), 1);
+    EXPECT_EQ(document.sheets[1].texts().last(), "Page 2 of 4");
+}
+
+TEST(Pager, AHeadingNeverEndsAPage)
+{
+    Pager pager({});
+    pager.reserve(pager.room() - 30);
+    pager.begin_group({section_band("Orders")});
+    pager.add({.cells = {{"first\nsecond"}}});
+    const Document document = std::move(pager).finish();
+
+    EXPECT_EQ(document.sheets.at(1).texts(), QStringList({"Orders", "first", "second", "Page 2 of 2"}));
+    EXPECT_EQ(document.sheets[0].texts().size(), 1);
+}
+
+TEST(Pdf, HasItsPropertiesAndSearchableText)
+{
+    TestInstallation site;
+    const QString path = site.root.filePath("list.pdf");
+    write_file(site.disk(), path, to_pdf(catalogue_listing(site), {.author = "Inés (RS)", .subject = "Bar & Grill"}));
+
+    const QString info = run_peer("pdfinfo", {path}).simplified();
+    for (const char* expected : {"Title: Food Catalogue", "Author: Inés (RS)", "Subject: Bar & Grill", "(letter)"})
+        EXPECT_TRUE(info.contains(expected)) << info;
+    EXPECT_TRUE(pdf_text(path).contains("Hold hot food at 135 degrees F or above."));
+}
+
+TEST(Preview, MovesThroughThePagesAndPrintsThemAll)
+{
+    TestInstallation site;
+    const Document document = catalogue_listing(site);
+    const QString last_page = QString("%1 of %1").arg(document.sheets.size());
+    const QString path = site.root.filePath("printed.pdf");
+    site.user.expect_printer(std::nullopt);
+    site.user.expect_printer(path);
+
+    in_dialog(
+        "MyPreview", [&] { preview(site, nullptr, document); },
+        [&](QWidget& dialog) {
+            click(dialog, "Last Page");
+            EXPECT_TRUE(shows(dialog, last_page));
+            click(dialog, "Print");
+            click(dialog, "Print");
+        });
+    EXPECT_TRUE(pdf_text(path).contains("Page " + last_page));
+}
+
+} // namespace korvane::test

@@ -1,0 +1,164 @@
+#include "support/driving.h"
+
+#include "printing/my_preview.h"
+#include "support/printers.h"
+#include "widgets/rows_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace korvane::test {
+namespace {
+
+QString bare(QString caption)
+{
+    caption = caption.remove(u'&').simplified();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption;
+}
+
+[[noreturn]] void missing(const QString& what)
+{
+    throw std::runtime_error("Not on the screen: " + what.toStdString());
+}
+
+int column_headed(const RowsView& view, const QString& heading)
+{
+    const auto& columns = view.rows().columns();
+    const auto found = std::ranges::find(columns, heading, &Column::heading);
+    if (found == columns.end())
+        missing(heading);
+    return int(found - columns.begin());
+}
+
+} // namespace
+
+void show(QWidget& screen)
+{
+    const QSize room(1024, 680);
+    screen.resize(room);
+    screen.show();
+    screen.activateWindow();
+    QCoreApplication::processEvents();
+    const QSize least = screen.minimumSizeHint();
+    EXPECT_LE(least.width(), room.width()) << screen.objectName();
+    EXPECT_LE(least.height(), room.height()) << screen.objectName();
+}
+
+QWidget& find_widget(const QWidget& root, const QString& name, const QMetaObject& type)
+{
+    const QString wanted = bare(name);
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&root) || !type.cast(widget))
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (name.isEmpty() || widget->objectName() == name || bare(widget->accessibleName()) == wanted ||
+            bare(widget->toolTip()) == wanted || (button && bare(button->text()) == wanted))
+            return *widget;
+    }
+    missing(name.isEmpty() ? type.className() : name);
+}
+
+void click(const QWidget& root, const QString& caption)
+{
+    auto& button = find<QAbstractButton>(root, caption);
+    EXPECT_TRUE(button.isEnabled()) << caption;
+    button.click();
+}
+
+bool is_enabled(const QWidget& root, const QString& caption)
+{
+    return find(root, caption).isEnabled();
+}
+
+void type(const QWidget& root, const QString& name, const QString& text)
+{
+    QWidget& box = find(root, name);
+    EXPECT_TRUE(box.isEnabled()) << name;
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &box, character == u'\n' ? Qt::Key_Return : Qt::Key_unknown, character, {});
+}
+
+void choose(const QWidget& root, const QString& name, const QString& entry)
+{
+    auto& box = find<QComboBox>(root, name);
+    const int index = box.findText(entry);
+    if (index < 0 || !box.isEnabled())
+        missing(entry);
+    box.setCurrentIndex(index);
+    emit box.activated(index);
+    emit box.textActivated(entry);
+}
+
+void open_tab(const QWidget& root, const QString& caption)
+{
+    for (QTabBar* bar : root.findChildren<QTabBar*>()) {
+        for (int index = 0; index < bar->count() && bar->isVisibleTo(&root); ++index) {
+            if (bare(bar->tabText(index)) == bare(caption) && bar->isTabEnabled(index))
+                return bar->setCurrentIndex(index);
+        }
+    }
+    missing(caption);
+}
+
+void click_heading(RowsView& view, const QString& heading, Qt::KeyboardModifiers modifiers)
+{
+    QHeaderView* header = view.horizontalHeader();
+    const int column = column_headed(view, heading);
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, middle);
+}
+
+QStringList column_texts(const RowsView& view, const QString& heading)
+{
+    QStringList texts;
+    for (int row = 0; row < view.row_count(); ++row)
+        texts << view.model()->index(row, column_headed(view, heading)).data().toString();
+    return texts;
+}
+
+bool shows(const QWidget& root, const QString& text)
+{
+    return std::ranges::any_of(root.findChildren<QLabel*>(), [&](const QLabel* label) {
+        return label->isVisibleTo(&root) && label->text().contains(text);
+    });
+}
+
+void in_dialog(const QString& name, const std::function<void()>& open, const std::function<void(QWidget&)>& drive)
+{
+    bool driven = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QPointer dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name)
+            return;
+        watch.stop();
+        driven = true;
+        EXPECT_TRUE(QRect(0, 0, 1024, 730).contains(QRect({}, dialog->minimumSizeHint()))) << name << " is too large";
+        EXPECT_NO_THROW(drive(*dialog));
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    });
+    watch.start(1);
+    open();
+    EXPECT_TRUE(driven) << "The dialog " << name << " did not open.";
+}
+
+QString previewed_text(const std::function<void()>& open)
+{
+    QString text;
+    in_dialog("MyPreview", open, [&](QWidget& dialog) { text = static_cast<MyPreview&>(dialog).document().text(); });
+    return text;
+}
+
+} // namespace korvane::test

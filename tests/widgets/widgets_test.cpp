@@ -1,0 +1,199 @@
+#include "support/driving.h"
+#include "support/test_installation.h"
+#include "widgets/bound_form.h"
+#include "widgets/edtshort.h"
+#include "widgets/ink_pad.h"
+#include "widgets/layouts.h"
+#include "widgets/mover.h"
+#include "widgets/navigation_buttons.h"
+#include "widgets/picture_slot.h"
+#include "widgets/rows_view.h"
+#include "widgets/xpprogressbar.h"
+
+#include <QClipboard>
+#include <QMenu>
+
+namespace korvane::test {
+namespace {
+
+/// Browses the pool rows and stores each field as it is left.
+class PoolScreen : public Screen {
+public:
+    explicit PoolScreen(Installation& site) : Screen(site, "pools", "Pools", "ring")
+    {
+        auto* list =
+            new RowsView("Pools", std::make_unique<QueryRows>(db(), Selection{"swpldata"},
+                                                              std::vector<Column>{sortable("Location", "location", 30),
+                                                                                  {"Type", "pool_type"}}));
+        auto* moves = new NavigationButtons;
+        moves->follow(list);
+
+        auto* fields = new BoundForm(this, "swpldata", pool_.fields());
+        const auto show_current = [=, this] {
+            pool_ = db().value<PoolData>("SELECT * FROM swpldata WHERE rowid = ?", {list->current_key().value_or(0)});
+            fields->load();
+        };
+        on(list, &RowsView::current_row_changed, show_current);
+        on(fields, &BoundForm::committed, [=, this](const QString& field, const QVariant& value) {
+            db().update("swpldata", {{field, value}}, "rowid = ?", {*list->current_key()});
+            list->reload();
+        });
+
+        body()->addLayout(row({
+            {list, 1},
+            group("Pool", form({{"Location:", fields->line("location")},
+                                {"Number:", fields->line("pool_num")},
+                                {"Date:", fields->date("insp_date")},
+                                {"pH:", fields->number("ph")},
+                                {"Type:", fields->suggest("pool_type", {"Spa", "Wading"})},
+                                {"", fields->check("ladders", "Ladders")},
+                                {"Description:", fields->memo("desc_1")},
+                                {"Photo:", new PictureSlot(site, *fields, "photo_1")}})),
+        }));
+        body()->addLayout(row({moves, stretch,
+                               primary_button(
+                                   "&Add", [this] { db().insert("swpldata", {}); }, "add"),
+                               close_button()}));
+        show_current();
+    }
+
+private:
+    PoolData pool_;
+};
+
+struct Form : testing::Test {
+    Form()
+    {
+        for (const char* location : {"B", "C", "A"})
+            site.db().insert("swpldata", {{"location", location}});
+        screen = std::make_unique<PoolScreen>(site);
+        show(*screen);
+    }
+
+    PoolData stored(int rowid) { return site.db().value<PoolData>("SELECT * FROM swpldata WHERE rowid = ?", {rowid}); }
+
+    TestInstallation site;
+    std::unique_ptr<PoolScreen> screen;
+};
+
+} // namespace
+
+TEST_F(Form, WhatIsBeingTypedReachesItsOwnRowBeforeAMoveOrAClose)
+{
+    type(*screen, "Location:", "Café & spa ");
+    click(*screen, "Next Record");
+    type(*screen, "Number:", "123");
+    type(*screen, "pH:", "7.4");
+    type(*screen, "Description:", QString(300, u'x'));
+    type(*screen, "Date:", "2/3/26");
+    click(*screen, "Close");
+
+    EXPECT_EQ(stored(1).location, "Café & spa");
+    EXPECT_EQ(stored(2).location, "C");
+    EXPECT_EQ(stored(2).pool_num, "12");
+    EXPECT_EQ(stored(2).ph, 7.4);
+    EXPECT_EQ(stored(2).desc_1.size(), 254);
+    EXPECT_EQ(stored(2).insp_date, QDate(2026, 2, 3));
+}
+
+TEST_F(Form, AnUnfinishedDateIsDroppedAndAnEmptyOneIsBlank)
+{
+    auto& box = find<DateBox>(*screen);
+    box.set_date({2026, 1, 5});
+    box.selectAll();
+    QTest::keyClicks(&box, "2/3/202"); // passes through 2/3/20
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.text(), "01/05/2026");
+
+    type(*screen, "Date:", "");
+    EXPECT_FALSE(box.date().isValid());
+}
+
+TEST_F(Form, HeadingsSortAscendingUnlessCtrlAloneIsHeld)
+{
+    auto& list = find<RowsView>(*screen);
+    const std::tuple<const char*, Qt::KeyboardModifiers, const char*> clicks[] = {
+        {"Type", {}, "BCA"},
+        {"Location", {}, "ABC"},
+        {"Location", {}, "ABC"},
+        {"Location", Qt::ControlModifier, "CBA"},
+        {"Location", Qt::ControlModifier | Qt::ShiftModifier, "ABC"},
+    };
+    for (const auto& [heading, modifiers, order] : clicks) {
+        click_heading(list, heading, modifiers);
+        EXPECT_EQ(column_texts(list, "Location").join(""), order);
+    }
+    EXPECT_EQ(find<QLineEdit>(*screen, "Location:").text(), "A");
+    EXPECT_FALSE(is_enabled(*screen, "Previous Record"));
+}
+
+TEST_F(Form, AFailedActionIsReported)
+{
+    site.break_table("swpldata");
+    site.user.expect_message("Nothing was changed.");
+    click(*screen, "Add");
+}
+
+TEST_F(Form, APictureSlotRefusesAFileThatIsNoPicture)
+{
+    const QString path = site.root.filePath("photo.jpg");
+    for (const QByteArray& content : {picture_bytes(), QByteArray("not a picture")}) {
+        write_file(site.disk(), path, content);
+        site.user.expect_picture_file(path);
+        if (content != picture_bytes())
+            site.user.expect_message("is not a picture");
+        click(*screen, "Get Picture");
+        EXPECT_EQ(stored(1).photo_1, picture_bytes());
+    }
+    click(*screen, "Delete Picture");
+    EXPECT_TRUE(stored(1).photo_1.isEmpty());
+}
+
+TEST_F(Form, ClearOfTheShortcutMenuLeavesTheClipboardAlone)
+{
+    auto& box = find<QLineEdit>(*screen, "Location:");
+    QApplication::clipboard()->setText("kept");
+    box.selectAll();
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, {2, 2}, box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &right_click);
+
+    find<QMenu>(box, "edtshort").actions().last()->trigger();
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST(Mover, EntriesReturnToTheirPlaces)
+{
+    Mover mover;
+    mover.set_entries({"Z", "M", "A"}, {"M"});
+    click(mover, "Add All");
+    EXPECT_EQ(mover.selected(), QStringList({"M", "Z", "A"}));
+
+    click(mover, "Remove All");
+    find<QListWidget>(mover, "Source List").setCurrentRow(1);
+    click(mover, "Add");
+    EXPECT_EQ(mover.selected(), QStringList{"M"});
+}
+
+TEST(InkPad, EvenATapLeavesInk)
+{
+    InkPad pad;
+    EXPECT_TRUE(pad.image().isNull());
+    QTest::mouseClick(&pad, Qt::LeftButton, {}, {50, 50});
+    const QImage image = pad.image();
+    EXPECT_LT(qGray(image.pixel(image.rect().center())), 100);
+}
+
+TEST(ProgressBar, LightsADotForEveryFourPercent)
+{
+    XpProgressBar bar;
+    int updates = 0;
+    QObject::connect(&bar, &XpProgressBar::progress_updated, [&] { ++updates; });
+    for (const auto& [value, dots] : {std::pair{33.33, 8}, {99, 24}, {140, 25}, {100, 25}}) {
+        bar.set_curval(value);
+        EXPECT_EQ(bar.lit_dots(), dots);
+    }
+    EXPECT_EQ(updates, 3);
+}
+
+} // namespace korvane::test

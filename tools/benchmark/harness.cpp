@@ -1,0 +1,110 @@
+#include "benchmark/harness.h"
+
+#include "platform/paths.h"
+#include "widgets/application.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <malloc.h>
+
+namespace korvane::bench {
+namespace {
+
+double median_seconds(const std::function<void()>& work, const Measurement& measurement)
+{
+    std::vector<double> times;
+    for (int round = 0; round < measurement.rounds; ++round) {
+        if (measurement.prepare)
+            measurement.prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+void forget_peak_memory()
+{
+    malloc_trim(0);
+    QFile file("/proc/self/clear_refs");
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+double peak_megabytes()
+{
+    return QRegularExpression(R"(VmHWM:\s*(\d+))").match(read_file("/proc/self/status")).captured(1).toDouble() / 1024;
+}
+
+QString copied_to(const QString& folder)
+{
+    const QString tables = Installation::tables_folder_of(folder);
+    make_folder(tables);
+    Disk disk;
+    copy_file(disk, path_below(Installation::tables_folder_of(large_folder()), {Database::file_name}),
+              path_below(tables, {Database::file_name}));
+    return folder;
+}
+
+} // namespace
+
+void measure(benchmark::State& state, const Measurement& measurement)
+{
+    for ([[maybe_unused]] auto once : state) {
+        forget_peak_memory();
+        const double seconds = median_seconds(measurement.work, measurement);
+        state.SetIterationTime(seconds);
+        state.counters["peak_MB"] = std::round(peak_megabytes());
+        if (measurement.floor) {
+            const double floor = median_seconds(measurement.floor, measurement);
+            state.counters["floor_ms"] = floor * 1000;
+            state.counters["ratio"] = seconds / floor;
+        }
+    }
+}
+
+QString large_folder()
+{
+    return QCoreApplication::arguments().value(1);
+}
+
+void AgreeablePrompts::message(const QString& text, const QString&, Severity severity)
+{
+    if (severity == Severity::critical)
+        qFatal("%s", qPrintable(text)); // the time of a failed action means nothing
+}
+
+Answer AgreeablePrompts::ask(const Question& question)
+{
+    return question.buttons == Buttons::ok_cancel ? Answer::ok : Answer::yes;
+}
+
+LargeInstallation::LargeInstallation(Use use)
+    : Installation(use == write ? copied_to(scratch.path()) : large_folder(),
+                   {real_clock, real_desktop, real_disk, user})
+{
+    if (use == read)
+        return;
+    for (const char* field : {"pdf_dir", "pdf_updir", "backup_dir", "upload", "download"}) {
+        make_folder(scratch.filePath(field));
+        update_setup(db(), {{field, scratch.filePath(field)}});
+    }
+}
+
+void show_painted(QWidget& widget)
+{
+    widget.resize(1024, 768);
+    widget.show();
+    QCoreApplication::processEvents();
+}
+
+} // namespace korvane::bench
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const korvane::Application application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "records/installation.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+/// Defines a case; its body gets `state` and calls measure() once.
+#define KORVANE_BENCHMARK(name)                                                                                        \
+    static void name(benchmark::State& state);                                                                         \
+    BENCHMARK(name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);                                    \
+    static void name(benchmark::State& state)
+
+namespace korvane::bench {
+
+struct Measurement {
+    std::function<void()> work;
+    std::function<void()> floor;   ///< The least that the same job could cost, if there is such a thing.
+    std::function<void()> prepare; ///< Run before each round of either, and not timed.
+    int rounds = 3;
+};
+
+/// Reports the median time of the work and of its floor, their ratio, and the peak memory during the work.
+void measure(benchmark::State& state, const Measurement& measurement);
+
+/// The folder of the large installation. Cases leave it as it is.
+QString large_folder();
+
+/// Answers Yes and OK to everything, and cancels whatever wants a text.
+struct AgreeablePrompts : Prompts {
+    void message(const QString& text, const QString& title, Severity severity) override;
+    Answer ask(const Question& question) override;
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    void notice(const QString&) override {}
+    std::optional<QString> folder(const QString&, const QString&) override { return {}; }
+    std::optional<QString> picture_file(const QString&) override { return {}; }
+    bool choose_printer(QPrinter&) override { return false; }
+};
+
+struct BenchSurroundings {
+    QTemporaryDir scratch;
+    Clock real_clock;
+    Desktop real_desktop;
+    Disk real_disk;
+    AgreeablePrompts user;
+};
+
+/// The large installation, opened; or for a case that writes, a copy of it with its folders in `scratch`.
+class LargeInstallation : public BenchSurroundings, public Installation {
+public:
+    enum Use { read, write };
+
+    explicit LargeInstallation(Use use = read);
+};
+
+/// Shows `widget` at 1024x768 and returns when it is painted.
+void show_painted(QWidget& widget);
+
+} // namespace korvane::bench

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "database/database.h"
+
+namespace korvane {
+
+/// Makes the installation that of an invented State inspector, with PDF and CFP on and its folders inside `folder`.
+void set_up_sample_agency(Database& db, const QString& folder, QDate today);
+/// Adds `count` invented licensed establishments, some others, and their history up to `today`. The same arguments
+/// give the same rows.
+void add_sample_records(Database& db, int count, QDate today);
+
+} // namespace korvane
