@@ -235,7 +235,8 @@ void DbfReader::read_fields(QByteArrayView descriptors)
         file_.fail("it has too few null flags for its fields.");
 
     // Only a backlink and zeros may follow. Anything else is the start of the rows, which would all be read askew.
-    const QByteArrayView rest = descriptors.sliced(descriptors.size() > dbf::backlink_size ? 1 + dbf::backlink_size : 1);
+    const QByteArrayView rest =
+        descriptors.sliced(descriptors.size() > dbf::backlink_size ? 1 + dbf::backlink_size : 1);
     if (std::ranges::count(rest, '\0') != rest.size())
         file_.fail("its header is shorter than it says.");
 }

@@ -16,12 +16,10 @@ constexpr const char* standard_items[] = {"Comments",      "Company Name",    "F
 QString language_name(quint16 id)
 {
     static constexpr std::pair<quint16, const char*> names[] = {
-        {0x0000, "Language Neutral"},         {0x0400, "Process Default Language"},
-        {0x0407, "German (Germany)"},         {0x0409, "English (United States)"},
-        {0x040C, "French (France)"},          {0x0410, "Italian (Italy)"},
-        {0x0411, "Japanese (Japan)"},         {0x0804, "Chinese (China)"},
-        {0x0809, "English (United Kingdom)"}, {0x080A, "Spanish (Mexico)"},
-        {0x0C0A, "Spanish (Spain)"},          {0x0C0C, "French (Canada)"},
+        {0x0000, "Language Neutral"},        {0x0400, "Process Default Language"}, {0x0407, "German (Germany)"},
+        {0x0409, "English (United States)"}, {0x040C, "French (France)"},          {0x0410, "Italian (Italy)"},
+        {0x0411, "Japanese (Japan)"},        {0x0804, "Chinese (China)"},          {0x0809, "English (United Kingdom)"},
+        {0x080A, "Spanish (Mexico)"},        {0x0C0A, "Spanish (Spain)"},          {0x0C0C, "French (Canada)"},
         {0x1009, "English (Canada)"},
     };
     for (const auto& [known, name] : names) {

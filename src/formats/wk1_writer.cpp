@@ -47,7 +47,8 @@ void Wk1Writer::write_text(Cell cell, const QString& text)
 {
     // A label is one line, and its control characters would be taken for switches of the character set.
     QByteArray label = code_page_.encode(text).replace("\r\n", " ");
-    std::ranges::replace_if(label, [](uchar byte) { return byte < ' '; }, ' ');
+    std::ranges::replace_if(
+        label, [](uchar byte) { return byte < ' '; }, ' ');
     append_record(row_, record::label, label.prepend(left_aligned).append('\0'), default_format, cell.column, cell.row);
 }
 
