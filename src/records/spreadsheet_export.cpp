@@ -1,0 +1,24 @@
+#include "records/spreadsheet_export.h"
+
+#include "formats/spreadsheet_writer.h"
+
+namespace korvane {
+
+void export_spreadsheet(Installation& site, const QString& path, Rows& rows, const Progress& progress)
+{
+    QStringList headings;
+    for (const Column& column : rows.columns())
+        headings << column.heading;
+
+    const auto writer = SpreadsheetWriter::create(SpreadsheetFormat::xls, site.disk(), path, headings);
+    for (int row = 0; row < rows.size(); ++row) {
+        writer->add(rows.values(row));
+        progress(row + 1, rows.size());
+    }
+    writer->commit();
+
+    if (writer->shortened_texts() > 0)
+        site.prompts().notice("Texts too long for a cell were shortened.");
+}
+
+} // namespace korvane
