@@ -1,0 +1,99 @@
+#include "cfp_form/core/cfp_calculation.h"
+
+#include "cfp_form/core/cfp_items.h"
+
+namespace korvane {
+namespace {
+
+std::vector<const Order*> open_orders(const Inspection& report)
+{
+    std::vector<const Order*> open;
+    for (const auto* orders : {&report.current_orders, &report.past_orders}) {
+        for (const Order& order : *orders) {
+            if (!order.deleted && !order.clrd)
+                open.push_back(&order);
+        }
+    }
+    return open;
+}
+
+int next_status(StatusRule rule, int status, bool violated)
+{
+    if (rule == StatusRule::none)
+        return status;
+    if (violated)
+        return CfpStatus::out;
+    if (rule == StatusRule::automatic)
+        return CfpStatus::in;
+    if (status != CfpStatus::out)
+        return status;
+    return rule == StatusRule::judged_stale_in ? CfpStatus::in : CfpStatus::unmarked;
+}
+
+} // namespace
+
+void calculate_cfp(CfpRecord& record, const Inspection& report, const CfpEdition& edition)
+{
+    const std::vector<const Order*> open = open_orders(report);
+    record.risk_factors = 0;
+    record.repeat_factors = 0;
+
+    for (const CfpRule& rule : edition) {
+        bool violated = false;
+        bool repeated = false;
+        int cos_candidates = 0;
+        int corrected = 0;
+        for (const Order* order : open) {
+            const bool listed = rule.orders.contains(order->order_num);
+            violated |= listed;
+            repeated |= listed && order->ord_code == OrderCode::reissued;
+            if (listed || rule.further_cos_orders.contains(order->order_num)) {
+                ++cos_candidates;
+                corrected += order->cos;
+            }
+        }
+
+        CfpItem& item = record.item(rule.item);
+        item.status = next_status(rule.status, item.status, violated);
+        item.repeat = repeated;
+        item.cos = cos_candidates > 0 && corrected == cos_candidates;
+        if (rule.item <= last_risk_factor) {
+            record.risk_factors += violated && rule.status != StatusRule::none;
+            record.repeat_factors += repeated;
+        }
+    }
+}
+
+bool is_complete(const CfpRecord& record)
+{
+    return std::ranges::all_of(judged_items(), [&](const JudgedItem& item) {
+        return !item.required || record.item(item.number).status != CfpStatus::unmarked;
+    });
+}
+
+void take_header(CfpRecord& record, const InspectionHeader& header)
+{
+    record.rptnumber = header.rptnumber;
+    record.estab = header.licennum;
+    record.sub_num = header.sub_num;
+    record.sub_desc = header.sub_desc;
+    record.name = header.name;
+    record.addr = header.addr1;
+    record.city = header.city;
+    record.state = header.state;
+    record.zip = header.zip;
+    record.phone = header.fone;
+    record.olname = header.olname;
+    record.ofname = header.ofname;
+    record.o_corp = header.o_corp;
+    record.risk = header.hazard;
+    record.insp_date = header.inspdate;
+    record.insp_time = header.time;
+    if (record.purpose.isEmpty()) {
+        // The form knows no difference between partial inspections with and without carried orders.
+        const bool declined = header.insptype == InspectionType::partial_no_orders;
+        record.purpose = inspection_type_word(declined ? InspectionType::partial : header.insptype);
+    }
+}
+
+} // namespace korvane

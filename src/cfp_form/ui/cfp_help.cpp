@@ -1,0 +1,35 @@
+#include "cfp_form/ui/cfp_help.h"
+
+#include "cfp_form/core/cfp_help_texts.h"
+#include "widgets/layouts.h"
+
+namespace korvane {
+
+CfpHelp::CfpHelp(QWidget* parent)
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), text_(new QPlainTextEdit)
+{
+    setObjectName("cfp_help");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowOpacity(220.0 / 255);
+    setFixedSize(470, 240);
+    set_role(this, Role::card);
+
+    QLabel* heading = label({}, Role::heading);
+    connect(this, &QWidget::windowTitleChanged, heading, &QLabel::setText);
+    text_->setReadOnly(true);
+    text_->setFocusPolicy(Qt::NoFocus);
+    text_->setAccessibleName("Guidance");
+    set_padded_layout(this, column({heading, text_}));
+    show_topic("1a");
+}
+
+void CfpHelp::show_topic(const QString& category_choice)
+{
+    const QStringList paragraphs = cfp_help_text(category_choice);
+    if (paragraphs.isEmpty())
+        return;
+    setWindowTitle("CFP Help #" + category_choice);
+    text_->setPlainText(paragraphs.join("\n\n"));
+}
+
+} // namespace korvane
