@@ -1,3 +1,5 @@
+#include "cfp_form/core/cfp_calculation.h"
+#include "cfp_form/core/cfp_items.h"
 #include "new_installation/sample_tools.h"
 #include "records/inspection.h"
 #include "records/report_numbers.h"
@@ -49,7 +51,7 @@ class KindHistory {
 public:
     KindHistory(Database& db, const Kind& kind, Dice& dice)
         : kind_(kind), dice_(dice), headers_(db, kind.header_table), orders_(db, kind.order_table),
-          temperatures_(db, "foodtemp"), sanitizers_(db, "food_san"), pools_(db, "swpldata"),
+          temperatures_(db, "foodtemp"), sanitizers_(db, "food_san"), forms_(db, "fei_report"), pools_(db, "swpldata"),
           operators_(db, "pool_cpo"),
           catalogue_(db.all<Order>(QString("SELECT o.*, o.desc AS ord_desc, c.desc AS categ_desc, c.wt FROM %1 o"
                                            " JOIN %2 c USING (categ) ORDER BY o.rowid")
@@ -76,6 +78,8 @@ public:
         headers_.add(header);
         if (kind_.is(KindId::food) && header.insptype == InspectionType::full)
             add_readings(header);
+        if (kind_.is(KindId::food))
+            add_cfp_form({.current_insp = header, .current_orders = orders});
         if (kind_.is(KindId::pool))
             add_pool(header);
     }
@@ -124,6 +128,16 @@ private:
         sanitizers_.add({header.rptnumber, header.licennum, "Chlorine", "Dish machine", "120", "100 ppm", "="});
     }
 
+    void add_cfp_form(const Inspection& report)
+    {
+        CfpRecord form{.trans = report.current_insp.trans};
+        take_header(form, report.current_insp);
+        for (const JudgedItem& item : judged_items())
+            form.item(item.number).status = dice_.chance(70) ? CfpStatus::in : item.options.last();
+        calculate_cfp(form, report);
+        forms_.add(form);
+    }
+
     void add_pool(const InspectionHeader& header)
     {
         PoolData pool{header.rptnumber, header.licennum, header.sub_num, "1", "Indoor", "Swimming Pool", "Chlorine"};
@@ -150,6 +164,7 @@ private:
     Inserter<StoredOrder> orders_;
     Inserter<Reading> temperatures_;
     Inserter<Reading> sanitizers_;
+    Inserter<CfpRecord> forms_;
     Inserter<PoolData> pools_;
     Inserter<PoolOperator> operators_;
     std::vector<Order> catalogue_;
