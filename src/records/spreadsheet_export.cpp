@@ -1,6 +1,7 @@
 #include "records/spreadsheet_export.h"
 
 #include "formats/spreadsheet_writer.h"
+#include "platform/paths.h"
 
 namespace korvane {
 
@@ -19,6 +20,17 @@ void export_spreadsheet(Installation& site, const QString& path, Rows& rows, con
 
     if (writer->shortened_texts() > 0)
         site.prompts().notice("Texts too long for a cell were shortened.");
+}
+
+void export_and_open(Installation& site, const QString& name, Rows& rows)
+{
+    const auto folder = site.prompts().folder("Select Directory - Select an export directory...");
+    if (!folder)
+        return;
+
+    const QString path = path_below(*folder, {name + file_extension(SpreadsheetFormat::xls)});
+    export_spreadsheet(site, path, rows);
+    site.desktop().open_document(path);
 }
 
 } // namespace korvane
