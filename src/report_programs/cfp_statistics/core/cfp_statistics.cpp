@@ -1,0 +1,53 @@
+#include "report_programs/cfp_statistics/core/cfp_statistics.h"
+
+#include "cfp_form/core/cfp_editions.h"
+
+namespace korvane {
+
+CfpStatistics cfp_statistics(Database& db, const CfpStatisticsChoice& choice)
+{
+    // NOT INDEXED: an index on the dates would visit most of the table out of order.
+    QString sql = "SELECT order_num, ord_code = '2', rptnumber FROM food_det NOT INDEXED WHERE NOT clrd";
+    QVariantList arguments;
+    if (choice.inspector) {
+        sql += " AND instr(rptnumber, ?) = 1";
+        arguments << choice.inspector->trimmed().left(table("food_det").field("rptnumber").width);
+    }
+    if (choice.dates) {
+        sql += " AND inspdate BETWEEN ? AND ?";
+        arguments << choice.dates->first << choice.dates->second;
+    }
+
+    CfpStatistics statistics;
+    QHash<QString, CfpStatistics::Item*> item_of;
+    for (const CfpRule& rule : cfp_edition_58()) {
+        for (const QString& order_num : rule.orders)
+            item_of.insert(order_num, &statistics.items[rule.item - 1]);
+    }
+
+    QSet<QString> reports;
+    for (Query rows = db.query(sql, arguments); rows.next();) {
+        reports << rows.text(2);
+        if (CfpStatistics::Item* item = item_of.value(rows.text(0))) {
+            ++item->orders;
+            item->repeats += int(rows.integer(1));
+        }
+    }
+    statistics.reports = int(reports.size());
+    return statistics;
+}
+
+ValueRows cfp_statistics_row(const CfpStatistics& statistics)
+{
+    std::vector<Column> columns;
+    QVariantList row;
+    int number = 0;
+    for (const CfpStatistics::Item& item : statistics.items) {
+        const QString name = QString("ord_%1").arg(++number);
+        columns.insert(columns.end(), {{name}, {name + u'r'}});
+        row << item.orders << item.repeats;
+    }
+    return {columns, std::vector{row}};
+}
+
+} // namespace korvane

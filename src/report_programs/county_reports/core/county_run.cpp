@@ -1,0 +1,36 @@
+#include "report_programs/county_reports/core/county_run.h"
+
+namespace korvane {
+
+Condition operator&&(const Condition& first, const Condition& second)
+{
+    return {QString("(%1) AND (%2)").arg(first.sql, second.sql), first.arguments + second.arguments};
+}
+
+Condition in_county(const CountyRun& run, const QString& field)
+{
+    return run.cnty_code.isEmpty() ? Condition() : Condition{field + " = ?", {run.cnty_code}};
+}
+
+Condition in_period(const CountyRun& run, const QString& field)
+{
+    return {field + " BETWEEN ? AND ?", {QDate(run.year.value_or(1), 1, 1), QDate(run.year.value_or(9999), 12, 31)}};
+}
+
+Condition starts_with_any(const QString& field, const QStringList& codes)
+{
+    return {QStringList(codes.size(), "instr(" + field + ", ?) = 1").join(" OR "), to_arguments(codes)};
+}
+
+Condition holds_category(const QStringList& codes)
+{
+    const Condition matches = starts_with_any("category", codes);
+    return {"l.estab IN (SELECT estab FROM l_type WHERE " + matches.sql + ')', matches.arguments};
+}
+
+QStringList county_food_categories()
+{
+    return {"SE", "ME", "LF", "SMBB", "SMBE", "BTW", "HR", "LM", "MR", "LR"};
+}
+
+} // namespace korvane

@@ -1,0 +1,134 @@
+#include "report_programs/county_reports/layouts/chsreport.h"
+#include "report_programs/county_reports/ui/chsform.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+
+namespace korvane::test {
+namespace {
+
+/// One county's year 2005, small enough to count by hand.
+struct CountyYear : testing::Test {
+    CountyYear()
+    {
+        const Establishment diner = licensed({.hazard = "H", .water = "P"}, {"SE1", "ME"});
+        const Establishment cart = licensed({.hazard = "M"}, {"MF"});
+        const Establishment motel = licensed({.hazard = "L"}, {"HM"}, KindId::lodging);
+        const Establishment elsewhere = licensed({.cnty_code = "02"}, {"SE"});
+        const Establishment church = site.add_non_licensed({.water = "P"});
+
+        food(diner, {.inspdate = {2005, 1, 1}, .announced_insp = true}, {"3-201.11A", "3-201.12", "3-501.14A"});
+        food(diner, {.inspdate = {2005, 12, 31}, .announced_insp = true}, {"3-501.14A", "3-701.11A"});
+        food(diner, {.inspdate = {2005, 6, 1}}, {});
+        food(diner, {.inspdate = {2005, 6, 9}, .insptype = "2"}, {"2-201.11A"});
+        food(diner, {.inspdate = {2005, 6, 9}, .insptype = "4", .archve = true}, {});
+        food(diner, {.inspdate = {2006, 1, 1}}, {"2-201.11A"});
+        for (const Establishment& other : {cart, elsewhere, church})
+            food(other, {.inspdate = {2005, 3, 3}}, {"2-201.11A"});
+        for (const int score : {10, 11, 41, 101})
+            site.add_report(KindId::lodging, motel, {.inspdate = {2005, 4, 4}, .score = score});
+
+        const QDate day(2005, 5, 5);
+        for (const Establishment& well : {diner, church, elsewhere})
+            site.db().insert("water_insp", {{"estab", well.estab}, {"insp_date", day}});
+        for (const char* nitrate : {" 10", "10.5 mg", "0.4", "<1"})
+            site.db().insert("nitrates", {{"estab", diner.estab}, {"sample_date", day}, {"nitrate", nitrate}});
+        for (const bool positive : {true, false})
+            site.db().insert(
+                "h2oresults",
+                {{"estab", diner.estab}, {"sample_date", day}, {"total_coli", positive}, {"field_num", "F1"}});
+    }
+
+    Establishment licensed(const Establishment& wanted, const QStringList& categories, KindId kind = KindId::food)
+    {
+        const Establishment e = site.add_licensed(wanted, kind);
+        for (const QString& category : categories)
+            site.db().insert("l_type",
+                             LicenceCategory{.estab = e.estab, .category = category, .cnty_code = e.cnty_code});
+        return e;
+    }
+
+    void food(const Establishment& e, const InspectionHeader& header, const QStringList& numbers)
+    {
+        std::vector<Order> orders = {{.order_num = "2-101.11", .clrd = true}};
+        for (const QString& number : numbers)
+            orders.push_back({.order_num = number});
+        site.add_report(KindId::food, e, header, orders);
+    }
+
+    /// The six cells of a line of Form 5a, with "-" for a blank one.
+    QString cells(const QString& program, const QString& hazard = {})
+    {
+        QStringList texts;
+        for (const Form5aLine& l : form_5a(site.db(), run)) {
+            for (const auto cell : {l.establishments, l.inspections, l.full, l.follow_up, l.construction, l.plans}) {
+                if (l.program == program && l.hazard == hazard)
+                    texts << (cell ? QString::number(*cell) : "-");
+            }
+        }
+        return texts.join(u' ');
+    }
+
+    TestInstallation site;
+    CountyRun run{"01", "ALDERMOOR", 2005};
+};
+
+} // namespace
+
+TEST_F(CountyYear, Form5aGoesByCategoriesForAStateAndByFlagsForALocalAgency)
+{
+    EXPECT_EQ(cells("Food and beverage"), "1 5 3 1 0 -");
+    EXPECT_EQ(cells("Food and beverage", "M"), "1 0 0 0 0 -");
+    EXPECT_EQ(cells("Temporary food"), "1 0 0 0 0 -");
+    EXPECT_EQ(cells("Food vending machines"), "- - - - - -");
+    EXPECT_EQ(cells("Lodging", "L"), "1 4 4 0 0 -");
+    EXPECT_EQ(cells("Youth camps"), "- 0 0 0 0 -");
+    EXPECT_EQ(cells("Water supplies, licensed"), "1 1 - - - -");
+    EXPECT_EQ(cells("Water supplies, non-licensed"), "1 1 - - - -");
+
+    run.state_agency = false;
+    EXPECT_EQ(cells("Food and beverage"), "2 6 4 1 0 1");
+    EXPECT_EQ(cells("Food vending machines"), "0 0 0 0 0 -");
+    run.cnty_code.clear();
+    EXPECT_EQ(cells("Food and beverage", "H"), "2 6 4 1 0 -");
+}
+
+TEST_F(CountyYear, Form6aCountsReportsOnceAndOccurrencesByEstablishment)
+{
+    const Form6a form = form_6a(site.db(), run);
+    EXPECT_EQ(std::pair(form.announced, form.unannounced), std::pair(2, 1));
+    QStringList announced;
+    for (const RiskFactorRow& row : form.rows) {
+        if (const Compliance& c = row.announced; c.notcomply > 0)
+            announced << QString("%1: %2 %3% %4").arg(row.number).arg(c.notcomply).arg(c.percent).arg(c.occurrences);
+        EXPECT_EQ(row.unannounced.percent, 100);
+    }
+    EXPECT_EQ(announced, QStringList({"1: 2 0% 3", "3: 1 50% 1", "6c: 2 0% 1"}));
+
+    run.year = 2000;
+    EXPECT_EQ(form_6a(site.db(), run).rows[0].announced.percent, 0);
+}
+
+TEST_F(CountyYear, Forms6bAnd7CountBandsAndSamples)
+{
+    const Forms6bAnd7 forms = forms_6b_and_7(site.db(), run);
+    QList<int> counts;
+    for (const auto& lines : {forms.lodging, forms.coliform, forms.nitrates}) {
+        for (const CountLine& line : lines)
+            counts << line.count;
+    }
+    EXPECT_EQ(counts, QList<int>({4, 1, 1, 0, 0, 1, 2, 1, 1, 4, 1, 1}));
+}
+
+TEST_F(CountyYear, TheScreenPreviewsEachFormForItsChoice)
+{
+    ChsForm screen(site);
+    show(screen);
+    choose(screen, "County:", "01  ALDERMOOR");
+    choose(screen, "Year:", "2005");
+    for (const auto& [caption, text] : {std::pair{"Form 5a", "Year: 2005"},
+                                        {"Form 6a", "Announced full food inspections: 2"},
+                                        {"Form 6b & 7", "County: ALDERMOOR (01)"}})
+        EXPECT_TRUE(previewed_text([&] { click(screen, caption); }).contains(text)) << caption;
+}
+
+} // namespace korvane::test

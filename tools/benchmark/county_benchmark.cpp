@@ -1,0 +1,45 @@
+#include "benchmark/harness.h"
+#include "report_programs/cfp_statistics/core/cfp_statistics.h"
+#include "report_programs/county_reports/core/form_5a.h"
+#include "report_programs/county_reports/core/form_6a.h"
+#include "report_programs/county_reports/core/form_6b.h"
+
+namespace korvane::bench {
+namespace {
+
+/// Last year in every county, for a Local agency: the sample's categories are none of those that a State counts.
+template <class Form>
+void measure_form(benchmark::State& state, Form form)
+{
+    LargeInstallation site;
+    measure(state, {[&] { form(site.db(), {.year = site.today().year() - 1, .state_agency = false}); }});
+}
+
+} // namespace
+
+KORVANE_BENCHMARK(cfp_statistics_of_1000000_orders)
+{
+    LargeInstallation site(LargeInstallation::write);
+    Database& db = site.db();
+    db.execute("INSERT INTO food_det SELECT * FROM food_det LIMIT max(0, 1000000 - (SELECT count(*) FROM food_det))");
+    measure(state,
+            {[&] { cfp_statistics(db, {}); },
+             [&] { db.rows("SELECT order_num, count(*) FROM food_det NOT INDEXED WHERE NOT clrd GROUP BY 1"); }});
+}
+
+KORVANE_BENCHMARK(county_form_5a)
+{
+    measure_form(state, form_5a);
+}
+
+KORVANE_BENCHMARK(county_form_6a)
+{
+    measure_form(state, form_6a);
+}
+
+KORVANE_BENCHMARK(county_forms_6b_and_7)
+{
+    measure_form(state, forms_6b_and_7);
+}
+
+} // namespace korvane::bench
