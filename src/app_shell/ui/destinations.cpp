@@ -78,6 +78,8 @@ Destinations destinations()
         {Place::licenz_print, {unavailable}},
         {Place::nonlicenz_print, {unavailable}},
         {Place::inspection_freq, {unavailable}},
+        {Place::inspections_report_lic, {unavailable}},
+        {Place::inspections_report_nlic, {unavailable}},
         {Place::due_print, {unavailable}},    // by MainWindow::open_over()
         {Place::recent_print, {unavailable}}, // by MainWindow::open_over()
 
@@ -85,7 +87,8 @@ Destinations destinations()
         {Place::cfp_stats, {screen<CfpStats>()}},
         {Place::blank_cfp_form, {blank_cfp_form}},
         {Place::chsform, {screen<ChsForm>()}},
-        {Place::insp_status, {screen<InspStatus>()}},
+        {Place::insp_status,
+         {[](MainWindow& window) { window.open_over(std::make_unique<InspStatus>(window.site())); }}},
 
         // The program itself
         {Place::online, {run(open_product_page)}},

@@ -38,6 +38,8 @@ enum class Place {
     licenz_print,
     nonlicenz_print,
     inspection_freq,
+    inspections_report_lic,
+    inspections_report_nlic,
     due_print,
     recent_print,
     cfp_stats,

@@ -85,6 +85,8 @@ QTreeWidget* reports_tree(Navigator& navigator, bool more_screens)
     const std::vector<Node> more = {
         {"Rules", Place::rules},
         {"Standard Orders", Place::standardsrch},
+        {"Licensed Inspections", Place::inspections_report_lic},
+        {"Non-Licensed Inspections", Place::inspections_report_nlic},
         {"Due Inspections Report", Place::insp_status},
         {"County Annual Reports", Place::chsform},
     };
