@@ -22,7 +22,9 @@ struct History : TestInstallation {
         add_report(KindId::food, diner, {.inspdate = {2026, 5, 31}, .insptype = "4"});
         add_report(KindId::food, diner, {.rptnumber = "ZZ99260001", .inspdate = {2026, 5, 9}}, {open, open});
         add_report(KindId::lodging, diner, {.inspdate = {2026, 3, 15}}, {open});
-        db().insert("food_det", Order{.rptnumber = "KR14990001"}); // has no header
+        const Establishment spa = add_licensed({.city = "Elsewhere", .cnty_code = "02"}, KindId::pool);
+        add_report(KindId::pool, spa, {.rptnumber = "ZZ99250001", .inspdate = {2025, 8, 1}}); // due in August
+        db().insert("food_det", Order{.rptnumber = "KR14990001"});                            // has no header
         db().execute("UPDATE food_det SET critical = 1 WHERE order_num = '1'");
     }
 };
@@ -51,9 +53,7 @@ TEST(Statistics, PeriodsEndWhereTheCalendarSays)
 TEST(Statistics, AnswersTheQuestionsAsAsked)
 {
     History site;
-    Statistics screen(site, [](std::span<const Kind> kinds, const QString& hazard) {
-        return int(kinds.size()) * 10 + (hazard == "L" ? 1 : hazard.isEmpty() ? 2 : 3);
-    });
+    Statistics screen(site, DueWindow::three_months);
     show(screen);
 
     struct Case {
@@ -73,13 +73,15 @@ TEST(Statistics, AnswersTheQuestionsAsAsked)
     const QString county = county_name(site.db(), "01");
     for (const Case& c : {
              Case{done, {{"Combo1", "All"}, {"Combo2", "All"}}, "zquestion1", "0", "0"},
-             {done, {{"Combo13", "All"}}, "zquestion1", "4", "5"},
+             {done, {{"Combo13", "All"}}, "zquestion1", "4", "6"},
              {done, {{"Combo13", "Routine"}, {"Combo2", "Current Year"}}, "zquestion1", "1", "2"},
              {done, {{"Combo13", "All"}, {"Combo2", "Last 3 Months"}}, "zquestion1", "2", "3"},
-             {due, {{"Combo3", "Lodging"}, {"Combo4", "Low"}}, "zquestion2", "11", "11"},
-             {due, {{"Combo3", "All"}, {"Combo4", "All"}}, "zquestion2", "52", "52"},
+             {due, {{"Combo3", "Lodging"}, {"Combo4", "High"}}, "zquestion2", "0", "0"},
+             {due, {{"Combo3", "Swimming Pool/Spa"}}, "zquestion2", "1", "1"},
+             {due, {{"Combo4", "Low"}}, "zquestion2", "0", "0"},
+             {due, {{"Combo3", "All"}, {"Combo4", "All"}}, "zquestion2", "1", "1"},
              {most, {{"Combo8", "Food & Beverage"}}, "zquestion11", "2", "3"},
-             {most, {{"Combo8", "All"}}, "zquestion11", "3", "4"},
+             {most, {{"Combo8", "All"}}, "zquestion11", "3", "5"},
              {issued, {{"Combo10", "All"}, {"Combo11", "All"}}, "zquestion3", "5", "7"},
              {issued, {{"Combo10", "Food & Beverage"}, {"Combo11", "Last Month"}}, "zquestion3", "1", "3"},
              {critical, {{"Combo12", "All"}}, "zquestion4", "2", "4"},

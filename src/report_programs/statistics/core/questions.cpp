@@ -63,6 +63,13 @@ int inspections_done(Database& db, const ReportScope& scope, const QString& insp
     return sum_over_kinds(db, scope.kinds, "SELECT count(*) FROM {headers} r WHERE {scope}", condition);
 }
 
+int inspections_due(Installation& site, DueWindow window, std::span<const Kind> kinds, const QString& hazard)
+{
+    return int(std::ranges::count_if(due_activity(site, window), [&](const DueActivity& due) {
+        return std::ranges::count(kinds, due.kind->id, &Kind::id) > 0 && (hazard.isEmpty() || due.hazard == hazard);
+    }));
+}
+
 int most_inspections_per_month(Database& db, const ReportScope& scope)
 {
     return sum_over_kinds(db, scope.kinds,

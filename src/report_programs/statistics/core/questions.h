@@ -1,7 +1,6 @@
 #pragma once
 
-#include "database/database.h"
-#include "records/kind.h"
+#include "records/activity.h"
 #include "report_programs/statistics/core/period.h"
 
 namespace korvane {
@@ -17,6 +16,8 @@ struct ReportScope {
 
 /// Of any type unless `insptype` is given.
 int inspections_done(Database& db, const ReportScope& scope, const QString& insptype = {});
+/// The rows of the due list that are of these kinds and, unless it is blank, of this risk.
+int inspections_due(Installation& site, DueWindow window, std::span<const Kind> kinds, const QString& hazard);
 /// The sum, over the kinds, of the number of reports in each kind's own busiest month.
 int most_inspections_per_month(Database& db, const ReportScope& scope);
 int violations_issued(Database& db, const ReportScope& scope);

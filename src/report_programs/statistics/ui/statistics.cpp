@@ -49,7 +49,7 @@ QString count_text(int count)
 
 } // namespace
 
-Statistics::Statistics(Installation& site, DueCount due_count)
+Statistics::Statistics(Installation& site, DueWindow due_window)
     : Screen(site, "statistics", "Database Statistics", "chart"), grid_(new QGridLayout),
       all_records_(new QCheckBox("&Querry All Records"))
 {
@@ -58,7 +58,7 @@ Statistics::Statistics(Installation& site, DueCount due_count)
     grid_->setVerticalSpacing(spacing / 2);
 
     add_inspections_done();
-    add_inspections_due(due_count);
+    add_inspections_due(due_window);
     add_busiest_month();
     add_violations();
     add_critical_violations();
@@ -122,16 +122,18 @@ void Statistics::add_inspections_done()
         });
 }
 
-void Statistics::add_inspections_due(const DueCount& due_count)
+void Statistics::add_inspections_due(DueWindow window)
 {
     QComboBox* category = category_list("Combo3");
     QComboBox* risk = drop_down("Combo4", {"High", "Medium", "Low", "All"});
-    add_question("zquestion2", "How many inspections are due...", {{"Category?", category}, {"Risk?", risk}}, [=] {
-        if (!has_choice(category) || !has_choice(risk))
-            return Result();
-        return Result{count_text(due_count(chosen_kinds(category), QString("HML").mid(risk->currentIndex(), 1))),
-                      {"Category: " + category->currentText(), "Risk: " + risk->currentText()}};
-    });
+    add_question("zquestion2", "How many inspections are due...", {{"Category?", category}, {"Risk?", risk}},
+                 [=, this] {
+                     if (!has_choice(category) || !has_choice(risk))
+                         return Result();
+                     const QString hazard = QStringList{"H", "M", "L"}.value(risk->currentIndex());
+                     return Result{count_text(inspections_due(site(), window, chosen_kinds(category), hazard)),
+                                   {"Category: " + category->currentText(), "Risk: " + risk->currentText()}};
+                 });
 }
 
 void Statistics::add_busiest_month()

@@ -14,10 +14,8 @@ namespace korvane {
 /// Answers seven questions about the inspections, violations and establishments in the database.
 class Statistics : public Screen {
 public:
-    /// How many rows of the main screen's due list are of these kinds and, unless it is blank, of this risk.
-    using DueCount = std::function<int(std::span<const Kind> kinds, const QString& hazard)>;
-
-    Statistics(Installation& site, DueCount due_count);
+    /// `due_window` is the one that the main screen's due list showed.
+    Statistics(Installation& site, DueWindow due_window);
 
 private:
     /// The answer, and the words for what it was computed with.
@@ -31,7 +29,7 @@ private:
 
     void add_question(const QString& name, const QString& question, const Inputs& inputs, const Computation& compute);
     void add_inspections_done();
-    void add_inspections_due(const DueCount& due_count);
+    void add_inspections_due(DueWindow window);
     void add_busiest_month();
     void add_violations();
     void add_critical_violations();
