@@ -15,6 +15,7 @@ OptionGroup::OptionGroup(const QString& title, const QStringList& captions, QWid
         options_.addButton(option, lines->count());
         lines->addWidget(option);
     }
+    lines->setContentsMargins(spacing + 2, spacing, spacing + 2, spacing);
     setLayout(lines);
 }
 
