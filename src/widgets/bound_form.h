@@ -55,6 +55,7 @@ public:
 
     /// Commits what has been typed into a control that the user has not left yet.
     void commit();
+    /// The same for every form, and every cell of a list, below `root`.
     static void commit_all(const QWidget* root);
 
 signals:
