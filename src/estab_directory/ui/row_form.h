@@ -49,11 +49,13 @@ public:
         commit();
         this->row_ = read_().value_or(Row());
         load();
-        set_enabled(has_row());
+        if (std::exchange(enabled_, has_row()) != has_row())
+            set_enabled(enabled_);
     }
 
 private:
     Read read_;
+    bool enabled_ = true;
 };
 
 } // namespace korvane
