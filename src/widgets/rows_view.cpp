@@ -234,6 +234,12 @@ void RowsView::set_editable(int column, const Field& field)
     model_->editable.insert(column, field);
 }
 
+void RowsView::commit_cell()
+{
+    if (state() == EditingState)
+        QTableView::currentChanged(currentIndex(), currentIndex()); // as if the user had left the cell
+}
+
 void RowsView::set_empty_text(const QString& text)
 {
     empty_text_ = text;

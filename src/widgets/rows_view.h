@@ -43,6 +43,8 @@ public:
     void set_decorator(Decorator decorator);
     /// Lets the user edit a column's cells as values of `field`. The receiver of cell_edited() stores and reloads.
     void set_editable(int column, const Field& field);
+    /// Hands on what is being typed into a cell, and ends the editing.
+    void commit_cell();
     /// What an empty list says instead of showing nothing.
     void set_empty_text(const QString& text);
 
