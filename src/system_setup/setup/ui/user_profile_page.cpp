@@ -1,0 +1,15 @@
+#include "system_setup/setup/ui/user_profile_page.h"
+
+#include "system_setup/setup/controls/setup_fields.h"
+#include "system_setup/setup/controls/setup_form.h"
+#include "widgets/layouts.h"
+
+namespace korvane {
+
+UserProfilePage::UserProfilePage(Installation& site) : Page(site)
+{
+    auto* fields = new SetupForm(site, this);
+    setLayout(row({{column({agency_info(*fields), inspector_info(*fields, true), stretch}), 1}}));
+}
+
+} // namespace korvane
