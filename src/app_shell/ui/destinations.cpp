@@ -1,0 +1,101 @@
+#include "app_shell/ui/destinations.h"
+
+#include "app_shell/core/entry_checks.h"
+#include "app_shell/core/help.h"
+#include "app_shell/ui/about.h"
+#include "app_shell/ui/main_window.h"
+#include "cfp_form/layouts/fei_report_temp.h"
+#include "printing/my_preview.h"
+#include "report_programs/cfp_statistics/ui/cfp_stats.h"
+#include "report_programs/county_reports/ui/chsform.h"
+#include "report_programs/due_by_risk/ui/insp_status.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::nullptr_t unavailable = nullptr;
+
+/// Shows `S(site, arguments...)` in place of the main screen.
+template <class S>
+Route screen(auto... arguments)
+{
+    return [=](MainWindow& window) { window.open(std::make_unique<S>(window.site(), arguments...)); };
+}
+
+/// Calls `function(site, arguments...)` and leaves the main screen open.
+Route run(auto function, auto... arguments)
+{
+    return [=](MainWindow& window) { function(window.site(), arguments...); };
+}
+
+void blank_cfp_form(MainWindow& window)
+{
+    preview(window.site(), &window, blank_cfp_page(window.site().setup()), {.side_by_side = true});
+    window.show_main_screen();
+}
+
+} // namespace
+
+Destinations destinations()
+{
+    return {
+        // Inspections
+        {Place::food_inspection, {unavailable}},
+        {Place::lodging_inspection, {unavailable}},
+        {Place::mhrc_inspection, {unavailable}},
+        {Place::pool_inspection, {unavailable}},
+        {Place::youth_inspection, {unavailable}},
+        {Place::quick_start, {unavailable}}, // of MainWindow::due_row()
+
+        // Directories
+        {Place::license_data_entry, {unavailable}},
+        {Place::rolodex, {unavailable}},
+        {Place::agency, {unavailable}},
+
+        // Setup and maintenance. The shut-down opens the backup too, and sees to what follows it.
+        {Place::setup, {unavailable}},
+        {Place::cur_rpt_num, {unavailable}},
+        {Place::backup, {unavailable}},
+        {Place::validate_database, {unavailable}},
+        {Place::detail_memo_fix, {unavailable}},
+
+        // Data exchange
+        {Place::file_transfer, {unavailable, may_transfer_files}},
+        {Place::export_xls, {unavailable}},
+        {Place::export_wk1, {unavailable}},
+        {Place::pdf_upload, {unavailable, may_export_pdf_files}},
+
+        // Stored reports, bookmarks and rules
+        {Place::data_activity, {unavailable}},
+        {Place::edit_bookmark, {unavailable}},
+        {Place::rules, {unavailable}},
+        {Place::standardsrch, {unavailable}},
+
+        // Statistics and listings
+        {Place::statistics, {unavailable}}, // of MainWindow::due_window()
+        {Place::licenz_query, {unavailable}},
+        {Place::cfp_reports, {unavailable}},
+        {Place::licenz_print, {unavailable}},
+        {Place::nonlicenz_print, {unavailable}},
+        {Place::inspection_freq, {unavailable}},
+        {Place::inspections_report_lic, {unavailable}},
+        {Place::inspections_report_nlic, {unavailable}},
+        {Place::due_print, {unavailable}},    // by MainWindow::open_over()
+        {Place::recent_print, {unavailable}}, // by MainWindow::open_over()
+
+        // CFP and county reports
+        {Place::cfp_stats, {screen<CfpStats>()}},
+        {Place::blank_cfp_form, {blank_cfp_form}},
+        {Place::chsform, {screen<ChsForm>()}},
+        {Place::insp_status,
+         {[](MainWindow& window) { window.open_over(std::make_unique<InspStatus>(window.site())); }}},
+
+        // The program itself
+        {Place::online, {run(open_product_page)}},
+        {Place::help, {run(open_user_guide)}},
+        {Place::about, {[](MainWindow& window) { About(window.site(), &window).exec(); }}},
+        {Place::exit, {&MainWindow::exit_app}},
+    };
+}
+
+} // namespace korvane
