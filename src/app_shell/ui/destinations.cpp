@@ -9,6 +9,12 @@
 #include "report_programs/cfp_statistics/ui/cfp_stats.h"
 #include "report_programs/county_reports/ui/chsform.h"
 #include "report_programs/due_by_risk/ui/insp_status.h"
+#include "system_setup/backup/ui/backup_screen.h"
+#include "system_setup/maintenance/ui/detail_memo_fix.h"
+#include "system_setup/maintenance/ui/export_database.h"
+#include "system_setup/maintenance/ui/validate_database.h"
+#include "system_setup/setup/ui/cur_rpt_num.h"
+#include "system_setup/setup/ui/setup_screen.h"
 
 namespace korvane {
 namespace {
@@ -26,6 +32,14 @@ Route screen(auto... arguments)
 Route run(auto function, auto... arguments)
 {
     return [=](MainWindow& window) { function(window.site(), arguments...); };
+}
+
+Route table_export(SpreadsheetFormat format)
+{
+    return [format](MainWindow& window) {
+        export_database(window.site(), format);
+        window.show_main_screen();
+    };
 }
 
 void blank_cfp_form(MainWindow& window)
@@ -53,16 +67,16 @@ Destinations destinations()
         {Place::agency, {unavailable}},
 
         // Setup and maintenance. The shut-down opens the backup too, and sees to what follows it.
-        {Place::setup, {unavailable}},
-        {Place::cur_rpt_num, {unavailable}},
-        {Place::backup, {unavailable}},
-        {Place::validate_database, {unavailable}},
-        {Place::detail_memo_fix, {unavailable}},
+        {Place::setup, {screen<SetupScreen>()}},
+        {Place::cur_rpt_num, {screen<CurRptNum>()}},
+        {Place::backup, {screen<BackupScreen>()}},
+        {Place::validate_database, {screen<ValidateDatabase>()}},
+        {Place::detail_memo_fix, {screen<DetailMemoFix>()}},
 
         // Data exchange
         {Place::file_transfer, {unavailable, may_transfer_files}},
-        {Place::export_xls, {unavailable}},
-        {Place::export_wk1, {unavailable}},
+        {Place::export_xls, {table_export(SpreadsheetFormat::xls)}},
+        {Place::export_wk1, {table_export(SpreadsheetFormat::wk1)}},
         {Place::pdf_upload, {unavailable, may_export_pdf_files}},
 
         // Stored reports, bookmarks and rules

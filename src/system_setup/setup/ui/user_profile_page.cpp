@@ -1,5 +1,6 @@
 #include "system_setup/setup/ui/user_profile_page.h"
 
+#include "estab_directory/ui/profile_tree.h"
 #include "system_setup/setup/controls/setup_fields.h"
 #include "system_setup/setup/controls/setup_form.h"
 #include "widgets/layouts.h"
@@ -9,7 +10,8 @@ namespace korvane {
 UserProfilePage::UserProfilePage(Installation& site) : Page(site)
 {
     auto* fields = new SetupForm(site, this);
-    setLayout(row({{column({agency_info(*fields), inspector_info(*fields, true), stretch}), 1}}));
+    setLayout(
+        row({{new ProfileTree(site), 1}, {column({agency_info(*fields), inspector_info(*fields, true), stretch}), 1}}));
 }
 
 } // namespace korvane
