@@ -1,0 +1,15 @@
+#include "companion_programs/penmark/signing_window.h"
+#include "records/signature_capture.h"
+#include "widgets/application.h"
+
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    using namespace korvane;
+    Application application(argc, argv);
+    return application.run([&] {
+        SigningWindow(application.surroundings().disk, QDir::current().filePath(signature_file)).exec();
+        return 0;
+    });
+}
