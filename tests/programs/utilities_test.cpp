@@ -8,8 +8,8 @@ TEST(UtilityPrograms, StayOpenAndLeaveTheDatabaseFreeUntilAsked)
     for (const char* name : {"reindexer", "dupcheck"}) {
         TestInstallation site;
         RunningProgram program(name, site.folder());
-        EXPECT_FALSE(program.waitForFinished(500)) << name;
-        EXPECT_FALSE(program.readAllStandardError().contains("database")) << name;
+        EXPECT_TRUE(program.shows("QPushButton")) << name;
+        EXPECT_FALSE(program.has_shown("QMessageBox")) << name;
         EXPECT_NO_THROW(site.db().exclusively([] {})) << name;
     }
 }
