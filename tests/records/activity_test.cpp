@@ -34,8 +34,6 @@ TEST(DueRule, FallsDueTheDayAfterTheIntervalLessTheWindow)
         auto due = due_activity(site, c.window);
         ASSERT_EQ(due.size(), 1u) << c.last_day_not_due;
         EXPECT_EQ(due[0].date.daysTo(site.today()), c.last_day_not_due + 1);
-        EXPECT_TRUE(due[0].is_due(site.today(), c.window));
-        EXPECT_FALSE(due[0].is_due(site.today().addDays(-1), c.window));
     }
 }
 

@@ -31,6 +31,7 @@ KORVANE_BENCHMARK(return_to_the_main_screen)
     measure(state, {.work =
                         [&] {
                             window.show_main_screen();
+                            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                             show_painted(window);
                         },
                     .floor = bare_due_query,
@@ -43,10 +44,11 @@ KORVANE_BENCHMARK(change_of_due_window)
     MainWindow window(site, destinations());
     show_painted(window);
     QRadioButton* widest = window.findChildren<QRadioButton*>("due_window").last();
-    measure(state, {[&] {
-                widest->click();
-                show_painted(window);
-            }});
+    const auto widen = [&] {
+        widest->click();
+        show_painted(window);
+    };
+    measure(state, {.work = widen, .rounds = 7});
 }
 
 KORVANE_BENCHMARK(exit_packing_5000_deleted_orders)
