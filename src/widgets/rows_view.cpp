@@ -269,7 +269,8 @@ void RowsView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         emit current_row_changed();
 }
 
-// An edit is announced only once its editor is gone, because the receiver's reload would pull that from under the focus.
+// An edit is announced only once its editor is gone, because the receiver's reload would pull that from under the
+// focus.
 void RowsView::commitData(QWidget* editor)
 {
     const QScopedValueRollback holding(model_->holding_edit, true);

@@ -35,7 +35,7 @@ SearchResults::SearchResults(Installation& site, QWidget* parent, const QString&
                              "on column label to change the sort order. Screen is resizable.")})));
     body()->addLayout(
         row({label("Total records found:", Role::muted), current_search_count, stretch, more_, close_button()}));
-    resize(900, 0);
+    setMinimumWidth(880);
 }
 
 void SearchResults::pick()
