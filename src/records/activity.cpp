@@ -1,9 +1,17 @@
 #include "records/activity.h"
 
+#include "records/inspection.h"
 #include "records/text.h"
+
+#include <deque>
 
 namespace korvane {
 namespace {
+
+// The days that may pass after a full inspection.
+constexpr int high_risk_interval = 365;
+constexpr int medium_risk_interval = 548;
+constexpr int low_risk_interval = 730;
 
 constexpr char activity_fields[] = "rptnumber, licennum, inspdate, name, addr1, addr2, h.cnty_code, city, hazard,"
                                    " insptype, sub_desc, sub_num, cnty_name, review";
@@ -16,9 +24,9 @@ QString reports_sql(const Kind& kind, const QString& where)
 }
 
 /// Kind by kind.
-std::vector<Activity> reports(Database& db, const QString& where, const QVariantList& arguments)
+std::deque<Activity> reports(Database& db, const QString& where, const QVariantList& arguments)
 {
-    std::vector<Activity> found;
+    std::deque<Activity> found;
     for (const Kind& kind : kinds()) {
         for (Query rows = db.query(reports_sql(kind, where), arguments); rows.next();) {
             Activity& report = found.emplace_back(rows.get<Activity>());
@@ -43,11 +51,22 @@ QDate date_at_rank(Database& db, int rank)
     return std::ssize(dates) < rank ? QDate() : dates[rank - 1];
 }
 
-/// An inspection made before this day is due. Blank for an unknown risk, which never is.
-QDate due_threshold(const QString& hazard, QDate today, DueWindow window)
+/// Stable, and moves each of the large rows only once.
+template <class Row>
+std::vector<Row> in_date_order(std::deque<Row> rows, QDate Row::*date, Qt::SortOrder order = Qt::AscendingOrder)
 {
-    const int interval = hazard == u"H" ? 365 : hazard == u"M" ? 548 : hazard == u"L" ? 730 : 0;
-    return interval == 0 ? QDate() : today.addDays(int(window) - interval);
+    std::vector<std::pair<QDate, Row*>> places;
+    for (Row& row : rows)
+        places.emplace_back(row.*date, &row);
+    std::ranges::stable_sort(places, [order](const auto& a, const auto& b) {
+        return order == Qt::AscendingOrder ? a.first < b.first : b.first < a.first;
+    });
+
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& place : places)
+        sorted.push_back(std::move(*place.second));
+    return sorted;
 }
 
 /// Whether the establishment `l` is one that the agency inspects in this kind.
@@ -66,8 +85,8 @@ QString holds_kind_sql(const Kind& kind, bool state_agency)
 //
 // The dates come from one pass over the index `due`; the other tables are read only for those old enough to matter.
 constexpr char due_sql[] = R"(
-    SELECT DISTINCT i.licennum, i.date, i.sub_num, s."desc" AS sub_desc, '1' AS insptype,
-           l.cnty_code, c.cnty_name, l.name, l.hazard, l.addr1, l.addr2, l.city
+    SELECT DISTINCT i.licennum, i.date, l.cnty_code, s."desc", i.sub_num, c.cnty_name, l.name, l.hazard,
+                    l.addr1, l.addr2, l.city
     FROM (SELECT licennum, sub_num, max(inspdate) AS date FROM %1 WHERE insptype = '1'
           GROUP BY licennum, sub_num HAVING date < ?1) i
     CROSS JOIN licenz l ON l.estab = i.licennum
@@ -87,47 +106,54 @@ constexpr char due_sql[] = R"(
               FROM subfacility f WHERE f.estab = i.licennum AND +f.master_id = ?4 AND +f.facility_id > 0)) IS NOT 1
           END)";
 
+/// By place rather than by name, which tells in a list of thousands.
+DueActivity due_row(const Kind& kind, const Query& row)
+{
+    return {.kind = &kind,
+            .type = kind.activity_text,
+            .licennum = row.text(0),
+            .date = row.date(1),
+            .cnty_code = row.text(2),
+            .insptype = InspectionType::full,
+            .sub_desc = row.text(3),
+            .sub_num = int(row.integer(4)),
+            .cnty_name = row.text(5),
+            .name = row.text(6),
+            .hazard = row.text(7),
+            .addr1 = row.text(8),
+            .addr2 = row.text(9),
+            .city = row.text(10)};
+}
+
 } // namespace
 
 std::vector<Activity> all_activity(Database& db, QDate first, QDate last)
 {
-    std::vector<Activity> found = reports(db, "inspdate BETWEEN ? AND ?", {first, last});
-    std::ranges::stable_sort(found, {}, &Activity::inspdate);
-    return found;
+    return in_date_order(reports(db, "inspdate BETWEEN ? AND ?", {first, last}), &Activity::inspdate);
 }
 
 std::vector<Activity> latest_activity(Database& db, int count)
 {
     const QDate since = date_at_rank(db, count);
-    std::vector<Activity> found = since.isValid()
-                                      ? reports(db, county_is_known + QString(" AND inspdate >= ?"), {since})
-                                      : reports(db, county_is_known, {});
-    std::ranges::stable_sort(found, std::greater(), &Activity::inspdate);
-    return found;
-}
-
-bool DueActivity::is_due(QDate today, DueWindow window) const
-{
-    return date < due_threshold(hazard, today, window);
+    auto found = since.isValid() ? reports(db, county_is_known + QString(" AND inspdate >= ?"), {since})
+                                 : reports(db, county_is_known, {});
+    return in_date_order(std::move(found), &Activity::inspdate, Qt::DescendingOrder);
 }
 
 std::vector<DueActivity> due_activity(Installation& site, DueWindow window)
 {
     const bool state_agency = site.setup().is_state();
-    const auto threshold = [&](const char* hazard) { return due_threshold(hazard, site.today(), window); };
+    const QDate end = site.today().addDays(int(window));
 
-    std::vector<DueActivity> due;
+    std::deque<DueActivity> due;
     for (const Kind& kind : kinds()) {
         Query rows = site.db().query(QString(due_sql).arg(kind.header_table, holds_kind_sql(kind, state_agency)),
-                                     {threshold("H"), threshold("M"), threshold("L"), kind.number()});
-        while (rows.next()) {
-            DueActivity& row = due.emplace_back(rows.get<DueActivity>());
-            row.kind = &kind;
-            row.type = kind.activity_text;
-        }
+                                     {end.addDays(-high_risk_interval), end.addDays(-medium_risk_interval),
+                                      end.addDays(-low_risk_interval), kind.number()});
+        while (rows.next())
+            due.push_back(due_row(kind, rows));
     }
-    std::ranges::stable_sort(due, {}, &DueActivity::date);
-    return due;
+    return in_date_order(std::move(due), &DueActivity::date);
 }
 
 QString due_text(QDate today, DueWindow window, int total)

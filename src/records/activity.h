@@ -44,9 +44,6 @@ struct DueActivity {
     int sub_num = 0; ///< 0 for the whole establishment.
     QString cnty_name, name, hazard, addr1, addr2, city;
 
-    /// Whether more days than the risk allows lie between the inspection and the end of the window.
-    bool is_due(QDate today, DueWindow window) const;
-
     KORVANE_FIELDS(type, licennum, date, cnty_code, insptype, sub_desc, sub_num, cnty_name, name, hazard, addr1, addr2,
                    city)
 };

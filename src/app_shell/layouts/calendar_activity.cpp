@@ -10,24 +10,25 @@ namespace {
 
 Band columns(const QStringList& texts, const TextStyle& style)
 {
-    static constexpr qreal shares[] = {19, 11, 13, 9, 31, 17};
+    static constexpr qreal shares[] = {11, 20, 11, 13, 9, 31, 15};
     Band band{.padding = 2};
     for (const QString& text : texts)
         band.cells.push_back({text, shares[band.cells.size()], style});
     return band;
 }
 
-std::vector<Band> day_heading(QDate day)
+Band column_headings()
 {
-    Band heading = columns({"Inspection", "Type", "Report", "Number", "Name", "City"}, print_style::column_heading);
+    Band heading =
+        columns({"Date", "Inspection", "Type", "Report", "Number", "Name", "City"}, print_style::column_heading);
     heading.fill = print_style::tint;
-    return {section_band(QLocale().toString(day, "dddd, ") + date_text(day)), heading};
+    return heading;
 }
 
 Band report_band(const Activity& report)
 {
-    return columns({report.exp_1, inspection_type_word(report.insptype), report.rptnumber(), report.licennum,
-                    join_filled({report.name, report.sub_desc}, " - "), report.city},
+    return columns({date_text(report.inspdate), report.exp_1, inspection_type_word(report.insptype), report.rptnumber(),
+                    report.licennum, join_filled({report.name, report.sub_desc}, " - "), report.city},
                    print_style::small);
 }
 
@@ -48,15 +49,16 @@ Document calendar_activity(Installation& site, QDate first, QDate last, const QS
 
     Pager pager =
         report_pager(site, {"Inspection Calendar", {date_text(first) + " thru " + date_text(last), inspector}});
+    pager.begin_group({column_headings()});
     for (auto report = reports.begin(); report != reports.end();) {
         const QDate day = report->inspdate;
-        pager.begin_group(day_heading(day));
+        pager.add(section_band(QLocale().toString(day, QLocale::LongFormat)));
         for (; report != reports.end() && report->inspdate == day; ++report)
             pager.add(report_band(*report));
         if (notes.contains(day))
             pager.add(note_band(notes[day]));
-        pager.end_group();
     }
+    pager.end_group();
     pager.add(total_band(QString("Total inspections: %L1").arg(reports.size())));
     return std::move(pager).finish();
 }

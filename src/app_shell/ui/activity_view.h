@@ -5,26 +5,23 @@
 
 namespace korvane {
 
-/// A list of the main screen. Each row begins with the icon of its kind, and its key is its place in the list.
+/// A list of the main screen. Each row begins with the icon of its kind.
 class ActivityView : public RowsView {
 public:
     ActivityView(const QString& name, const QString& empty_text);
 
-    /// `cells` gives the values of an item's row.
+    /// `cells` gives the values of an item's row when it comes into sight, so `items` must stay until the next call.
     template <class Item, class Cells>
     void show_items(const std::vector<Item>& items, std::vector<Column> columns, Cells cells)
     {
-        std::vector<QVariantList> rows;
-        kinds_.clear();
-        for (const Item& item : items) {
-            rows.push_back(cells(item));
-            kinds_.push_back(item.kind);
-        }
-        set_rows(std::make_unique<ValueRows>(std::move(columns), std::move(rows)));
+        kind_of_ = [&items](int row) { return items.at(row).kind; };
+        show_rows(std::move(columns), int(items.size()), [&items, cells](int row) { return cells(items.at(row)); });
     }
 
 private:
-    std::vector<const Kind*> kinds_;
+    void show_rows(std::vector<Column> columns, int count, std::function<QVariantList(int row)> values);
+
+    std::function<const Kind*(int row)> kind_of_;
 };
 
 } // namespace korvane

@@ -19,8 +19,8 @@ std::vector<Column> list_columns()
 } // namespace
 
 ListsPage::ListsPage(Installation& site, Navigator& navigator)
-    : Page(site), navigator_(navigator), today_(site.today()), widest_(due_activity(site, DueWindow::three_months)),
-      latest_(latest_activity(db())), due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
+    : Page(site), navigator_(navigator), latest_(latest_activity(db())),
+      due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
       recent_list_(new ActivityView("Recent Activity", "No inspections have been recorded yet.")), total_(new QLineEdit)
 {
     auto* tabs = new QTabWidget;
@@ -104,15 +104,13 @@ QToolButton* ListsPage::print_button(Place place)
 
 void ListsPage::choose_window(DueWindow window)
 {
+    due_ = due_activity(site(), window);
     window_ = window;
-    due_.clear();
-    std::ranges::copy_if(widest_, std::back_inserter(due_),
-                         [&](const DueActivity& due) { return due.is_due(today_, window); });
     due_list_->show_items(due_, list_columns(), [](const DueActivity& due) {
         return QVariantList{due.type, due.date, due.name, due.sub_desc};
     });
     total_->setText(QString::number(due_.size()));
-    total_->setToolTip(due_text(today_, window, int(due_.size())));
+    total_->setToolTip(due_text(site().today(), window, int(due_.size())));
 }
 
 } // namespace korvane

@@ -29,8 +29,6 @@ private:
     void choose_window(DueWindow window);
 
     Navigator& navigator_;
-    QDate today_;
-    std::vector<DueActivity> widest_; ///< Read once; every window is a part of it.
     std::vector<DueActivity> due_;
     std::vector<Activity> latest_;
     DueWindow window_ = DueWindow::now;

@@ -44,23 +44,22 @@ QToolButton* on_rail(QToolButton* button, const QString& icon_name)
 } // namespace
 
 MainScreen::MainScreen(Installation& site, Navigator& navigator)
-    : Page(site), section_buttons_(new QButtonGroup(this)), heading_(label({}, Role::title)), left_(new QStackedWidget),
-      right_(new QStackedWidget), lists_(new ListsPage(site, navigator)), daily_(new DailyPage(site))
+    : Page(site), navigator_(navigator), section_buttons_(new QButtonGroup(this)),
+      exit_(icon_button({}, "Exit Korvane", [this] { navigator_.go(Place::exit); })), heading_(label({}, Role::title)),
+      left_(new QStackedWidget), right_(new QStackedWidget), lists_(new ListsPage(site, navigator))
 {
     setObjectName("main_background5");
-    right_->addWidget(lists_);
-    right_->addWidget(daily_);
 
     QVBoxLayout* work = column({masthead(), {right_, 1}});
     work->setContentsMargins(2 * spacing, 2 * spacing, 2 * spacing, margin);
     work->setSpacing(margin);
-    QHBoxLayout* whole = row({section_rail(navigator), section_panel(navigator), {work, 1}});
+    QHBoxLayout* whole = row({section_rail(), section_panel(), {work, 1}});
     whole->setSpacing(0);
     setLayout(whole);
+    right_->addWidget(lists_);
 
     on(section_buttons_, &QButtonGroup::idClicked, [this](int index) { choose_section(index); });
     choose_section(inspection_section);
-    left_->currentWidget()->setFocus();
 }
 
 DueWindow MainScreen::due_window() const
@@ -80,10 +79,10 @@ void MainScreen::rewind_lists()
 
 bool MainScreen::store_note()
 {
-    return daily_->store_note();
+    return !daily_ || daily_->store_note();
 }
 
-QWidget* MainScreen::section_rail(Navigator& navigator)
+QWidget* MainScreen::section_rail()
 {
     QLabel* logo = icon_label("korvane", 34, Qt::white);
     logo->setAlignment(Qt::AlignCenter);
@@ -100,7 +99,7 @@ QWidget* MainScreen::section_rail(Navigator& navigator)
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    buttons->addWidget(on_rail(icon_button({}, "Exit Korvane", [&navigator] { navigator.go(Place::exit); }), "power"));
+    buttons->addWidget(on_rail(exit_, "power"));
     buttons->setContentsMargins(6, spacing, 6, spacing);
 
     auto* rail = new QFrame;
@@ -109,12 +108,8 @@ QWidget* MainScreen::section_rail(Navigator& navigator)
     return rail;
 }
 
-QWidget* MainScreen::section_panel(Navigator& navigator)
+QWidget* MainScreen::section_panel()
 {
-    left_->addWidget(inspection_tree(navigator));
-    left_->addWidget(reports_tree(navigator, site().settings().more_screens));
-    left_->addWidget(month_calendar());
-    left_->addWidget(utilities_tree(navigator));
     heading_->setContentsMargins(spacing, spacing, spacing, spacing);
 
     auto* panel = new QFrame;
@@ -124,12 +119,29 @@ QWidget* MainScreen::section_panel(Navigator& navigator)
     return panel;
 }
 
+QWidget* MainScreen::section_page(int index)
+{
+    switch (index) {
+    case inspection_section:
+        return inspection_tree(navigator_);
+    case reports_section:
+        return reports_tree(navigator_, site().settings().more_screens);
+    case calendar_section:
+        daily_ = new DailyPage(site());
+        right_->addWidget(daily_);
+        return month_calendar();
+    default:
+        return utilities_tree(navigator_);
+    }
+}
+
 QWidget* MainScreen::month_calendar()
 {
     auto* month = new QCalendarWidget;
     month->setAccessibleName("Month calendar");
     month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     month->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    month->setFirstDayOfWeek(Qt::Sunday);
     month->setFixedHeight(280);
     month->setSelectedDate(daily_->day());
 
@@ -166,9 +178,17 @@ QLayout* MainScreen::masthead()
 
 void MainScreen::choose_section(int index)
 {
+    QWidget*& page = section_pages_.at(index);
+    if (!page) {
+        page = section_page(index);
+        left_->addWidget(page);
+        setTabOrder(exit_, page);
+    }
     section_buttons_->button(index)->setChecked(true);
     heading_->setText(sections[index].heading);
-    left_->setCurrentIndex(index);
+    left_->setCurrentWidget(page);
+    if (!section_buttons_->button(index)->hasFocus()) // the arrow keys go on along the rail
+        page->setFocus();
     if (index == inspection_section)
         right_->setCurrentWidget(lists_);
     else if (index == calendar_section)

@@ -4,6 +4,8 @@
 #include "records/activity.h"
 #include "widgets/screen.h"
 
+#include <array>
+
 class QButtonGroup;
 class QLabel;
 class QStackedWidget;
@@ -25,18 +27,23 @@ public:
     bool store_note();
 
 private:
-    QWidget* section_rail(Navigator& navigator);
-    QWidget* section_panel(Navigator& navigator);
+    QWidget* section_rail();
+    QWidget* section_panel();
+    QWidget* section_page(int index);
     QWidget* month_calendar();
     QLayout* masthead();
     void choose_section(int index);
 
+    Navigator& navigator_;
     QButtonGroup* section_buttons_;
+    QToolButton* exit_;
     QLabel* heading_;
     QStackedWidget* left_;
     QStackedWidget* right_;
     ListsPage* lists_;
-    DailyPage* daily_;
+    // A section is built when it is first chosen, so that a return to this screen costs only what it shows.
+    std::array<QWidget*, 4> section_pages_{};
+    DailyPage* daily_ = nullptr;
 };
 
 } // namespace korvane
