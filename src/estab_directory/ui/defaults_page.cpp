@@ -1,21 +1,26 @@
 #include "estab_directory/ui/defaults_page.h"
 
 #include "estab_directory/core/directory.h"
+#include "records/text.h"
 #include "widgets/layouts.h"
 
 namespace korvane {
 namespace {
 
 /// Each default beside the box that switches it on.
-QFormLayout* switched(std::initializer_list<std::pair<QCheckBox*, QWidget*>> defaults)
+QLayout* switched(std::initializer_list<std::pair<QCheckBox*, QWidget*>> defaults)
 {
-    QFormLayout* layout = form({});
-    layout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(spacing);
+    int line = 0;
     for (const auto& [box, value] : defaults) {
         value->setAccessibleName(box->text().remove("Use "));
-        layout->addRow(box, value);
+        grid->addWidget(box, line, 0);
+        grid->addWidget(value, line++, 1);
     }
-    return layout;
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 1);
+    return column({grid, stretch});
 }
 
 } // namespace
@@ -23,10 +28,16 @@ QFormLayout* switched(std::initializer_list<std::pair<QCheckBox*, QWidget*>> def
 DefaultsPage::DefaultsPage(Installation& site, Directory directory)
     : Page(site), defaults_(new RowForm<DataDefaults>(
                       this, "data_defaults", [this] { return load_data_defaults(db()); },
-                      [this](const QString& field, const QVariant& value) { store_data_default(db(), field, value); }))
+                      [this](const QString& field, const QVariant& value) { store_data_default(db(), field, value); })),
+      current_record_(label({}, Role::muted))
 {
     set_padded_layout(this, column({category_settings(directory),
                                     row({{address_settings(), 1}, {establishment_settings(), 1}}), stretch}));
+}
+
+void DefaultsPage::show_current_record(const Establishment& establishment)
+{
+    current_record_->setText("Current record: " + join_filled({establishment.estab, establishment.name}));
 }
 
 void DefaultsPage::showEvent(QShowEvent*)
@@ -77,7 +88,8 @@ QWidget* DefaultsPage::category_settings(Directory directory)
     grid->addWidget(caption("Units", units), 1, 4);
     grid->addWidget(units, 2, 4);
     grid->setColumnMinimumWidth(3, 4 * margin);
-    return group("Default License Category Settings", row({grid, stretch, column({stretch, fill_current, fill_all})}));
+    return group("Default License Category Settings",
+                 column({row({grid, stretch}), row({fill_current, fill_all, {current_record_, 1}})}));
 }
 
 QWidget* DefaultsPage::address_settings()

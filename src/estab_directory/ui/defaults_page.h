@@ -3,6 +3,8 @@
 #include "estab_directory/core/data_defaults.h"
 #include "estab_directory/ui/row_form.h"
 
+class QLabel;
+
 namespace korvane {
 
 /// The data-entry defaults. Both directories have such a page, over the same record.
@@ -11,6 +13,9 @@ class DefaultsPage : public Page {
 
 public:
     DefaultsPage(Installation& site, Directory directory);
+
+    /// Names the establishment that "Fill Current Record" would change.
+    void show_current_record(const Establishment& establishment);
 
 signals:
     void fill_current_requested();
@@ -25,6 +30,7 @@ private:
     QWidget* establishment_settings();
 
     RowForm<DataDefaults>* defaults_;
+    QLabel* current_record_;
 };
 
 } // namespace korvane

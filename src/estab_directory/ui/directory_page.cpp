@@ -18,36 +18,36 @@ namespace korvane {
 
 DirectoryPage::DirectoryPage(Installation& site, Directory directory, QPushButton* close)
     : Page(site), directory_(directory), pages_(new QTabWidget), record_(new RecordPage(site, directory)),
+      defaults_(new DefaultsPage(site, directory)),
       browse_(new RowsView("Establishments", directory_rows(db(), directory)))
 {
     const bool licensed = directory == Directory::licensed;
     pages_->addTab(record_, licensed ? "License Directory" : "Non-License Directory");
-    pages_->addTab(defaults_page(), "Data Entry Defaults");
+    pages_->addTab(defaults_, "Data Entry Defaults");
     pages_->addTab(browse_page(), licensed ? "Browse Licensed Establishments" : "Browse Non-Licensed Establishments");
 
     auto* navigation = new NavigationButtons;
     navigation->follow(browse_);
     setLayout(column({{pages_, 1}, row({navigation, stretch, action_buttons(), stretch, close})}));
 
+    connect_fill_buttons();
     on(browse_, &RowsView::current_row_changed, [this] { show_current(); });
     on(record_, &RecordPage::stored, [this] { browse_->reload(); });
     show_current();
 }
 
-QWidget* DirectoryPage::defaults_page()
+void DirectoryPage::connect_fill_buttons()
 {
-    auto* page = new DefaultsPage(site(), directory_);
-    on(page, &DefaultsPage::fill_current_requested, [this] {
+    on(defaults_, &DefaultsPage::fill_current_requested, [this] {
         fill_current_record(site(), record_->shown());
         record_->refresh();
     });
-    on(page, &DefaultsPage::fill_all_requested, [this] {
+    on(defaults_, &DefaultsPage::fill_all_requested, [this] {
         if (!fill_all_records(site(), directory_, record_->shown()))
             return;
         browse_->set_current_row(0);
         record_->refresh();
     });
-    return page;
 }
 
 QWidget* DirectoryPage::browse_page()
@@ -89,6 +89,7 @@ QLayout* DirectoryPage::action_buttons()
 void DirectoryPage::show_current()
 {
     record_->show_establishment(browse_->current_key());
+    defaults_->show_current_record(record_->shown());
     for (QToolButton* action : needing_an_establishment_)
         action->setEnabled(browse_->row_count() > 0);
 }

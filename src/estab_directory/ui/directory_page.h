@@ -7,6 +7,7 @@ class QTabWidget;
 
 namespace korvane {
 
+class DefaultsPage;
 class RecordPage;
 class RowsView;
 
@@ -18,7 +19,7 @@ public:
     DirectoryPage(Installation& site, Directory directory, QPushButton* close);
 
 private:
-    QWidget* defaults_page();
+    void connect_fill_buttons();
     QWidget* browse_page();
     QLayout* action_buttons();
 
@@ -30,6 +31,7 @@ private:
     Directory directory_;
     QTabWidget* pages_;
     RecordPage* record_;
+    DefaultsPage* defaults_;
     RowsView* browse_;
     QToolButton* add_ = nullptr;
     QList<QToolButton*> needing_an_establishment_;

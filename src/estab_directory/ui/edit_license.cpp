@@ -17,10 +17,10 @@ public:
         body()->addWidget(label(windowTitle(), Role::title));
         body()->addWidget(
             group("Instructions", row({paragraph("Edit the establishment information using the text boxes below. ")})));
-        body()->addLayout(row({{column({location(), operator_names()}), 1}, details(directory)}));
+        body()->addLayout(row({{location(), 1}, {operator_names(), 1}, details(directory)}));
         body()->addLayout(row({stretch, close_button()}));
         record_->refresh();
-        resize(700, 0);
+        setMinimumWidth(940);
     }
 
 private:

@@ -51,7 +51,7 @@ EnvelopePrint::EnvelopePrint(Installation& site, QWidget* parent, Directory dire
     setWindowFlag(Qt::WindowStaysOnTopHint);
     body()->addWidget(label(title, Role::title));
     body()->addWidget(new AddressPanel(site, physical_addresses(db(), directory, print_estab), print_estab));
-    resize(440, 0);
+    setMinimumWidth(440);
 }
 
 } // namespace korvane

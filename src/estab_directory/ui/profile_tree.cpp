@@ -38,7 +38,6 @@ ProfileTree::ProfileTree(Installation& site, QWidget* parent) : Page(site, paren
     tree_->setObjectName("profile_tree");
     tree_->setAccessibleName("Licensed Establishments");
     tree_->setHeaderHidden(true);
-    tree_->setUniformRowHeights(true);
     setLayout(column({tree_}));
     setFocusProxy(tree_);
 
