@@ -6,9 +6,15 @@
 #include "app_shell/ui/main_window.h"
 #include "cfp_form/layouts/fei_report_temp.h"
 #include "printing/my_preview.h"
+#include "report_programs/cfp_reports/ui/cfp_reports.h"
 #include "report_programs/cfp_statistics/ui/cfp_stats.h"
 #include "report_programs/county_reports/ui/chsform.h"
 #include "report_programs/due_by_risk/ui/insp_status.h"
+#include "report_programs/inspection_frequency/ui/inspection_frequency.h"
+#include "report_programs/license_query/ui/licenz_query.h"
+#include "report_programs/listings/ui/data_sorting.h"
+#include "report_programs/listings/ui/printing_options.h"
+#include "report_programs/statistics/ui/statistics.h"
 #include "system_setup/backup/ui/backup_screen.h"
 #include "system_setup/maintenance/ui/detail_memo_fix.h"
 #include "system_setup/maintenance/ui/export_database.h"
@@ -42,6 +48,24 @@ Route table_export(SpreadsheetFormat format)
     };
 }
 
+void statistics(MainWindow& window)
+{
+    window.open(std::make_unique<Statistics>(window.site(), window.due_window()));
+}
+
+void due_print(MainWindow& window)
+{
+    const auto due = due_activity(window.site(), window.due_window());
+    const QString scope = due_text(window.site().today(), window.due_window(), int(due.size()));
+    window.open_over(std::make_unique<DataSorting>(window.site(), "sort", due_listing(due, scope)));
+}
+
+void recent_print(MainWindow& window)
+{
+    window.open_over(
+        std::make_unique<DataSorting>(window.site(), "sort2", latest_listing(latest_activity(window.db()))));
+}
+
 void blank_cfp_form(MainWindow& window)
 {
     preview(window.site(), &window, blank_cfp_page(window.site().setup()), {.side_by_side = true});
@@ -52,6 +76,7 @@ void blank_cfp_form(MainWindow& window)
 
 Destinations destinations()
 {
+    using Listing = PrintingOptions::Listing;
     return {
         // Inspections
         {Place::food_inspection, {unavailable}},
@@ -86,16 +111,16 @@ Destinations destinations()
         {Place::standardsrch, {unavailable}},
 
         // Statistics and listings
-        {Place::statistics, {unavailable}}, // of MainWindow::due_window()
-        {Place::licenz_query, {unavailable}},
-        {Place::cfp_reports, {unavailable}},
-        {Place::licenz_print, {unavailable}},
-        {Place::nonlicenz_print, {unavailable}},
-        {Place::inspection_freq, {unavailable}},
-        {Place::inspections_report_lic, {unavailable}},
-        {Place::inspections_report_nlic, {unavailable}},
-        {Place::due_print, {unavailable}},    // by MainWindow::open_over()
-        {Place::recent_print, {unavailable}}, // by MainWindow::open_over()
+        {Place::statistics, {statistics}},
+        {Place::licenz_query, {screen<LicenzQuery>()}},
+        {Place::cfp_reports, {screen<CfpReports>()}},
+        {Place::licenz_print, {screen<PrintingOptions>(Listing::directory, Directory::licensed)}},
+        {Place::nonlicenz_print, {screen<PrintingOptions>(Listing::directory, Directory::non_licensed)}},
+        {Place::inspection_freq, {screen<InspectionFrequency>()}},
+        {Place::inspections_report_lic, {screen<PrintingOptions>(Listing::inspections, Directory::licensed)}},
+        {Place::inspections_report_nlic, {screen<PrintingOptions>(Listing::inspections, Directory::non_licensed)}},
+        {Place::due_print, {due_print}},
+        {Place::recent_print, {recent_print}},
 
         // CFP and county reports
         {Place::cfp_stats, {screen<CfpStats>()}},
