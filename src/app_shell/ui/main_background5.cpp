@@ -130,6 +130,7 @@ QWidget* MainScreen::month_calendar()
     month->setAccessibleName("Month calendar");
     month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     month->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    month->setFirstDayOfWeek(QLocale().firstDayOfWeek());
     month->setFixedHeight(280);
     month->setSelectedDate(daily_->day());
 

@@ -32,12 +32,13 @@ QWidget* first_control(QWidget* page)
 } // namespace
 
 MainWindow::MainWindow(Installation& site, Destinations destinations)
-    : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget)
+    : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget), blank_(new QWidget)
 {
     setWindowTitle(QString("%1 Version %2").arg(product_name, product_version));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(1024, 768);
+    pages_->addWidget(blank_);
     setCentralWidget(pages_);
     mainmenu(*menuBar(), *this);
     statusBar()->setSizeGripEnabled(false);
@@ -46,6 +47,8 @@ MainWindow::MainWindow(Installation& site, Destinations destinations)
 
     connect(this, &MainWindow::ended, this, [this] { ended_ = true; });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::answer_log_off);
+    create();
+    windowHandle()->installEventFilter(this);
     show_main_screen();
 }
 
@@ -84,8 +87,10 @@ void MainWindow::open_over(std::unique_ptr<Screen> screen)
 
 void MainWindow::show_main_screen()
 {
-    auto* fresh = new MainScreen(site(), *this);
-    bring_to_front(fresh);
+    // If the lists cannot be read, the menu bar must still lead to the repairs and to the way out.
+    MainScreen* fresh = nullptr;
+    attempt([&] { fresh = new MainScreen(site(), *this); });
+    bring_to_front(fresh ? fresh : blank_);
     discard(std::exchange(main_screen_, fresh));
 }
 
@@ -138,6 +143,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         go(Place::exit);
 }
 
+// When the first half of a double-click changes the page, the second must not press what now lies under the pointer.
+bool MainWindow::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        page_changed_since_click_ = false;
+    return event->type() == QEvent::MouseButtonDblClick && page_changed_since_click_;
+}
+
 void MainWindow::show_screen(Screen* screen)
 {
     connect(screen, &Screen::finished, this, &MainWindow::screen_finished);
@@ -160,8 +173,8 @@ void MainWindow::screen_finished()
     if (main_screen_) {
         main_screen_->rewind_lists();
         bring_to_front(main_screen_);
-    } else if (!attempt([this] { show_main_screen(); })) {
-        bring_to_front(new QWidget); // the menu bar still leads to the repairs and to the way out
+    } else {
+        show_main_screen();
     }
     discard(finished);
 }
@@ -172,12 +185,12 @@ void MainWindow::bring_to_front(QWidget* page)
     if (pages_->indexOf(page) < 0)
         pages_->addWidget(page);
     pages_->setCurrentWidget(page);
+    page_changed_since_click_ = true;
     (chosen ? chosen : first_control(page))->setFocus();
 
     menuBar()->setEnabled(!screen_ || screen_->keeps_menu_bar());
     statusBar()->setVisible(!screen_);
-    if (QWindow* frame = windowHandle()) // QWidget::setWindowFlag() would hide the window
-        frame->setFlag(Qt::WindowCloseButtonHint, !screen_);
+    windowHandle()->setFlag(Qt::WindowCloseButtonHint, !screen_); // QWidget::setWindowFlag() would hide the window
 }
 
 /// A page mostly goes from within one of its own slots, so it is deleted later.

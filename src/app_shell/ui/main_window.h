@@ -49,6 +49,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_screen(Screen* screen);
@@ -59,11 +60,13 @@ private:
 
     Destinations destinations_;
     QStackedWidget* pages_;
+    QWidget* blank_;
     MainScreen* main_screen_ = nullptr;
     Screen* screen_ = nullptr;
     bool ends_with_screen_ = false;
     Action last_words_;
     bool ended_ = false;
+    bool page_changed_since_click_ = false;
 };
 
 } // namespace korvane

@@ -20,6 +20,7 @@ void add_nodes(QTreeWidgetItem* parent, const Navigator& navigator, const std::v
     for (const Node& node : nodes) {
         auto* item = new QTreeWidgetItem(parent, {node.text});
         item->setIcon(0, icon(node.icon, colors::accent));
+        item->setSizeHint(0, {0, node.icon.isEmpty() ? 36 : 46});
         if (node.place) {
             item->setData(0, Qt::UserRole, int(*node.place));
             item->setDisabled(!navigator.can_go(*node.place));
