@@ -1,5 +1,4 @@
 #include "app_shell/ui/main_window.h"
-#include "app_shell/ui/new_install.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 
@@ -8,15 +7,15 @@
 namespace korvane::test {
 namespace {
 
-struct WayOutThroughScreens : testing::Test {
-    WayOutThroughScreens() { window.show(); }
+struct BackupAtShutDown : testing::Test {
+    BackupAtShutDown() { window.show(); }
 
     TestInstallation site;
     MainWindow window{site, destinations()};
     QSignalSpy ended{&window, &MainWindow::ended};
 };
 
-TEST_F(WayOutThroughScreens, AStateAgencyLeavesOnlyAfterABackup)
+TEST_F(BackupAtShutDown, AStateAgencyLeavesOnlyAfterABackup)
 {
     update_setup(site.db(), {{"backedup", false}});
     window.close();
@@ -30,21 +29,12 @@ TEST_F(WayOutThroughScreens, AStateAgencyLeavesOnlyAfterABackup)
     EXPECT_EQ(ended.count(), 1);
 }
 
-TEST_F(WayOutThroughScreens, TheReminderEndsTheProgramEvenWithoutABackup)
+TEST_F(BackupAtShutDown, TheReminderEndsTheProgramEvenWithoutABackup)
 {
     update_setup(site.db(), {{"backedup", true}, {"location", true}, {"num_crit", 9}});
     window.close();
     EXPECT_EQ(ended.count(), 0);
     click(find(window, "backup"), "Close");
-    EXPECT_EQ(ended.count(), 1);
-}
-
-TEST_F(WayOutThroughScreens, TheFirstSetupAsksForARestart)
-{
-    window.open(std::make_unique<NewInstall>(window));
-    click(window, "Run Profile Manager Now");
-    site.user.expect_message("Please restart Korvane");
-    click(find(window, "setup"), "Close");
     EXPECT_EQ(ended.count(), 1);
 }
 

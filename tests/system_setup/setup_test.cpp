@@ -4,7 +4,7 @@
 #include "records/signature_capture.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
-#include "system_setup/setup/controls/inspector_sign.h"
+#include "system_setup/controls/ui/inspector_sign.h"
 #include "system_setup/setup/ui/cur_rpt_num.h"
 #include "system_setup/setup/ui/setup_screen.h"
 #include "widgets/ink_pad.h"

@@ -1,8 +1,8 @@
 #include "companion_programs/setupwizard/ui/preference_pages.h"
 
-#include "system_setup/setup/controls/county_picker.h"
-#include "system_setup/setup/controls/inspector_sign.h"
-#include "system_setup/setup/controls/setup_fields.h"
+#include "system_setup/controls/ui/county_picker.h"
+#include "system_setup/controls/ui/inspector_sign.h"
+#include "system_setup/controls/ui/setup_fields.h"
 #include "widgets/layouts.h"
 #include "widgets/picture_slot.h"
 

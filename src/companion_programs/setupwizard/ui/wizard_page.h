@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system_setup/setup/controls/setup_form.h"
+#include "system_setup/controls/ui/setup_form.h"
 #include "widgets/screen.h"
 class QButtonGroup;
 

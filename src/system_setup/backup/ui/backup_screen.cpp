@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "records/text.h"
 #include "system_setup/backup/core/backup.h"
+#include "system_setup/controls/ui/setup_fields.h"
 #include "widgets/layouts.h"
 #include "widgets/xpprogressbar.h"
 
@@ -12,10 +13,9 @@ BackupScreen::BackupScreen(Installation& site)
     : Screen(site, "backup", "Database Backup", "save", Size::compact), lcbkupdir_(new QLineEdit),
       last_backup_(new QLineEdit), completed_(label("Backup Completed: 100%", Role::heading))
 {
-    QToolButton* browse = icon_button(
-        "folder", "Locate a new backup directory. Directory (folder) names must be 8 characters or less in length.",
-        [this] { choose_folder(); });
-    browse->setText("...");
+    QToolButton* browse = browse_button(
+        "Locate a new backup directory. Directory (folder) names must be 8 characters or less in length.");
+    on(browse, &QToolButton::clicked, [this] { choose_folder(); });
     QPushButton* start = primary_button(
         "&Backup Now", [this] { back_up_now(); }, "save");
     start->setEnabled(false);

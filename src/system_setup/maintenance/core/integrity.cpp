@@ -9,7 +9,7 @@ namespace {
 
 // SQLite tells only how many instructions it has run. A check takes about one for every few bytes of the file.
 constexpr int instructions_per_tick = 10'000;
-constexpr int bytes_per_tick = 25'000;
+constexpr int bytes_per_tick = 35'000;
 
 struct Ticker {
     const Progress& progress;

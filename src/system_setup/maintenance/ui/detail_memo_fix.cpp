@@ -11,7 +11,7 @@ DetailMemoFix::DetailMemoFix(Installation& site)
 {
     body()->addWidget(
         paragraph("This automated utility will automatically repair corupted database memo fields for Korvane."));
-    body()->addLayout(row({primary_button("&Repair Now", [this] { repair(); }), status_, stretch, close_button()}));
+    body()->addLayout(row({primary_button("Repair &Now", [this] { repair(); }), status_, stretch, close_button()}));
 }
 
 void DetailMemoFix::repair()

@@ -1,6 +1,6 @@
 #include "system_setup/setup/ui/counties_page.h"
 
-#include "system_setup/setup/controls/county_picker.h"
+#include "system_setup/controls/ui/county_picker.h"
 #include "widgets/layouts.h"
 
 #include <QShowEvent>

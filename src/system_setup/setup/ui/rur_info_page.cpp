@@ -1,6 +1,6 @@
 #include "system_setup/setup/ui/rur_info_page.h"
 
-#include "system_setup/setup/controls/setup_form.h"
+#include "system_setup/controls/ui/setup_form.h"
 #include "widgets/layouts.h"
 
 namespace korvane {

@@ -13,16 +13,14 @@ SetupScreen::SetupScreen(Installation& site)
     : Screen(site, "setup", "System Setup", "settings"), page_buttons_(column({})), chosen_(new QButtonGroup(this)),
       pages_(new QStackedWidget)
 {
-    QPushButton* close = close_button();
-    page_buttons_->setSpacing(spacing / 2);
-    body()->addLayout(row({column({page_buttons_, stretch, close}), {pages_, 1}}), 1);
-
     add_page<UserProfilePage>("&User Profile", "person");
     add_page<SystemOptionsPage>("System &Options", "settings");
     add_page<CountiesPage>("Count&ies", "map");
     add_page<SystemProfilePage>("System &Profile", "folder");
     add_page<RurInfoPage>("&RUR Info", "document", "RUR Info:");
 
+    page_buttons_->setSpacing(spacing / 2);
+    body()->addLayout(row({column({page_buttons_, stretch, close_button()}), {pages_, 1}}), 1);
     chosen_->button(0)->setChecked(true);
     connect(chosen_, &QButtonGroup::idToggled, pages_, [this](int index, bool checked) {
         if (checked)

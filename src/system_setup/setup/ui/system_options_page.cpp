@@ -1,8 +1,8 @@
 #include "system_setup/setup/ui/system_options_page.h"
 
 #include "records/signature_capture.h"
-#include "system_setup/setup/controls/setup_fields.h"
-#include "system_setup/setup/controls/setup_form.h"
+#include "system_setup/controls/ui/setup_fields.h"
+#include "system_setup/controls/ui/setup_form.h"
 #include "widgets/layouts.h"
 
 namespace korvane {

@@ -1,9 +1,9 @@
 #include "system_setup/setup/ui/system_profile_page.h"
 
 #include "records/password.h"
-#include "system_setup/setup/controls/setup_fields.h"
-#include "system_setup/setup/controls/setup_form.h"
-#include "system_setup/setup/core/setup_rules.h"
+#include "system_setup/controls/core/setup_rules.h"
+#include "system_setup/controls/ui/setup_fields.h"
+#include "system_setup/controls/ui/setup_form.h"
 #include "widgets/layouts.h"
 
 #include <QPrinter>

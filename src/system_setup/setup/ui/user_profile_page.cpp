@@ -1,8 +1,8 @@
 #include "system_setup/setup/ui/user_profile_page.h"
 
 #include "estab_directory/ui/profile_tree.h"
-#include "system_setup/setup/controls/setup_fields.h"
-#include "system_setup/setup/controls/setup_form.h"
+#include "system_setup/controls/ui/setup_fields.h"
+#include "system_setup/controls/ui/setup_form.h"
 #include "widgets/layouts.h"
 
 namespace korvane {

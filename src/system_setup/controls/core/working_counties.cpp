@@ -1,4 +1,4 @@
-#include "system_setup/setup/core/working_counties.h"
+#include "system_setup/controls/core/working_counties.h"
 
 namespace korvane {
 

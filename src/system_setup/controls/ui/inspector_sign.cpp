@@ -1,4 +1,4 @@
-#include "system_setup/setup/controls/inspector_sign.h"
+#include "system_setup/controls/ui/inspector_sign.h"
 
 #include "formats/gif.h"
 #include "widgets/ink_pad.h"

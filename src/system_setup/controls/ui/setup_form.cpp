@@ -1,6 +1,6 @@
-#include "system_setup/setup/controls/setup_form.h"
+#include "system_setup/controls/ui/setup_form.h"
 
-#include "system_setup/setup/core/setup_rules.h"
+#include "system_setup/controls/core/setup_rules.h"
 #include "widgets/attempt.h"
 
 namespace korvane {

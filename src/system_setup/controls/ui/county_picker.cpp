@@ -1,6 +1,6 @@
-#include "system_setup/setup/controls/county_picker.h"
+#include "system_setup/controls/ui/county_picker.h"
 
-#include "system_setup/setup/core/working_counties.h"
+#include "system_setup/controls/core/working_counties.h"
 #include "widgets/layouts.h"
 #include "widgets/rows_view.h"
 

@@ -1,4 +1,4 @@
-#include "system_setup/setup/core/setup_rules.h"
+#include "system_setup/controls/core/setup_rules.h"
 
 #include "records/report_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "system_setup/setup/controls/setup_fields.h"
+#include "system_setup/controls/ui/setup_fields.h"
 
 #include "platform/paths.h"
 #include "widgets/attempt.h"
@@ -18,15 +18,24 @@ QString folder_prompt(const QString& field)
     return prompts[field];
 }
 
+/// The two info boxes stand one above the other, so their captions are equally wide.
+QGroupBox* info_box(const QString& title, QFormLayout* rows)
+{
+    auto* first = static_cast<QLabel*>(rows->itemAt(0, QFormLayout::LabelRole)->widget());
+    first->setMinimumWidth(first->fontMetrics().horizontalAdvance("Inspector ID") + spacing);
+    first->setAlignment(rows->labelAlignment());
+    return group(title, rows);
+}
+
 } // namespace
 
 QGroupBox* agency_info(BoundForm& fields)
 {
-    return group("Agency Info", form({{"Name", fields.line("name")},
-                                      {"Name2", fields.line("name2")},
-                                      {"Address", fields.line("address")},
-                                      {"City", fields.line("city")},
-                                      {"Phone", fields.line("fone")}}));
+    return info_box("Agency Info", form({{"Name", fields.line("name")},
+                                         {"Name2", fields.line("name2")},
+                                         {"Address", fields.line("address")},
+                                         {"City", fields.line("city")},
+                                         {"Phone", fields.line("fone")}}));
 }
 
 QGroupBox* inspector_info(BoundForm& fields, bool with_inspector_id)
@@ -38,7 +47,7 @@ QGroupBox* inspector_info(BoundForm& fields, bool with_inspector_id)
                               {"Email", fields.line("insp_email")}});
     if (with_inspector_id)
         add_row(rows, "Inspector ID", fields.line("insp_id"));
-    return group("Inspector Info", rows);
+    return info_box("Inspector Info", rows);
 }
 
 QHBoxLayout* folder_field(Prompts& prompts, BoundForm& fields, const QString& field, const QString& title)
@@ -54,11 +63,12 @@ QHBoxLayout* folder_field(Prompts& prompts, BoundForm& fields, const QString& fi
     return row({box, browse});
 }
 
-QToolButton* browse_button()
+QToolButton* browse_button(const QString& tooltip)
 {
-    QToolButton* browse = tool_button({}, "Find Directory");
+    QToolButton* browse = tool_button({}, tooltip);
     browse->setText("...");
     browse->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    browse->setProperty("beside_box", true);
     return browse;
 }
 

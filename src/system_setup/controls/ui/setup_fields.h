@@ -17,7 +17,7 @@ QGroupBox* inspector_info(BoundForm& fields, bool with_inspector_id);
 QHBoxLayout* folder_field(Prompts& prompts, BoundForm& fields, const QString& field,
                           const QString& title = "Select Directory");
 /// The "..." button beside a box.
-QToolButton* browse_button();
+QToolButton* browse_button(const QString& tooltip = "Find Directory");
 
 /// Shows a picture field.
 Picture* picture_field(BoundForm& fields, const QString& field);
