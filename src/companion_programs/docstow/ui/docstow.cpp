@@ -42,8 +42,8 @@ Docstow::Docstow(Installation& site)
     tabs->addTab(new QueryPage(site, archive_), "Browse/Sort Licensed Establishments");
     tabs->addTab(padded(column({licences, row({button("&Default Sort Order", default_order), stretch})})),
                  "Advanced Search");
-    title_line()->addWidget(close_button());
     body()->addWidget(tabs);
+    title_line()->addWidget(close_button());
     resize(1000, 700);
 }
 

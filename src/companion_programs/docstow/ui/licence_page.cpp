@@ -54,6 +54,7 @@ QLayout* LicencePage::licence_fields()
             fields->addWidget(caption(text, box));
             fields->addWidget(box);
         }
+        fields->addStretch();
         return fields;
     };
     return column({

@@ -1,8 +1,8 @@
 #include "companion_programs/setupwizard/ui/identity_pages.h"
 
 #include "companion_programs/setupwizard/core/first_run.h"
-#include "system_setup/controls/ui/setup_fields.h"
 #include "system_setup/controls/core/setup_rules.h"
+#include "system_setup/controls/ui/setup_fields.h"
 #include "widgets/layouts.h"
 
 #include <QComboBox>
