@@ -24,6 +24,7 @@ TEST_F(Backup, CopiesTheTablesFolderIntoATypedFolderAndSetsTheMarks)
     folder = site.root.filePath("stick");
     make_folder(folder);
     write_file(site.disk(), folder + "/holiday.jpg", "kept");
+    write_file(site.disk(), folder + "/data1.db.1a2b.tmp", "cut off");
     write_file(site.disk(), site.tables_folder() + "/notes.txt", "copied");
     site.add_licensed();
     BackupScreen screen(site);

@@ -23,6 +23,13 @@ Progress stage(const Progress& whole, int from, int to)
     };
 }
 
+/// A backup that was cut off leaves its unfinished copy, which is as large as the database.
+void remove_unfinished_copies(QDir folder)
+{
+    for (const QString& name : folder.entryList({QString(Database::file_name) + ".*.tmp"}, QDir::Files))
+        folder.remove(name);
+}
+
 void copy_database(Database& db, AtomicFile& file, const Progress& progress)
 {
     try {
@@ -77,6 +84,7 @@ void back_up(Installation& site, const QString& folder, const Progress& progress
     reported.backup_dir = folder;
     write_system_information(site, program_version, reported);
 
+    remove_unfinished_copies(folder);
     AtomicFile copy(site.disk(), path_below(folder, {Database::file_name}));
     copy_database(site.db(), copy, stage(progress, 0, 20));
     check_copy(copy, stage(progress, 20, 99));
