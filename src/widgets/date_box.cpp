@@ -58,7 +58,8 @@ void DateBox::keyPressEvent(QKeyEvent* event)
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
-    set_date(date_);
+    if (event->reason() != Qt::PopupFocusReason) // the shortcut menu works on the text and selection as they are
+        set_date(date_);
     QLineEdit::focusOutEvent(event);
 }
 

@@ -79,7 +79,7 @@ std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const Q
     box.setLabelText(prompt);
     box.setTextValue(initial);
 
-    QTimer patience;
+    QTimer patience(&box);
     patience.callOnTimeout(&box, [&box] {
         box.setTextValue({});
         box.accept();

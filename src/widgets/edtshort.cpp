@@ -1,7 +1,9 @@
 #include "widgets/edtshort.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,6 +62,8 @@ public:
 
 QMenu* edtshort(QWidget* box)
 {
+    if (qobject_cast<QAbstractSpinBox*>(box) || qobject_cast<QComboBox*>(box))
+        box = box->findChild<QLineEdit*>();
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return menu_for(line, line->hasSelectedText(), [line] { line->del(); });
     if (auto* memo = qobject_cast<QPlainTextEdit*>(box))

@@ -4,6 +4,7 @@
 #include "widgets/bound_form.h"
 #include "widgets/theme.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -148,6 +149,21 @@ private:
     RowsModel* model_;
 };
 
+/// A right-click on a cell that can be typed in opens its editor, and that box's shortcut menu.
+bool open_shortcut_menu(RowsView& view, const QContextMenuEvent& click)
+{
+    const QModelIndex index = view.indexAt(click.pos());
+    if (!index.flags().testFlag(Qt::ItemIsEditable))
+        return false;
+
+    view.setCurrentIndex(index);
+    if (!view.indexWidget(index))
+        view.edit(index);
+    QWidget* editor = view.indexWidget(index);
+    QContextMenuEvent passed_on(click.reason(), {}, click.globalPos());
+    return editor && QCoreApplication::sendEvent(editor, &passed_on);
+}
+
 } // namespace
 
 RowsView::RowsView(const QString& name, std::unique_ptr<Rows> rows, QWidget* parent)
@@ -286,6 +302,9 @@ void RowsView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 
 bool RowsView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && open_shortcut_menu(*this, *static_cast<QContextMenuEvent*>(event)))
+        return true;
+
     const bool handled = QTableView::viewportEvent(event);
     if (event->type() == QEvent::Resize)
         share_width();

@@ -1,6 +1,7 @@
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/bound_form.h"
+#include "widgets/dialog_prompts.h"
 #include "widgets/edtshort.h"
 #include "widgets/ink_pad.h"
 #include "widgets/layouts.h"
@@ -12,6 +13,7 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QTimer>
 
 namespace korvane::test {
 namespace {
@@ -160,6 +162,17 @@ TEST_F(Form, ClearOfTheShortcutMenuLeavesTheClipboardAlone)
     find<QMenu>(box, "edtshort").actions().last()->trigger();
     EXPECT_EQ(box.text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
+{
+    std::optional<QString> answer;
+    in_dialog(
+        {}, [&] { answer = DialogPrompts().timed_input("Number:", "New", "As offered", 20); },
+        [](QWidget& box) {
+            QMetaObject::invokeMethod(box.findChild<QTimer*>({}, Qt::FindDirectChildrenOnly), "timeout");
+        });
+    EXPECT_EQ(answer, QString());
 }
 
 TEST(Mover, EntriesReturnToTheirPlaces)
