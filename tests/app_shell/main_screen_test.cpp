@@ -5,7 +5,6 @@
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace korvane::test {
 namespace {
@@ -110,6 +109,27 @@ TEST_F(Shell, ANoteStaysWithItsDayHoweverTheBoxIsLeft)
               "2026-06-15 Office, 2026-06-16 Court");
 }
 
+TEST_F(Shell, AFailingDatabaseDoesNotShutTheUserIn)
+{
+    MainWindow& w = start();
+    click(w, "Calendar");
+    type(w, "Other Daily Activities", "Training");
+    site.break_table("calendar");
+    site.db().execute("DELETE FROM setup");
+
+    site.user.expect_message("broken");
+    site.user.expect_question("go on without it", Answer::no);
+    w.close();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(find<QPlainTextEdit>(w).toPlainText(), "Training");
+
+    site.user.expect_message("broken");
+    site.user.expect_question("go on without it", Answer::yes);
+    site.user.expect_message("no setup record");
+    w.close();
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(Shell, TheCalendarPrintsAndExportsItsRange)
 {
     site.add_report(KindId::food, site.add_licensed({.name = "Mine"}));
@@ -121,33 +141,27 @@ TEST_F(Shell, TheCalendarPrintsAndExportsItsRange)
     click(w, "Calendar");
     type(w, "First day", "6/1/2026");
 
-    const auto select = [&](const std::function<void(QWidget&)>& answer) {
-        in_dialog(
-            "calendar_selection", [&] { click(w, " Report Print Preview"); }, answer);
-    };
-    const auto printed = [&](const std::function<void(QWidget&)>& answer) {
-        QStringList lines = previewed_text([&] { select(answer); }).split(u'\n');
-        lines.removeIf([](const QString& line) {
-            return !QStringList{"Mine", "Theirs", "Earlier", "Training"}.contains(line);
-        });
-        return lines.join(", ");
+    const auto print = [&](const std::optional<QString>& reply) {
+        site.user.expect_input("Input the Inspector ID number or All Records:", reply);
+        click(w, " Report Print Preview");
     };
     const QString cases[][2] = {{"All Records", "Theirs, Mine, Training"},
+                                {"", "Theirs, Mine, Training"},
                                 {"K", "Theirs, Mine, Training"},
                                 {"KR14 and more", "Mine, Training"},
                                 {"KX", "Theirs"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(printed([&](QWidget& box) {
-                      type(box, "Input the Inspector ID number or All Records:", c[0]);
-                      click(box, "OK");
-                  }),
-                  c[1]);
+        QStringList lines = previewed_text([&] { print(c[0]); }).split(u'\n');
+        lines.removeIf([](const QString& line) {
+            return !QStringList{"Mine", "Theirs", "Earlier", "Training"}.contains(line);
+        });
+        EXPECT_EQ(lines.join(", "), c[1]);
     }
-    EXPECT_EQ(printed([](QWidget& box) { QMetaObject::invokeMethod(box.findChild<QTimer*>(), "timeout"); }),
-              "Theirs, Mine, Training");
-    select([](QWidget& box) { click(box, "Cancel"); });
+    print(std::nullopt);
 
+    site.fake_desktop.can_open = false;
     site.user.expect_folder(site.folder());
+    site.user.expect_message("The workbook was saved, but no program");
     click(w, "Export to Excel");
     const QStringList rows = workbook(site.folder() + "/all_activity_temp.xls");
     ASSERT_EQ(rows.size(), 3);

@@ -33,8 +33,8 @@ void open_product_page(Installation& site)
     const QString address = site.settings().product_page;
     if (address.isEmpty())
         site.prompts().message("No web page is set: see product_page in korvane.ini.", "Korvane Online");
-    else
-        site.desktop().open_address(QUrl::fromUserInput(address));
+    else if (!site.desktop().open_address(QUrl::fromUserInput(address)))
+        site.prompts().message("The page could not be opened in a web browser:\n" + address, "Korvane Online");
 }
 
 void open_user_guide(Installation& site)

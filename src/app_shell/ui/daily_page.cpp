@@ -10,56 +10,18 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace korvane {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// Asks whose inspections to print. Left alone, it closes by itself with an empty reply.
-class CalendarSelection : public Dialog {
-public:
-    CalendarSelection(Installation& site, QWidget* parent)
-        : Dialog(site, parent, "calendar_selection", "Calendar Selection"), reply_(new QLineEdit(all_records))
-    {
-        reply_->selectAll();
-        QPushButton* ok = primary_button("OK", [this] { accept(); });
-        body()->addWidget(caption("Input the Inspector ID number or All Records:", reply_));
-        body()->addWidget(reply_);
-        body()->addLayout(row({stretch, ok, close_button("Cancel")}));
-        ok->setDefault(true);
-
-        auto* patience = new QTimer(this);
-        patience->callOnTimeout(this, [this] {
-            reply_->clear();
-            accept();
-        });
-        patience->start(20s);
-        connect(reply_, &QLineEdit::textEdited, patience, qOverload<>(&QTimer::start));
-        connect(this, &QDialog::finished, patience, &QTimer::stop);
-    }
-
-    QString reply() const { return reply_->text().trimmed(); }
-
-private:
-    QLineEdit* reply_;
-};
-
-DateBox* range_box(const QString& name, QDate date)
-{
-    auto* box = new DateBox(date);
-    box->setAccessibleName(name);
-    box->set_required(true);
-    return box;
-}
+constexpr int seconds_to_answer = 20;
 
 } // namespace
 
 DailyPage::DailyPage(Installation& site)
     : Page(site), day_label_(label({}, Role::muted)),
       list_(new ActivityView("Daily Inspection Activities", "No inspections on this day.")), note_(new QPlainTextEdit),
-      first_(range_box("First day", site.today())), last_(range_box("Last day", site.today()))
+      first_(required_date_box("First day", site.today())), last_(required_date_box("Last day", site.today()))
 {
     list_->horizontalHeader()->hide();
     on(list_, &QAbstractItemView::activated,
@@ -101,6 +63,7 @@ void DailyPage::show_day(QDate day)
     daily_ = all_activity(db(), day, day);
     day_ = day;
     day_label_->setText(QLocale().toString(day, QLocale::LongFormat));
+    stored_note_ = note;
     note_->setPlainText(note);
     list_->show_items(daily_, {{"", {}, 21}, {"", {}, 10}, {"", {}, 8}, {"", {}, 30}}, [](const Activity& report) {
         return QVariantList{report.exp_1, report.inspdate, report.licennum, report.name};
@@ -109,14 +72,28 @@ void DailyPage::show_day(QDate day)
 
 bool DailyPage::store_note()
 {
-    if (!note_->document()->isModified())
-        return true;
+    return !note_->document()->isModified() || undisturbed([this] { return attempt([this] { save_note(); }); });
+}
 
-    // The message about a failure takes the focus from the box, which must not start a second try.
+bool DailyPage::give_up_note()
+{
+    const Question question{.text = "The calendar note could not be stored. Do you want to go on without it?",
+                            .title = "Calendar",
+                            .severity = Severity::warning,
+                            .preset = Answer::no};
+    if (!undisturbed([&] { return prompts().confirm(question); }))
+        return false;
+    note_->setPlainText(stored_note_);
+    return true;
+}
+
+/// A prompt takes the focus from the box, which must not start another try at storing it.
+bool DailyPage::undisturbed(const std::function<bool()>& step)
+{
     note_->removeEventFilter(this);
-    const bool stored = attempt([this] { save_note(); });
+    const bool result = step();
     note_->installEventFilter(this);
-    return stored;
+    return result;
 }
 
 bool DailyPage::eventFilter(QObject* watched, QEvent* event)
@@ -137,6 +114,7 @@ QLayout* DailyPage::range_row()
 void DailyPage::save_note()
 {
     store_calendar_note(db(), day_, note_->toPlainText());
+    stored_note_ = note_->toPlainText();
     note_->document()->setModified(false);
 }
 
@@ -144,8 +122,10 @@ void DailyPage::calendar_print()
 {
     if (!store_note())
         return;
-    if (CalendarSelection selection(site(), this); selection.exec())
-        preview(site(), this, calendar_activity(site(), first_->date(), last_->date(), selection.reply()));
+    const auto reply = prompts().timed_input("Input the Inspector ID number or All Records:", "Calendar Selection",
+                                             all_records, seconds_to_answer);
+    if (reply)
+        preview(site(), this, calendar_activity(site(), first_->date(), last_->date(), reply->trimmed()));
 }
 
 } // namespace korvane

@@ -22,6 +22,8 @@ public:
     void show_day(QDate day);
     /// Stores what has been typed. False if it could not be, and the user has been told.
     bool store_note();
+    /// Asks whether to drop what could not be stored, and does so on Yes.
+    bool give_up_note();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,9 +31,11 @@ protected:
 private:
     QLayout* range_row();
     void save_note();
+    bool undisturbed(const std::function<bool()>& step);
     void calendar_print();
 
     QDate day_;
+    QString stored_note_;
     std::vector<Activity> daily_;
 
     QLabel* day_label_;

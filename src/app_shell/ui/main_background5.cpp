@@ -79,9 +79,15 @@ void MainScreen::rewind_lists()
     lists_->rewind();
 }
 
-bool MainScreen::store_note()
+void MainScreen::store_note()
 {
-    return !daily_ || daily_->store_note();
+    if (daily_)
+        daily_->store_note();
+}
+
+bool MainScreen::settle_note()
+{
+    return !daily_ || daily_->store_note() || daily_->give_up_note();
 }
 
 QWidget* MainScreen::section_rail()
@@ -142,7 +148,9 @@ QWidget* MainScreen::month_calendar()
     month->setAccessibleName("Month calendar");
     month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     month->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    month->findChild<QTableView*>()->horizontalHeader()->setMinimumSectionSize(24); // or a week does not fit
+    auto* days = month->findChild<QTableView*>();
+    days->setAccessibleName(month->accessibleName());
+    days->horizontalHeader()->setMinimumSectionSize(24); // or a week does not fit
     month->setFixedHeight(280);
     month->setSelectedDate(daily_->day());
 

@@ -23,8 +23,10 @@ public:
     DueWindow due_window() const;
     const DueActivity& due_row() const;
     void rewind_lists();
-    /// Stores a calendar note that is being typed. False if it could not be, and the user has been told.
-    bool store_note();
+    /// Stores a calendar note that is being typed.
+    void store_note();
+    /// Like store_note(), before the screen is left. False if the note could not be stored and the user keeps it.
+    bool settle_note();
 
 private:
     QWidget* section_rail();

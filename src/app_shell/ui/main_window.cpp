@@ -4,7 +4,7 @@
 #include "app_shell/core/shut_down.h"
 #include "app_shell/ui/main_background5.h"
 #include "app_shell/ui/mainmenu.h"
-#include "platform/failure.h"
+#include "records/clean_up.h"
 #include "widgets/layouts.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ void MainWindow::go(Place place)
             screen_->close();
         if (screen_ || ended_ || !can_go(place))
             return;
-        if (main_screen_ && !main_screen_->store_note())
+        if (main_screen_ && !main_screen_->settle_note())
             return;
 
         const Destination& destination = destinations_.at(place);
@@ -103,18 +103,15 @@ void MainWindow::leave_through(Place place, Action last_words)
 
 void MainWindow::exit_app()
 {
-    switch (can_go(Place::backup) ? way_out(site().setup(), site().today()) : WayOut::ordinary) {
+    WayOut way = WayOut::ordinary; // a database that cannot be read must not shut the user in
+    attempt([&] { way = way_out(site().setup(), site().today()); });
+    switch (way) {
     case WayOut::backup_demanded:
         return go(Place::backup);
     case WayOut::backup_reminder:
         return leave_through(Place::backup);
     case WayOut::ordinary:
-        try {
-            db().pack();
-        } catch (const Failure& failure) {
-            prompts().message("The tables could not be packed. No data was lost.\n\n" + failure.text(), "Korvane",
-                              Severity::warning);
-        }
+        clean_up(site());
         emit ended();
     }
 }
