@@ -22,6 +22,10 @@ TEST(Agencies, AreAddedEditedPrintedInTheChosenOrderAndDeleted)
     EXPECT_EQ(shown("County:"), "BELLHAVEN");
 
     click(screen, "Browse Agency Directory");
+    for (int presses = 0; presses < 4; ++presses) {
+        QTest::keyClick(screen.focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(screen.focusWidget()->isVisible()) << "typing would change the hidden record";
+    }
     click_heading(find<RowsView>(screen), "Name", Qt::ControlModifier);
     click(screen, "Agency Record");
     const QString printed = previewed_text([&] { click(screen, "Print Directory"); });
@@ -63,6 +67,9 @@ TEST(Rolodex, ListsTheNamesOfTheActiveTab)
     EXPECT_EQ(names(), QStringList{"No Matching Names for J-R"});
     type(screen, "Number of pages:", "1");
     EXPECT_EQ(names(), (QStringList{"Able", "Izzy's", "Zoo Café"}));
+    QCoreApplication::processEvents();
+    QTest::keyClick(&find(screen, "Number of pages:"), Qt::Key_2);
+    EXPECT_EQ(names(), (QStringList{"Able", "Izzy's"}));
 }
 
 } // namespace korvane::test

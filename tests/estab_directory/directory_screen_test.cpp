@@ -3,6 +3,9 @@
 #include "support/test_installation.h"
 #include "widgets/rows_view.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QUrlQuery>
 
 namespace korvane::test {
@@ -155,6 +158,27 @@ TEST(DirectoryScreen, DefaultsFillNewAndActiveCategoriesOfThePagesDirectory)
     open_tab(screen, "Non-Licensed Establishments");
     open_tab(screen, "Data Entry Defaults");
     EXPECT_EQ(find<QLineEdit>(screen, "License Expire Date").text(), "12/31/2027");
+}
+
+TEST(DirectoryScreen, ARightClickInACategoryCellOffersTheEditCommands)
+{
+    TestInstallation site;
+    site.add_licensed();
+    site.db().execute("UPDATE l_type SET eff_date = '2026-01-01'");
+    LicenseDataEntry screen(site);
+    show(screen);
+    auto& list = find<RowsView>(screen, "License Status");
+
+    for (const auto& [column, text] : {std::pair(0, "POOL"), {1, "03/04/2027"}, {3, "12"}}) {
+        QApplication::clipboard()->setText(text);
+        const QPoint place = list.visualRect(list.model()->index(0, column)).center();
+        QContextMenuEvent right_click(QContextMenuEvent::Mouse, place, list.viewport()->mapToGlobal(place));
+        QApplication::sendEvent(list.viewport(), &right_click);
+        auto& menu = find<QMenu>(list, "edtshort");
+        QTest::keyClick(&menu, Qt::Key_P);
+        list.commit_cell();
+    }
+    EXPECT_EQ(site.count("l_type", "category = 'POOL' AND eff_date = '2027-03-04' AND units = 12"), 1);
 }
 
 TEST(DirectoryScreen, OnlyALocalAgencyClassifies)

@@ -2,6 +2,7 @@
 
 #include "estab_directory/layouts/agency_dir.h"
 #include "estab_directory/ui/editable_rows.h"
+#include "estab_directory/ui/worded.h"
 #include "printing/my_preview.h"
 #include "records/establishment.h"
 #include "widgets/layouts.h"
@@ -44,13 +45,17 @@ QWidget* AgencyScreen::make_record_page()
         delete_agency(site(), record_->row().rowid);
         grid_->reload();
     });
+    const auto browse = [this] {
+        pages_->setCurrentIndex(grid_page);
+        grid_->setFocus();
+    };
 
     auto* page = new QWidget;
     page->setLayout(column({
         {card(column({row({{agency_info(), 1}, {consultant_info(), 1}}), stretch})), 1},
-        row({navigation, stretch,
-             icon_button("folder", "Browse Agency Directory", [this] { pages_->setCurrentIndex(grid_page); }),
-             icon_button("add", "Click to add a new agency", [this] { add(); }), delete_, stretch,
+        row({navigation, stretch, worded("Browse", icon_button("folder", "Browse Agency Directory", browse)),
+             worded("Add", icon_button("add", "Click to add a new agency", [this] { add(); })),
+             worded("Delete", delete_), stretch,
              button(
                  "&Print Directory", [this] { print_agency(); }, "print"),
              closing_button()}),
@@ -74,10 +79,9 @@ QWidget* AgencyScreen::make_grid_page()
 
 QWidget* AgencyScreen::agency_info()
 {
-    QLineEdit* number = record_->line("agency_num");
+    number_ = record_->line("agency_num");
     QLineEdit* zip = record_->line("zip");
-    pages_->setFocusProxy(number);
-    return group("Agency Info", form({{"Agency Number:", number},
+    return group("Agency Info", form({{"Agency Number:", number_},
                                       {"Contact Person:", record_->line("person")},
                                       {"Agency:", record_->line("agency")},
                                       {"Address:", record_->line("address")},
@@ -118,7 +122,7 @@ void AgencyScreen::add()
     if (const auto rowid = add_agency(site())) {
         grid_->reload();
         grid_->set_current_key(*rowid);
-        pages_->setFocus();
+        number_->setFocus();
     }
 }
 

@@ -33,6 +33,7 @@ private:
     RowsView* grid_;
     RowForm<Agency>* record_;
     QLineEdit* county_;
+    QLineEdit* number_ = nullptr;
     QToolButton* delete_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "estab_directory/ui/estab_info_dialog.h"
 #include "estab_directory/ui/outlook.h"
 #include "estab_directory/ui/record_page.h"
+#include "estab_directory/ui/worded.h"
 #include "widgets/layouts.h"
 #include "widgets/navigation_buttons.h"
 #include "widgets/rows_view.h"
@@ -64,25 +65,21 @@ QWidget* DirectoryPage::browse_page()
 
 QLayout* DirectoryPage::action_buttons()
 {
-    add_ = icon_button("add", "Click to add a new establishment", [this] { add(); });
+    const auto print = [this] { EnvelopePrint(site(), this, directory_, record_->shown().estab).exec(); };
+    const auto schedule = [this] { Outlook(site(), this, directory_, record_->shown()).exec(); };
+    add_ = worded("Add", icon_button("add", "Click to add a new establishment", [this] { add(); }));
     needing_an_establishment_ = {
-        icon_button("delete", "Click to delete the displayed establishment", [this] { remove(); }),
-        icon_button("info", "Enter additional information for the establishment", [this] { edit_information(); }),
-        icon_button("mail", "Print envelopes or labels",
-                    [this] { EnvelopePrint(site(), this, directory_, record_->shown().estab).exec(); }),
-        icon_button("map", web_map_tooltip, [this] { show_on_map(site(), record_->shown()); }),
-        icon_button("calendar", "Schedule inspection using Microsoft Outlook",
-                    [this] { Outlook(site(), this, directory_, record_->shown()).exec(); }),
+        worded("Delete", icon_button("delete", "Click to delete the displayed establishment", [this] { remove(); })),
+        worded("Info", icon_button("info", "Enter additional information for the establishment",
+                                   [this] { edit_information(); })),
+        worded("Envelope", icon_button("mail", "Print envelopes or labels", print)),
+        worded("Map", icon_button("map", web_map_tooltip, [this] { show_on_map(site(), record_->shown()); })),
+        worded("Schedule", icon_button("calendar", "Schedule inspection using Microsoft Outlook", schedule)),
     };
 
-    // A pen shows no tooltips, so each picture has a word beside it.
-    const QStringList words{"Add", "Delete", "Info", "Envelope", "Map", "Schedule"};
-    QHBoxLayout* buttons = row({});
-    for (QToolButton* action : QList{add_} + needing_an_establishment_) {
-        action->setText(words[buttons->count()]);
-        action->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QHBoxLayout* buttons = row({add_});
+    for (QToolButton* action : needing_an_establishment_)
         buttons->addWidget(action);
-    }
     return buttons;
 }
 
@@ -105,7 +102,7 @@ void DirectoryPage::add()
     browse_->set_current_key(wanted);
     if (addition.rowid) {
         pages_->setCurrentWidget(record_);
-        record_->setFocus();
+        record_->focus_name();
     }
 }
 

@@ -29,6 +29,10 @@ EstabInfoDialog::EstabInfoDialog(Installation& site, QWidget* parent, Over over,
                   "Photos");
     body()->addWidget(pages);
     body()->addLayout(row({stretch, close_button()}));
+    if (over == Over::inspection) {
+        for (QWidget* control : findChildren<QWidget*>())
+            control->setToolTip({});
+    }
 
     // Each write copies the row's photos too, so long comments are stored at every pause rather than every key.
     auto* pause = new QTimer(this);
@@ -57,14 +61,14 @@ QWidget* EstabInfoDialog::information_page(Over over)
         [this] {
             add_estab_info(site(), subject_);
             refresh();
+            comments_->setFocus();
         },
         "add");
+    print->setToolTip("Check this box to print the above information on each report for this establishment");
+    add_new->setToolTip("Click to add new info");
     QHBoxLayout* buttons = row({print, stretch, add_new});
-    if (over == Over::directory) {
-        print->setToolTip("Check this box to print the above information on each report for this establishment");
-        add_new->setToolTip("Click to add new info");
+    if (over == Over::directory)
         buttons->addLayout(directory_buttons());
-    }
     return padded(column({form({{"Establishment #:", info_->display("estab")}}),
                           gps,
                           caption("Information/Comments: ", comments_),

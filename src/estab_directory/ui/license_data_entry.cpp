@@ -1,6 +1,7 @@
 #include "estab_directory/ui/license_data_entry.h"
 
 #include "estab_directory/ui/directory_page.h"
+#include "records/clean_up.h"
 #include "widgets/bound_form.h"
 
 #include <QStackedWidget>
@@ -37,7 +38,7 @@ LicenseDataEntry::LicenseDataEntry(Installation& site)
 void LicenseDataEntry::request_close()
 {
     prompts().notice("Cleaning Up Data...");
-    if (attempt([this] { db().pack(); })) // a failure must not shut the user in
+    if (clean_up(site()))
         prompts().notice("Finished.");
     finish();
 }

@@ -12,7 +12,7 @@ namespace {
 QTimeEdit* time_box(QTime time)
 {
     auto* box = new QTimeEdit(time);
-    box->setDisplayFormat("hh:mm AP");
+    box->setDisplayFormat("HH:mm");
     box->setWrapping(true);
     return box;
 }

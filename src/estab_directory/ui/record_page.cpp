@@ -82,8 +82,7 @@ void RecordPage::refresh()
 QLayout* RecordPage::identity()
 {
     QLineEdit* estab = record_->display("estab");
-    QLineEdit* name = record_->line("name");
-    setFocusProxy(name);
+    name_ = record_->line("name");
     connect(record_, &BoundForm::edited, this, [this] { inactive_mark_->setVisible(shown().inactive); });
 
     in_profile_->setToolTip("Check to include this establishment in you profile");
@@ -93,8 +92,8 @@ QLayout* RecordPage::identity()
     });
     return row({caption("Estab #:", estab),
                 estab,
-                caption("&Name:", name),
-                {name, 3},
+                caption("&Name:", name_),
+                {name_, 3},
                 info_mark_,
                 inactive_mark_,
                 stretch,

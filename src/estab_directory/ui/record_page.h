@@ -3,7 +3,6 @@
 #include "estab_directory/core/child_rows.h"
 #include "estab_directory/ui/row_form.h"
 
-class QFormLayout;
 class QLabel;
 
 namespace korvane {
@@ -23,6 +22,7 @@ public:
     void show_establishment(std::optional<qint64> rowid);
     /// Reads the establishment anew, after a change made elsewhere.
     void refresh();
+    void focus_name() { name_->setFocus(); }
 
 signals:
     /// A field of the establishment was stored.
@@ -39,6 +39,7 @@ private:
     RowForm<Establishment>* record_;
     RowForm<MailingAddress>* mailing_;
     StatusTabs* status_;
+    QLineEdit* name_ = nullptr;
     QCheckBox* in_profile_;
     QLabel* inactive_mark_;
     QLabel* info_mark_;

@@ -29,6 +29,8 @@ Rolodex::Rolodex(Installation& site)
     set_page_count(pages->value());
     on(tabs_, &QTabBar::currentChanged, [this] { fill_list(); });
     on(pages, &QSpinBox::valueChanged, [this](int count) { set_page_count(count); });
+    // Selected, the one digit is replaced by the next that is typed; beside it that would be out of range.
+    connect(pages, &QSpinBox::valueChanged, pages, &QSpinBox::selectAll, Qt::QueuedConnection);
 }
 
 void Rolodex::set_page_count(int pages)
