@@ -5,10 +5,22 @@
 namespace korvane {
 namespace {
 
-bool is_number(const QVariant& value)
+bool holds_numbers(Rows& rows, int column)
 {
-    const int type = value.typeId();
-    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;
+    constexpr int rows_to_look_at = 100;
+    for (int row = 0; row < std::min(rows.size(), rows_to_look_at); ++row) {
+        if (const int type = rows.value(row, column).typeId(); type != QMetaType::UnknownType)
+            return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;
+    }
+    return false;
+}
+
+QString group_text(const QVariantList& values)
+{
+    QStringList texts;
+    for (const QVariant& value : values)
+        texts << proper_case(display_text(value));
+    return join_filled(texts, "  \u203a  ");
 }
 
 } // namespace
@@ -42,25 +54,33 @@ Pager report_pager(Installation& site, const ReportHeading& heading)
     return pager;
 }
 
-void add_table(Pager& pager, Rows& rows, const Progress& progress)
+void add_table(Pager& pager, Rows& rows, const Progress& progress, int group_columns)
 {
-    const QVariantList first = rows.size() > 0 ? rows.values(0) : QVariantList();
     Band heading{.fill = print_style::tint, .padding = 3};
     Band detail{.padding = 2};
-    for (const Column& column : rows.columns()) {
-        const Qt::Alignment align =
-            is_number(first.value(qsizetype(detail.cells.size()))) ? Qt::AlignRight : Qt::AlignLeft;
+    for (int index = group_columns; index < std::ssize(rows.columns()); ++index) {
+        const Column& column = rows.columns()[index];
+        const Qt::Alignment align = holds_numbers(rows, index) ? Qt::AlignRight : Qt::AlignLeft;
         const qreal share = column.width + 1.5; // the gap between columns does not grow with them
         heading.cells.push_back({column.heading, share, print_style::column_heading, align | Qt::AlignBottom});
         detail.cells.push_back({{}, share, print_style::small, align});
     }
 
     pager.begin_group({heading});
-    for (int row = 0; row < rows.size(); ++row) {
+    QString group;
+    for (int row = 0, stripe = 0; row < rows.size(); ++row, ++stripe) {
         const QVariantList values = rows.values(row);
-        for (std::size_t column = 0; column < detail.cells.size(); ++column)
-            detail.cells[column].text = display_text(values.value(qsizetype(column)));
-        detail.fill = row % 2 == 1 ? print_style::stripe : QColor();
+        if (const QString text = group_text(values.first(group_columns)); text != group) {
+            group = text;
+            stripe = 0;
+            pager.add({.cells = {{.text = group, .style = print_style::strong}},
+                       .rule = print_style::rule,
+                       .space_before = 5,
+                       .keep_with_next = true});
+        }
+        for (int cell = 0; cell < std::ssize(detail.cells); ++cell)
+            detail.cells[cell].text = display_text(values.value(group_columns + cell));
+        detail.fill = stripe % 2 == 1 ? print_style::stripe : QColor();
         pager.add(detail);
         progress(row + 1, rows.size());
     }
@@ -79,7 +99,7 @@ Document listing(Installation& site, const ReportHeading& heading, Rows& rows, c
                  const Progress& progress)
 {
     Pager pager = report_pager(site, heading);
-    add_table(pager, rows, progress);
+    add_table(pager, rows, progress, heading.group_columns);
     pager.add(total_band(QString("%1 %L2").arg(total_caption).arg(rows.size())));
     return std::move(pager).finish();
 }

@@ -12,13 +12,15 @@ struct ReportHeading {
     QString title;
     QStringList choices; ///< What the report was run with, a line each.
     QSizeF size = letter_portrait;
+    int group_columns = 0; ///< For listing(); see add_table().
 };
 
 /// Pages with the heading, the agency's name and the day of printing.
 Pager report_pager(Installation& site, const ReportHeading& heading);
 
-/// Adds a table whose headings repeat on every page. Numbers are aligned on the right.
-void add_table(Pager& pager, Rows& rows, const Progress& progress = no_progress);
+/// Adds a table whose headings repeat on every page. Numbers are aligned on the right. The first `group_columns` are
+/// not printed on each row but as a line above each run of rows that agree in them.
+void add_table(Pager& pager, Rows& rows, const Progress& progress = no_progress, int group_columns = 0);
 /// A closing line such as "Total: 12".
 Band total_band(const QString& text);
 

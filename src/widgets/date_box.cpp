@@ -97,4 +97,12 @@ void DateBox::open_calendar()
     calendar->setFocus();
 }
 
+DateBox* required_date_box(const QString& name, QDate date)
+{
+    auto* box = new DateBox(date);
+    box->setAccessibleName(name);
+    box->set_required(true);
+    return box;
+}
+
 } // namespace korvane

@@ -39,4 +39,7 @@ private:
     bool required_ = false;
 };
 
+/// A box that cannot be left blank and has no caption but `name`.
+DateBox* required_date_box(const QString& name, QDate date);
+
 } // namespace korvane

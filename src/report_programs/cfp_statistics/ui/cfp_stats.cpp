@@ -30,14 +30,6 @@ QWidget* all_or_filtered(const QString& all_caption, QRadioButton* filter, std::
     return pair;
 }
 
-DateBox* date_box(const QString& name, QDate date)
-{
-    auto* box = new DateBox(date);
-    box->setAccessibleName(name);
-    box->set_required(true);
-    return box;
-}
-
 } // namespace
 
 CfpStats::CfpStats(Installation& site) : Screen(site, "cfp_stats", "CFP Statistics Report", "chart", Size::compact)
@@ -46,8 +38,8 @@ CfpStats::CfpStats(Installation& site) : Screen(site, "cfp_stats", "CFP Statisti
     auto* inspector = new QLineEdit;
     inspector->setAccessibleName("Inspector ID");
     auto* by_dates = new QRadioButton("Filter for Inspection &Dates");
-    DateBox* first = date_box("First date", site.today().addDays(-365));
-    DateBox* last = date_box("Last date", site.today());
+    DateBox* first = required_date_box("First date", site.today().addDays(-365));
+    DateBox* last = required_date_box("Last date", site.today());
     inspector->setFixedWidth(first->width());
 
     const auto choice = [=] {

@@ -1,0 +1,126 @@
+#include "app_shell/ui/destinations.h"
+
+#include "app_shell/core/entry_checks.h"
+#include "app_shell/core/help.h"
+#include "app_shell/ui/about.h"
+#include "app_shell/ui/main_window.h"
+#include "cfp_form/layouts/fei_report_temp.h"
+#include "printing/my_preview.h"
+#include "report_programs/cfp_reports/ui/cfp_reports.h"
+#include "report_programs/cfp_statistics/ui/cfp_stats.h"
+#include "report_programs/county_reports/ui/chsform.h"
+#include "report_programs/due_by_risk/ui/insp_status.h"
+#include "report_programs/inspection_frequency/ui/inspection_frequency.h"
+#include "report_programs/license_query/ui/licenz_query.h"
+#include "report_programs/listings/ui/data_sorting.h"
+#include "report_programs/listings/ui/printing_options.h"
+#include "report_programs/statistics/ui/statistics.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::nullptr_t unavailable = nullptr;
+
+/// Shows `S(site, arguments...)` in place of the main screen.
+template <class S>
+Route screen(auto... arguments)
+{
+    return [=](MainWindow& window) { window.open(std::make_unique<S>(window.site(), arguments...)); };
+}
+
+/// Calls `function(site, arguments...)` and leaves the main screen open.
+Route run(auto function, auto... arguments)
+{
+    return [=](MainWindow& window) { function(window.site(), arguments...); };
+}
+
+void statistics(MainWindow& window)
+{
+    window.open(std::make_unique<Statistics>(window.site(), window.due_window()));
+}
+
+void due_print(MainWindow& window)
+{
+    const auto due = due_activity(window.site(), window.due_window());
+    const QString scope = due_text(window.site().today(), window.due_window(), int(due.size()));
+    window.open_over(std::make_unique<DataSorting>(window.site(), "sort", due_listing(due, scope)));
+}
+
+void recent_print(MainWindow& window)
+{
+    window.open_over(
+        std::make_unique<DataSorting>(window.site(), "sort2", latest_listing(latest_activity(window.db()))));
+}
+
+void blank_cfp_form(MainWindow& window)
+{
+    preview(window.site(), &window, blank_cfp_page(window.site().setup()), {.side_by_side = true});
+    window.show_main_screen();
+}
+
+} // namespace
+
+Destinations destinations()
+{
+    using Listing = PrintingOptions::Listing;
+    return {
+        // Inspections
+        {Place::food_inspection, {unavailable}},
+        {Place::lodging_inspection, {unavailable}},
+        {Place::mhrc_inspection, {unavailable}},
+        {Place::pool_inspection, {unavailable}},
+        {Place::youth_inspection, {unavailable}},
+        {Place::quick_start, {unavailable}}, // of MainWindow::due_row()
+
+        // Directories
+        {Place::license_data_entry, {unavailable}},
+        {Place::rolodex, {unavailable}},
+        {Place::agency, {unavailable}},
+
+        // Setup and maintenance. The shut-down opens the backup too, and sees to what follows it.
+        {Place::setup, {unavailable}},
+        {Place::cur_rpt_num, {unavailable}},
+        {Place::backup, {unavailable}},
+        {Place::validate_database, {unavailable}},
+        {Place::detail_memo_fix, {unavailable}},
+
+        // Data exchange
+        {Place::file_transfer, {unavailable, may_transfer_files}},
+        {Place::export_xls, {unavailable}},
+        {Place::export_wk1, {unavailable}},
+        {Place::pdf_upload, {unavailable, may_export_pdf_files}},
+
+        // Stored reports, bookmarks and rules
+        {Place::data_activity, {unavailable}},
+        {Place::edit_bookmark, {unavailable}},
+        {Place::rules, {unavailable}},
+        {Place::standardsrch, {unavailable}},
+
+        // Statistics and listings
+        {Place::statistics, {statistics}},
+        {Place::licenz_query, {screen<LicenzQuery>()}},
+        {Place::cfp_reports, {screen<CfpReports>()}},
+        {Place::licenz_print, {screen<PrintingOptions>(Listing::directory, Directory::licensed)}},
+        {Place::nonlicenz_print, {screen<PrintingOptions>(Listing::directory, Directory::non_licensed)}},
+        {Place::inspection_freq, {screen<InspectionFrequency>()}},
+        {Place::inspections_report_lic, {screen<PrintingOptions>(Listing::inspections, Directory::licensed)}},
+        {Place::inspections_report_nlic, {screen<PrintingOptions>(Listing::inspections, Directory::non_licensed)}},
+        {Place::due_print, {due_print}},
+        {Place::recent_print, {recent_print}},
+
+        // CFP and county reports
+        {Place::cfp_stats, {screen<CfpStats>()}},
+        {Place::blank_cfp_form, {blank_cfp_form}},
+        {Place::chsform, {screen<ChsForm>()}},
+        {Place::insp_status,
+         {[](MainWindow& window) { window.open_over(std::make_unique<InspStatus>(window.site())); }}},
+
+        // The program itself
+        {Place::online, {run(open_product_page)}},
+        {Place::help, {run(open_user_guide)}},
+        {Place::about, {[](MainWindow& window) { About(window.site(), &window).exec(); }}},
+        {Place::exit, {&MainWindow::exit_app}},
+    };
+}
+
+} // namespace korvane

@@ -1,0 +1,216 @@
+#include "app_shell/ui/main_window.h"
+
+#include "app_shell/core/help.h"
+#include "app_shell/core/shut_down.h"
+#include "app_shell/ui/main_background5.h"
+#include "app_shell/ui/mainmenu.h"
+#include "platform/failure.h"
+#include "widgets/layouts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QWindow>
+
+namespace korvane {
+namespace {
+
+/// The first control of `page` in the order of the Tab key.
+QWidget* first_control(QWidget* page)
+{
+    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() &&
+            widget->isVisibleTo(page))
+            return widget;
+    }
+    return page;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Installation& site, Destinations destinations)
+    : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget), blank_(new QWidget)
+{
+    setWindowTitle(QString("%1 Version %2").arg(product_name, product_version));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(1024, 768);
+    pages_->addWidget(blank_);
+    setCentralWidget(pages_);
+    mainmenu(*menuBar(), *this);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addPermanentWidget(label("Version 2019 11.0.1 1 February 2019", Role::muted));
+    statusBar()->showMessage(QString("Welcome to ") + product_name);
+
+    connect(this, &MainWindow::ended, this, [this] { ended_ = true; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::answer_log_off);
+    create();
+    windowHandle()->installEventFilter(this);
+    show_main_screen();
+}
+
+bool MainWindow::can_go(Place place) const
+{
+    const auto destination = destinations_.find(place);
+    return destination != destinations_.end() && destination->second.route;
+}
+
+void MainWindow::go(Place place)
+{
+    attempt([&] {
+        if (screen_ && screen_->keeps_menu_bar())
+            screen_->close();
+        if (screen_ || ended_ || !can_go(place))
+            return;
+        if (main_screen_ && !main_screen_->store_note())
+            return;
+
+        const Destination& destination = destinations_.at(place);
+        if (!destination.admits || destination.admits(site()))
+            destination.route(*this);
+    });
+}
+
+void MainWindow::open(std::unique_ptr<Screen> screen)
+{
+    show_screen(screen.release());
+    discard(std::exchange(main_screen_, nullptr));
+}
+
+void MainWindow::open_over(std::unique_ptr<Screen> screen)
+{
+    show_screen(screen.release());
+}
+
+void MainWindow::show_main_screen()
+{
+    // If the lists cannot be read, the menu bar must still lead to the repairs and to the way out.
+    MainScreen* fresh = nullptr;
+    attempt([&] { fresh = new MainScreen(site(), *this); });
+    bring_to_front(fresh ? fresh : blank_);
+    discard(std::exchange(main_screen_, fresh));
+}
+
+void MainWindow::leave_through(Place place)
+{
+    go(place);
+    ends_with_screen_ = screen_ != nullptr;
+}
+
+void MainWindow::exit_app()
+{
+    switch (can_go(Place::backup) ? way_out(site().setup(), site().today()) : WayOut::ordinary) {
+    case WayOut::backup_demanded:
+        return go(Place::backup);
+    case WayOut::backup_reminder:
+        return leave_through(Place::backup);
+    case WayOut::ordinary:
+        try {
+            db().pack();
+        } catch (const Failure& failure) {
+            prompts().message("The tables could not be packed. No data was lost.\n\n" + failure.text(), "Korvane",
+                              Severity::warning);
+        }
+        emit ended();
+    }
+}
+
+void MainWindow::zoom()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+DueWindow MainWindow::due_window() const
+{
+    return main_screen_ ? main_screen_->due_window() : DueWindow::now;
+}
+
+DueActivity MainWindow::due_row() const
+{
+    return main_screen_->due_row();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!screen_)
+        go(Place::exit);
+}
+
+// When the first half of a double-click changes the page, the second must not press what now lies under the pointer.
+bool MainWindow::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        page_changed_since_click_ = false;
+    return event->type() == QEvent::MouseButtonDblClick && page_changed_since_click_;
+}
+
+void MainWindow::show_screen(Screen* screen)
+{
+    connect(screen, &Screen::finished, this, &MainWindow::screen_finished);
+    connect(screen, &Screen::handed_over, this, &MainWindow::show_screen);
+    Screen* previous = std::exchange(screen_, screen);
+    bring_to_front(screen);
+    discard(previous);
+}
+
+void MainWindow::screen_finished()
+{
+    if (ends_with_screen_) {
+        emit ended();
+        return;
+    }
+
+    Screen* finished = std::exchange(screen_, nullptr);
+    if (main_screen_) {
+        main_screen_->rewind_lists();
+        bring_to_front(main_screen_);
+    } else {
+        show_main_screen();
+    }
+    discard(finished);
+}
+
+void MainWindow::bring_to_front(QWidget* page)
+{
+    QWidget* chosen = page->focusWidget();
+    if (pages_->indexOf(page) < 0)
+        pages_->addWidget(page);
+    pages_->setCurrentWidget(page);
+    page_changed_since_click_ = true;
+    (chosen ? chosen : first_control(page))->setFocus();
+
+    menuBar()->setEnabled(!screen_ || screen_->keeps_menu_bar());
+    statusBar()->setVisible(!screen_);
+    windowHandle()->setFlag(Qt::WindowCloseButtonHint, !screen_); // QWidget::setWindowFlag() would hide the window
+}
+
+/// A page mostly goes from within one of its own slots, so it is deleted later.
+void MainWindow::discard(QWidget* page)
+{
+    if (!page)
+        return;
+    page->disconnect(this);
+    pages_->removeWidget(page);
+    page->deleteLater();
+}
+
+void MainWindow::answer_log_off(QSessionManager& manager)
+{
+    if (!manager.allowsInteraction()) {
+        if (main_screen_)
+            main_screen_->store_note();
+        return;
+    }
+    if (!QApplication::activeModalWidget())
+        close();
+    if (!ended_)
+        manager.cancel();
+}
+
+} // namespace korvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app_shell/ui/navigator.h"
+#include "records/activity.h"
+#include "widgets/screen.h"
+
+#include <QMainWindow>
+
+class QSessionManager;
+class QStackedWidget;
+
+namespace korvane {
+
+class MainScreen;
+
+/// The window of the main program. It shows the main screen or one other screen, and what it shows alone decides
+/// whether the menu bar and the close box can be used.
+class MainWindow : public QMainWindow, public Acting, public Navigator {
+    Q_OBJECT
+
+public:
+    MainWindow(Installation& site, Destinations destinations);
+
+    bool can_go(Place place) const override;
+    /// An open screen that leaves the menu bar on is closed first; if it declines, nothing happens.
+    void go(Place place) override;
+
+    /// Closes the main screen for `screen`. When that or the last of its successors finishes, it opens anew.
+    void open(std::unique_ptr<Screen> screen);
+    /// Like open(), but the main screen is only hidden and comes back as it was.
+    void open_over(std::unique_ptr<Screen> screen);
+    /// Opens the main screen anew, with its lists read again.
+    void show_main_screen();
+    /// Goes to a screen whose finishing ends the program, without packing.
+    void leave_through(Place place);
+    /// The one way out, which may lead to the backup screen instead.
+    void exit_app();
+    /// Maximises the window and brings it to the front.
+    void zoom();
+
+    /// The window chosen for the due list. A route asks for it before it calls open().
+    DueWindow due_window() const;
+    /// The due list's current row, which is there whenever Place::quick_start is gone to.
+    DueActivity due_row() const;
+
+signals:
+    /// The program is to end now.
+    void ended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show_screen(Screen* screen);
+    void screen_finished();
+    void bring_to_front(QWidget* page);
+    void discard(QWidget* page);
+    void answer_log_off(QSessionManager& manager);
+
+    Destinations destinations_;
+    QStackedWidget* pages_;
+    QWidget* blank_;
+    MainScreen* main_screen_ = nullptr;
+    Screen* screen_ = nullptr;
+    bool ends_with_screen_ = false;
+    bool ended_ = false;
+    bool page_changed_since_click_ = false;
+};
+
+} // namespace korvane

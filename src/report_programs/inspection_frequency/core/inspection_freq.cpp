@@ -1,0 +1,149 @@
+#include "report_programs/inspection_frequency/core/inspection_freq.h"
+
+#include <QMap>
+
+namespace korvane {
+namespace {
+
+struct FullInspection {
+    QString cnty_name, hazard;
+    QDate date;
+};
+
+Query select_all_temp(Database& db, const FrequencyChoice& choice)
+{
+    // This one combination leaves the non-licensed out and judges by today's risk.
+    const bool from_directory = choice.kind == KindId::food && !choice.profile_only;
+    QString sql = QString("SELECT licennum, cnty_name, %1.hazard, inspdate FROM %2 h NOT INDEXED"
+                          " CROSS JOIN fblcnty USING (cnty_code) %3 WHERE insptype = '1'")
+                      .arg(from_directory ? "l" : "h", kind(choice.kind).header_table,
+                           from_directory ? "CROSS JOIN licenz l ON l.estab = licennum" : "");
+    QVariantList arguments;
+    if (choice.county) {
+        sql += " AND h.cnty_code = ?";
+        arguments << choice.county->cnty_code;
+    }
+    if (choice.timeline) {
+        sql += " AND inspdate > ? AND inspdate < ?";
+        arguments << choice.timeline->first << choice.timeline->second;
+    }
+    if (choice.profile_only)
+        sql += " AND licennum IN (SELECT estab FROM selected_estab WHERE selected)";
+    return db.query(sql + " ORDER BY licennum, inspdate, rptnumber", arguments);
+}
+
+void count(IntervalFigures& figures, int days, int limit)
+{
+    ++figures.inspections;
+    if (days <= 0)
+        return;
+    ++figures.intervals;
+    figures.days += days;
+    if (days > limit)
+        figures.days_over.push_back(days - limit);
+}
+
+/// Counts one establishment's inspections, and returns the mean of its intervals.
+double count_intervals(Frequency& frequency, const std::vector<FullInspection>& inspections)
+{
+    IntervalFigures own;
+    for (auto each = inspections.begin(); each != inspections.end(); ++each) {
+        const int days = each + 1 == inspections.end() ? 0 : int(each->date.daysTo((each + 1)->date));
+        count(own, days, days);
+        for (std::size_t risk = 0; risk < frequency_risks.size(); ++risk) {
+            if (each->hazard == QLatin1String(frequency_risks[risk].hazard)) {
+                count(frequency.by_risk[risk], days, frequency_risks[risk].limit);
+                count(frequency.all_risks, days, frequency_risks[risk].limit);
+            }
+        }
+    }
+    frequency.all_insp_count += own.inspections;
+    return own.average();
+}
+
+} // namespace
+
+std::span<const int> IntervalFigures::group(int index) const
+{
+    const auto above = [this](int days) { return std::ranges::upper_bound(days_over, days); };
+    return {above(30 * index), index + 1 < group_count ? above(30 * (index + 1)) : days_over.end()};
+}
+
+int median(std::span<const int> values)
+{
+    return values.empty() ? 0 : (values[(values.size() - 1) / 2] + values[values.size() / 2] + 1) / 2;
+}
+
+bool Frequency::has_little_data() const
+{
+    for (int index = 0; index < IntervalFigures::group_count; ++index) {
+        if (all_risks.group(index).empty())
+            return true;
+    }
+    return std::ranges::any_of(by_risk, [](const IntervalFigures& risk) { return risk.overdue() == 0; });
+}
+
+Frequency inspection_freq(Database& db, const FrequencyChoice& choice)
+{
+    QMap<QString, std::vector<FullInspection>> all_temp;
+    for (Query rows = select_all_temp(db, choice); rows.next();)
+        all_temp[rows.text(0)].push_back({rows.text(1), rows.text(2), rows.date(3)});
+
+    Frequency frequency;
+    Query licence = db.prepare("SELECT city, name, addr1, hazard FROM licenz WHERE estab = ?");
+    for (const auto& [licennum, inspections] : all_temp.asKeyValueRange()) {
+        const double average = count_intervals(frequency, inspections);
+        if (!licence.bind({licennum}).next())
+            continue;
+
+        Timeline timeline{licennum,        {}, licence.text(0), licence.text(1), licence.text(2),
+                          licence.text(3), {}, average};
+        QSet<QString> county_names;
+        for (const FullInspection& inspection : inspections) {
+            timeline.dates.push_back(inspection.date);
+            county_names << inspection.cnty_name;
+        }
+        for (const QString& name : county_names)
+            frequency.insp_freq.emplace_back(timeline).cnty_name = name;
+    }
+
+    std::ranges::stable_sort(frequency.insp_freq, {},
+                             [](const Timeline& each) { return std::tie(each.cnty_name, each.city, each.name); });
+    for (IntervalFigures& risk : frequency.by_risk)
+        std::ranges::sort(risk.days_over);
+    std::ranges::sort(frequency.all_risks.days_over);
+    return frequency;
+}
+
+ValueRows excel_freq_data(const Frequency& frequency)
+{
+    std::vector<QVariantList> rows;
+    const auto add = [&](const QString& value_desc, double value) { rows.push_back({value_desc, qRound(value)}); };
+    const auto add_risks = [&](const QString& pattern, auto figure) {
+        for (std::size_t risk = 0; risk < frequency_risks.size(); ++risk)
+            add(pattern + frequency_risks[risk].name + " Risk", std::invoke(figure, frequency.by_risk[risk]));
+    };
+    const auto add_risks_and_all = [&](const QString& pattern, auto figure) {
+        add_risks(pattern, figure);
+        add(pattern + "All Risk", std::invoke(figure, frequency.all_risks));
+    };
+    const QStringList groups = {"1 to 30 days", "31 to 60 days", ">60 days"};
+
+    add_risks_and_all("Total Inspections - ", &IntervalFigures::inspections);
+    add_risks_and_all("Total Overdue Inspections - ", &IntervalFigures::overdue);
+    add_risks("Average Days Between Inspections - ", &IntervalFigures::average);
+    add_risks_and_all("% Inspections Overdue- ", &IntervalFigures::percent_overdue);
+    for (int index = 0; index < groups.size(); ++index) {
+        add_risks(QString("Inspections Overdue (%1) ").arg(groups[index]),
+                  [=](const IntervalFigures& risk) { return double(risk.group(index).size()); });
+    }
+    add_risks("Median Days Overdue - All ", [](const IntervalFigures& risk) { return median(risk.days_over); });
+    for (int index = 0; index < groups.size(); ++index)
+        add(QString("Median Days Overdue - (Group-%1)").arg(groups[index]), median(frequency.all_risks.group(index)));
+    add("Median Days Past Due for all Overdue Inspections", median(frequency.all_risks.days_over));
+    add("Total All Overdue Inspections", frequency.all_risks.overdue());
+    add("% Overdue", frequency.percent_overdue());
+    return {{{"value_desc"}, {"value"}}, rows};
+}
+
+} // namespace korvane

@@ -1,0 +1,158 @@
+#include "platform/paths.h"
+#include "shell_fixture.h"
+#include "support/peers.h"
+#include "widgets/rows_view.h"
+
+#include <QCalendarWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace korvane::test {
+namespace {
+
+/// A line of comma-separated cells for each row.
+QStringList workbook(const QString& path)
+{
+    return run_python("import sys, xlrd\n"
+                      "sheet = xlrd.open_workbook(sys.argv[1], logfile=sys.stderr).sheet_by_index(0)\n"
+                      "for row in range(sheet.nrows): print(*sheet.row_values(row), sep=',')",
+                      {path})
+        .trimmed()
+        .split(u'\n');
+}
+
+} // namespace
+
+TEST_F(Shell, TheDueListFollowsItsWindowIntoPrintExportAndQuickStart)
+{
+    for (const auto& [name, days] : {std::pair("Soon", 340), {"Late", 400}, {"Later", 500}, {"Fine", 10}})
+        site.add_report(KindId::food, site.add_licensed({.name = name}), {.inspdate = site.today().addDays(-days)});
+    places[Place::due_print].route = [](MainWindow& w) { w.open_over(std::make_unique<StubScreen>(w.site(), "sort")); };
+    places[Place::quick_start].route = [](MainWindow& w) {
+        w.open(std::make_unique<StubScreen>(w.site(), w.due_row().name));
+    };
+    MainWindow& w = start();
+    const auto names = [&] { return column_texts(find<RowsView>(w, "Due Inspections"), "Name").join(", "); };
+    EXPECT_EQ(names(), "Later, Late");
+
+    click(w, "1 Month");
+    click(w, "Print Preview Report");
+    EXPECT_EQ(w.due_window(), DueWindow::one_month);
+    click(w, "Close");
+    EXPECT_EQ(names(), "Later, Late, Soon");
+    EXPECT_EQ(find<QLineEdit>(w, "Total:").text(), "3");
+
+    site.user.expect_folder(site.folder());
+    click(w, "Export to Excel");
+    const QStringList rows = workbook(site.folder() + "/due_activity.xls");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], "type,licennum,date,cnty_code,insptype,sub_desc,sub_num,cnty_name,name,hazard,addr1,addr2,city");
+
+    click_item("Due Inspections", "Late", 2);
+    EXPECT_EQ(shown(), "Late");
+}
+
+TEST_F(Shell, TheRecentAndDailyListsOpenTheStoredPdfOrSayWhyNot)
+{
+    const Establishment e = site.add_licensed({.name = "Lakeside", .city = "ASH GROVE"}, KindId::pool);
+    site.add_report(KindId::food, site.add_licensed());
+    site.add_report(KindId::pool, e);
+    MainWindow& w = start();
+    open_tab(w, "Recent Activity");
+
+    const QString cases[][2] = {{"", "You must define the storage location"},
+                                {site.folder() + "/gone", "PDF directory not found"},
+                                {site.folder(), "No PDF file is stored"}};
+    for (const auto& [pdf_dir, message] : cases) {
+        update_setup(site.db(), {{"pdf_dir", pdf_dir}});
+        site.user.expect_message(message);
+        click_item("Recent Activity", "Lakeside", 2, true);
+    }
+
+    const QString folder = site.folder() + u'/' + e.cnty_name.toLower() + "/ash grove";
+    const QString path = folder + "/SKR14261001_" + e.estab + ".pdf";
+    make_folder(folder);
+    write_file(site.disk(), path, "%PDF");
+    click_item("Recent Activity", "Lakeside", 2, true);
+    click(w, "Calendar");
+    click_item("Daily Inspection Activities", "Lakeside", 3, true);
+    EXPECT_EQ(site.fake_desktop.opened, QList<QUrl>(2, QUrl::fromLocalFile(path)));
+}
+
+TEST_F(Shell, ANoteStaysWithItsDayHoweverTheBoxIsLeft)
+{
+    update_setup(site.db(), {{"backedup", true}, {"location", false}});
+    MainWindow& w = start();
+    click(w, "Calendar");
+    auto& month = find<QCalendarWidget>(w);
+    const auto& box = find<QPlainTextEdit>(w);
+
+    type(w, "Other Daily Activities", "Training");
+    site.break_table("calendar");
+    site.user.expect_message("broken");
+    month.setSelectedDate(site.today().addDays(1));
+    EXPECT_EQ(month.selectedDate(), site.today());
+    EXPECT_EQ(box.toPlainText(), "Training");
+
+    site.mend_table("calendar");
+    month.setSelectedDate(site.today().addDays(1));
+    EXPECT_EQ(box.toPlainText(), "");
+    type(w, "Other Daily Activities", "Court");
+    click(w, "New/Save");
+    click(w, "New/Save");
+    month.setSelectedDate(site.today());
+    EXPECT_EQ(box.toPlainText(), "Training");
+    type(w, "Other Daily Activities", "Office");
+    w.close();
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(site.db().texts("SELECT date || ' ' || activity FROM calendar ORDER BY date").join(", "),
+              "2026-06-15 Office, 2026-06-16 Court");
+}
+
+TEST_F(Shell, TheCalendarPrintsAndExportsItsRange)
+{
+    site.add_report(KindId::food, site.add_licensed({.name = "Mine"}));
+    site.add_report(KindId::youth, site.add_licensed({.name = "Theirs"}),
+                    {.rptnumber = "KX02261001", .inspdate = {2026, 6, 1}});
+    site.add_report(KindId::food, site.add_licensed({.name = "Earlier"}), {.inspdate = {2026, 5, 31}});
+    site.db().insert("calendar", {{"date", site.today()}, {"activity", "Training"}});
+    MainWindow& w = start();
+    click(w, "Calendar");
+    type(w, "First day", "6/1/2026");
+
+    const auto select = [&](const std::function<void(QWidget&)>& answer) {
+        in_dialog(
+            "calendar_selection", [&] { click(w, " Report Print Preview"); }, answer);
+    };
+    const auto printed = [&](const std::function<void(QWidget&)>& answer) {
+        QStringList lines = previewed_text([&] { select(answer); }).split(u'\n');
+        lines.removeIf([](const QString& line) {
+            return !QStringList{"Mine", "Theirs", "Earlier", "Training"}.contains(line);
+        });
+        return lines.join(", ");
+    };
+    const QString cases[][2] = {{"All Records", "Theirs, Mine, Training"},
+                                {"K", "Theirs, Mine, Training"},
+                                {"KR14 and more", "Mine, Training"},
+                                {"KX", "Theirs"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(printed([&](QWidget& box) {
+                      type(box, "Input the Inspector ID number or All Records:", c[0]);
+                      click(box, "OK");
+                  }),
+                  c[1]);
+    }
+    EXPECT_EQ(printed([](QWidget& box) { QMetaObject::invokeMethod(box.findChild<QTimer*>(), "timeout"); }),
+              "Theirs, Mine, Training");
+    select([](QWidget& box) { click(box, "Cancel"); });
+
+    site.user.expect_folder(site.folder());
+    click(w, "Export to Excel");
+    const QStringList rows = workbook(site.folder() + "/all_activity_temp.xls");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].endsWith("sub_num,review")) << rows[0];
+    EXPECT_TRUE(rows[1].startsWith("Youth Camp Inspection,YKX02261001")) << rows[1];
+}
+
+} // namespace korvane::test

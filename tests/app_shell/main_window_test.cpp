@@ -1,0 +1,197 @@
+#include "app_shell/ui/new_install.h"
+#include "shell_fixture.h"
+#include "support/folders.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace korvane::test {
+
+TEST_F(Shell, AnOpenScreenHoldsTheMenuKeysAndTheCloseBoxUntilItsSuccessorFinishes)
+{
+    stub(Place::food_inspection, "food");
+    stub(Place::lodging_inspection, "lodging");
+    places[Place::rolodex] = {};
+    MainWindow& w = start();
+    EXPECT_FALSE(entry("Establishment Rolodex").isEnabled());
+    click(w, "3 Months");
+    click(w, "Reports");
+
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "food");
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
+    click(w, "Go On");
+    w.close();
+    EXPECT_EQ(shown(), "next");
+    EXPECT_FALSE(w.menuBar()->isEnabled());
+    EXPECT_FALSE(ended);
+
+    click(w, "Close");
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    EXPECT_EQ(w.due_window(), DueWindow::now);
+    click_item("Inspection", "Lodging");
+    EXPECT_EQ(shown(), "lodging");
+}
+
+TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)
+{
+    stub(Place::agency, "agency", true);
+    MainWindow& w = start();
+    entry("Agency Directory").trigger();
+    auto& agency = static_cast<StubScreen&>(find<Screen>(w, "agency"));
+
+    w.close();
+    agency.declines = true;
+    entry("CFP Statistics").trigger();
+    EXPECT_EQ(shown(), "agency");
+    EXPECT_FALSE(ended);
+
+    agency.declines = false;
+    entry("CFP Statistics").trigger();
+    EXPECT_EQ(shown(), "cfp_stats");
+}
+
+TEST_F(Shell, TheSecondHalfOfADoubleClickDoesNotReachTheScreenThatTheFirstOpened)
+{
+    places[Place::food_inspection].route = [](MainWindow& w) {
+        auto screen = std::make_unique<StubScreen>(w.site(), "food");
+        auto* everywhere = new QPushButton(screen.get());
+        everywhere->resize(1024, 768);
+        QObject::connect(everywhere, &QPushButton::pressed, [] { ADD_FAILURE() << "pressed"; });
+        w.open(std::move(screen));
+    };
+    start();
+    click_item("Inspection", "Food & Beverage", 0, true);
+    EXPECT_EQ(shown(), "food");
+}
+
+TEST_F(Shell, UnreadableListsStillLeaveTheMenuBar)
+{
+    stub(Place::validate_database, "validate");
+    site.db().execute("DROP TABLE subfacility");
+    site.user.expect_message("subfacility");
+    start();
+    entry("Validate Database").trigger();
+    EXPECT_EQ(shown(), "validate");
+}
+
+TEST_F(Shell, FileTransferAndPdfExportAreCheckedFirst)
+{
+    stub(Place::file_transfer, "file_transfer");
+    stub(Place::pdf_upload, "pdf_upload");
+    update_setup(site.db(), {{"agcytype", "Local"}});
+    click(start(), "Utilities");
+    click_item("Utilities", "Database Utilities");
+    site.user.expect_message("only available in the State version");
+    click_item("Utilities", "File Transfer");
+
+    const QString there = site.folder();
+    const QString gone = there + "/gone";
+    const QString cases[][3] = {{"", "", "specify a PDF storage"},
+                                {gone, "", "specify a PDF upload"},
+                                {gone, gone, "PDF storage directory is not"},
+                                {there, gone, "PDF upload directory is not"}};
+    for (const auto& [pdf_dir, pdf_updir, message] : cases) {
+        update_setup(site.db(), {{"pdf_dir", pdf_dir}, {"pdf_updir", pdf_updir}});
+        site.user.expect_message(message);
+        entry("Export PDF Files").trigger();
+    }
+    update_setup(site.db(), {{"pdf_updir", there}});
+    for (const Answer answer : {Answer::no, Answer::yes}) {
+        EXPECT_EQ(shown(), "main_background5");
+        site.user.expect_question("export your PDF files", answer);
+        entry("Export PDF Files").trigger();
+    }
+    EXPECT_EQ(shown(), "pdf_upload");
+}
+
+TEST_F(Shell, AStateAgencyLeavesOnlyAfterItsBackupAndThenPacks)
+{
+    stub(Place::backup, "backup");
+    update_setup(site.db(), {{"backedup", false}, {"location", false}});
+    site.db().execute("DELETE FROM food_ord");
+    MainWindow& w = start();
+
+    w.close();
+    EXPECT_EQ(shown(), "backup");
+    click(w, "Close");
+    EXPECT_FALSE(ended);
+
+    update_setup(site.db(), {{"backedup", true}});
+    click(w, "Exit Korvane");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(site.db().value<int>("PRAGMA freelist_count"), 0);
+}
+
+TEST_F(Shell, ClosingTheBackupReminderEndsTheProgram)
+{
+    stub(Place::backup, "backup");
+    update_setup(site.db(), {{"backedup", true}, {"location", true}, {"download_date", QDate()}});
+    MainWindow& w = start();
+
+    entry("Database Backup").trigger();
+    click(w, "Close");
+    entry("E&xit").trigger();
+    EXPECT_FALSE(ended);
+    click(w, "Close");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Shell, TheFirstRunNoticeLeadsThroughSetupAndOut)
+{
+    stub(Place::setup, "setup");
+    update_setup(site.db(), {{"new_install", true}});
+    MainWindow& w = start();
+
+    w.open(std::make_unique<NewInstall>(w));
+    click(w, "Close");
+    EXPECT_TRUE(site.setup().new_install);
+
+    w.open(std::make_unique<NewInstall>(w));
+    click(w, "Run Profile Manager Now");
+    EXPECT_FALSE(site.setup().new_install);
+    EXPECT_EQ(shown(), "setup");
+    click(w, "Close");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Shell, MoreScreensAreThereOnlyWhenSetAndTheBlankFormPreviews)
+{
+    MainWindow& w = start();
+    click(w, "Reports");
+    EXPECT_EQ(find<QAbstractItemView>(w, "Reports").model()->rowCount(), 8);
+
+    site.settings().more_screens = true;
+    EXPECT_TRUE(previewed_text([&] { entry("Blank CFP Form").trigger(); }).contains("58"));
+    click(w, "Reports");
+    click_item("Reports", "County Annual Reports");
+    EXPECT_EQ(shown(), "chsform");
+}
+
+TEST_F(Shell, TheAboutBoxRaisesTheOldDatabaseVersionAndReadsProgramFiles)
+{
+    site.db().execute("UPDATE version SET version = '2.6a'");
+    start();
+    const std::pair<QString, QString> cases[] = {
+        {source_folder() + "/tests/formats/data/versioned.dll", "\nLanguage: "},
+        {bin_folder() + "/KV", "Product Version: 11.0.1"},
+        {site.db().path(), "No version information found."},
+    };
+    in_dialog(
+        "about", [&] { entry("About Korvane 2019").trigger(); },
+        [&](QWidget& about) {
+            click(about, "Details");
+            const auto refreshed = [&](const QString& path) {
+                type(about, "File:", path);
+                click(about, "Refresh");
+                return find<QPlainTextEdit>(about).toPlainText();
+            };
+            for (const auto& [path, text] : cases)
+                EXPECT_TRUE(refreshed(path).contains(text)) << path;
+            site.user.expect_message("File or version resource not found: gone.exe");
+            EXPECT_EQ(refreshed("gone.exe"), "");
+        });
+    EXPECT_EQ(database_version(site.db()), "2.7");
+}
+
+} // namespace korvane::test

@@ -1,0 +1,65 @@
+#include "app_shell/core/start_up.h"
+#include "app_shell/ui/main_window.h"
+#include "benchmark/harness.h"
+
+#include <QRadioButton>
+
+namespace korvane::bench {
+
+KORVANE_BENCHMARK(start_up_to_the_main_screen)
+{
+    LargeInstallation copy(LargeInstallation::write);
+    measure(state, {[&] {
+                Installation site(copy.folder(), {copy.real_clock, copy.real_desktop, copy.real_disk, copy.user});
+                start_up(site);
+                MainWindow window(site, destinations());
+                show_painted(window);
+            }});
+}
+
+KORVANE_BENCHMARK(return_to_the_main_screen)
+{
+    LargeInstallation site;
+    MainWindow window(site, destinations());
+    show_painted(window);
+    const auto bare_due_query = [&] {
+        for (const Kind& kind : kinds()) {
+            site.db().rows("SELECT count(*) FROM (SELECT max(inspdate) FROM " + kind.header_table +
+                           " WHERE insptype = '1' GROUP BY licennum, sub_num)");
+        }
+    };
+    measure(state, {.work =
+                        [&] {
+                            window.show_main_screen();
+                            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                            show_painted(window);
+                        },
+                    .floor = bare_due_query,
+                    .rounds = 7});
+}
+
+KORVANE_BENCHMARK(change_of_due_window)
+{
+    LargeInstallation site;
+    MainWindow window(site, destinations());
+    show_painted(window);
+    QRadioButton* widest = window.findChildren<QRadioButton*>("due_window").last();
+    const auto widen = [&] {
+        widest->click();
+        show_painted(window);
+    };
+    measure(state, {.work = widen, .rounds = 7});
+}
+
+KORVANE_BENCHMARK(exit_packing_5000_deleted_orders)
+{
+    LargeInstallation site(LargeInstallation::write);
+    update_setup(site.db(), {{"backedup", true}, {"location", false}});
+    MainWindow window(site, destinations());
+    const auto delete_orders = [&] {
+        site.db().execute("DELETE FROM food_det WHERE rowid IN (SELECT rowid FROM food_det ORDER BY rowid LIMIT 5000)");
+    };
+    measure(state, {.work = [&] { window.exit_app(); }, .prepare = delete_orders});
+}
+
+} // namespace korvane::bench
