@@ -27,6 +27,12 @@ public:
     virtual void message(const QString& text, const QString& title, Severity severity = Severity::information) = 0;
     virtual Answer ask(const Question& question) = 0;
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
+    /// Like input(), but a box that is left alone for `seconds` closes, and the answer is an empty text.
+    virtual std::optional<QString> timed_input(const QString& prompt, const QString& title, const QString& initial,
+                                               [[maybe_unused]] int seconds)
+    {
+        return input(prompt, title, initial);
+    }
     /// Shows `text` for a moment, in place of the previous notice, and returns at once.
     virtual void notice(const QString& text) = 0;
     virtual std::optional<QString> folder(const QString& title, const QString& start = {}) = 0;

@@ -12,7 +12,7 @@ struct Settings {
     QString previous_data = R"(c:\korvane_2004\data)";
     QString converted_pdf_dir = R"(C:\KV2007_PDF\)";
     QString product_page;
-    QString map_search = "https://www.openstreetmap.org/search?query=";
+    QString map_search = "https://maps.google.com/maps?ie=UTF-8&oe=UTF-8&hl=en&tab=wl&q=";
     QString calendar_process = "OUTLOOK.EXE";
     QString initial_password;
     bool more_screens = false;

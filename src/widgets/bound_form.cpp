@@ -1,6 +1,7 @@
 #include "widgets/bound_form.h"
 
 #include "records/text.h"
+#include "widgets/rows_view.h"
 
 #include <QScopedValueRollback>
 #include <cmath>
@@ -163,6 +164,8 @@ void BoundForm::commit_all(const QWidget* root)
 {
     for (BoundForm* form : root->findChildren<BoundForm*>())
         form->commit();
+    for (RowsView* view : root->findChildren<RowsView*>())
+        view->commit_cell();
 }
 
 bool BoundForm::eventFilter(QObject*, QEvent* event)

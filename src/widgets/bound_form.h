@@ -44,6 +44,7 @@ public:
 
     /// Binds a control of another sort: `show` displays a value, and the control reports changes through set().
     void bind(QWidget* control, const QString& field, std::function<void(const QVariant&)> show);
+    QVariant value(const QString& field) const { return field_of(record_, field).get(); }
     /// Changes a field as the user would have: it is shown and committed.
     void set(const QString& field, const QVariant& value);
 
@@ -54,6 +55,7 @@ public:
 
     /// Commits what has been typed into a control that the user has not left yet.
     void commit();
+    /// The same for every form, and every cell of a list, below `root`.
     static void commit_all(const QWidget* root);
 
 signals:

@@ -70,6 +70,24 @@ std::optional<QString> DialogPrompts::input(const QString& prompt, const QString
     return accepted ? std::optional(text) : std::nullopt;
 }
 
+std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const QString& title, const QString& initial,
+                                                  int seconds)
+{
+    QInputDialog box(front_window());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+
+    QTimer patience;
+    patience.callOnTimeout(&box, [&box] {
+        box.setTextValue({});
+        box.accept();
+    });
+    QObject::connect(&box, &QInputDialog::textValueChanged, &patience, qOverload<>(&QTimer::start));
+    patience.start(std::chrono::seconds(seconds));
+    return box.exec() == QDialog::Accepted ? std::optional(box.textValue()) : std::nullopt;
+}
+
 void DialogPrompts::notice(const QString& text)
 {
     delete notice_;

@@ -13,6 +13,8 @@ public:
     void message(const QString& text, const QString& title, Severity severity) override;
     Answer ask(const Question& question) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> timed_input(const QString& prompt, const QString& title, const QString& initial,
+                                       int seconds) override;
     void notice(const QString& text) override;
     std::optional<QString> folder(const QString& title, const QString& start) override;
     std::optional<QString> picture_file(const QString& title) override;

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Rows> rows = std::make_unique<ValueRows>(std::vector<Column>(), std::vector<QVariantList>());
     RowsView::Decorator decorator;
     QHash<int, Field> editable;
+    bool holding_edit = false;
 
     void reset(const std::function<void()>& change)
     {
@@ -66,8 +67,16 @@ public:
         const QVariant value = role == Qt::CheckStateRole ? QVariant(entered.toInt() == Qt::Checked)
                                                           : editable.value(index.column()).fitted(entered);
         if (value != data(index, Qt::EditRole))
-            emit view_->cell_edited(rows->key(index.row()), index.column(), value);
+            edit_ = {rows->key(index.row()), index.column(), value};
+        if (!holding_edit)
+            announce_edit();
         return true;
+    }
+
+    void announce_edit()
+    {
+        if (const auto edit = std::exchange(edit_, std::nullopt))
+            emit view_->cell_edited(edit->key, edit->column, edit->value);
     }
 
 private:
@@ -84,7 +93,14 @@ private:
         return role == Qt::DisplayRole ? display_text(value).replace(u'\n', u' ') : QVariant();
     }
 
+    struct Edit {
+        qint64 key;
+        int column;
+        QVariant value;
+    };
+
     RowsView* view_;
+    std::optional<Edit> edit_;
 };
 
 namespace {
@@ -234,6 +250,12 @@ void RowsView::set_editable(int column, const Field& field)
     model_->editable.insert(column, field);
 }
 
+void RowsView::commit_cell()
+{
+    if (state() == EditingState)
+        QTableView::currentChanged(currentIndex(), currentIndex()); // as if the user had left the cell
+}
+
 void RowsView::set_empty_text(const QString& text)
 {
     empty_text_ = text;
@@ -245,6 +267,21 @@ void RowsView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (!changing_ && current.row() != previous.row())
         emit current_row_changed();
+}
+
+// An edit is announced only once its editor is gone, because the receiver's reload would pull that from under the
+// focus.
+void RowsView::commitData(QWidget* editor)
+{
+    const QScopedValueRollback holding(model_->holding_edit, true);
+    QTableView::commitData(editor);
+}
+
+void RowsView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    model_->announce_edit();
+    QTableView::closeEditor(nullptr, hint);
 }
 
 bool RowsView::viewportEvent(QEvent* event)

@@ -43,6 +43,8 @@ public:
     void set_decorator(Decorator decorator);
     /// Lets the user edit a column's cells as values of `field`. The receiver of cell_edited() stores and reloads.
     void set_editable(int column, const Field& field);
+    /// Hands on what is being typed into a cell, and ends the editing.
+    void commit_cell();
     /// What an empty list says instead of showing nothing.
     void set_empty_text(const QString& text);
 
@@ -53,6 +55,8 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -21,6 +21,7 @@ public:
     {
         switch (hint) {
         case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ComboBox_AllowWheelScrolling: // a stray turn of the wheel must not change a stored field
         case SH_EtchDisabledText:
         case SH_ItemView_ActivateItemOnSingleClick:
         case SH_DialogButtonLayout: // 0 is the order Yes, No, Cancel, whatever the desktop

@@ -5,6 +5,9 @@
 #include "app_shell/ui/about.h"
 #include "app_shell/ui/main_window.h"
 #include "cfp_form/layouts/fei_report_temp.h"
+#include "estab_directory/ui/agency_screen.h"
+#include "estab_directory/ui/license_data_entry.h"
+#include "estab_directory/ui/rolodex.h"
 #include "printing/my_preview.h"
 #include "report_programs/cfp_reports/ui/cfp_reports.h"
 #include "report_programs/cfp_statistics/ui/cfp_stats.h"
@@ -73,9 +76,9 @@ Destinations destinations()
         {Place::quick_start, {unavailable}}, // of MainWindow::due_row()
 
         // Directories
-        {Place::license_data_entry, {unavailable}},
-        {Place::rolodex, {unavailable}},
-        {Place::agency, {unavailable}},
+        {Place::license_data_entry, {screen<LicenseDataEntry>()}},
+        {Place::rolodex, {screen<Rolodex>()}},
+        {Place::agency, {screen<AgencyScreen>()}},
 
         // Setup and maintenance. The shut-down opens the backup too, and sees to what follows it.
         {Place::setup, {unavailable}},

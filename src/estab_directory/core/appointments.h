@@ -1,0 +1,24 @@
+#pragma once
+
+#include "formats/appointment.h"
+#include "records/establishment.h"
+#include "records/inspection.h"
+#include "records/installation.h"
+
+namespace korvane {
+
+/// When the inspector plans to come. It begins and ends on one day; seconds do not count.
+struct Visit {
+    QDate day;
+    QTime begin, end;
+    QString outlooknotes;
+};
+
+Appointment scheduled_inspection(const Establishment& establishment, Directory directory, const Visit& visit);
+/// `header` is that of the report just saved, with its priority counts or deductions.
+Appointment follow_up_inspection(const Kind& kind, const InspectionHeader& header, const Visit& visit);
+
+/// Hands the appointment to the calendar program and says so, or tells the user why not.
+void add_to_calendar(Installation& site, const Appointment& appointment);
+
+} // namespace korvane

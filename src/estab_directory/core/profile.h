@@ -1,0 +1,33 @@
+#pragma once
+
+#include "database/database.h"
+
+// The profile is the inspector's working set of establishments. The ticks of counties and cities only record the
+// state of the tree in which it is chosen.
+
+namespace korvane {
+
+/// A county, a city within a county, or an establishment: the last of the three that is filled.
+struct ProfileKey {
+    QString cnty_code;
+    std::optional<QString> city; ///< Case-folded.
+    std::optional<QString> estab;
+};
+
+struct ProfileNode {
+    ProfileKey key;
+    QString text;
+    bool ticked = false;
+};
+
+/// The counties that have a licensed establishment, by name.
+std::vector<ProfileNode> profile_counties(Database& db);
+/// A county's cities or a city's establishments, by name. A city that the city table lacks is left out.
+std::vector<ProfileNode> profile_children(Database& db, const ProfileKey& parent);
+/// Stores the tick of a node and of everything below it. Nothing above it changes.
+void store_profile_tick(Database& db, const ProfileKey& key, bool ticked);
+
+bool is_in_profile(Database& db, const QString& estab);
+void set_in_profile(Database& db, const QString& estab, bool included);
+
+} // namespace korvane

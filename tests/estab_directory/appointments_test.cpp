@@ -1,0 +1,67 @@
+#include "estab_directory/ui/outlook.h"
+#include "platform/paths.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+
+#include <QTimeEdit>
+
+namespace korvane::test {
+
+TEST(Appointments, EachSortHasItsText)
+{
+    Establishment e{.name = "Inn",
+                    .addr1 = "1 Main",
+                    .city = "Ashgrove",
+                    .fone = "555",
+                    .o_corp = "Corp",
+                    .olname = "Roe",
+                    .ofname = "Al"};
+    InspectionHeader header{.tier1 = 1, .tier2 = 2, .tiernon = 3, .score = 104};
+    copy_fields(e.fields(), header.fields());
+    const Visit visit{.outlooknotes = " Ring twice "};
+    const auto follow_up = [&](KindId id) { return follow_up_inspection(kind(id), header, visit).body; };
+    const QString address = "Inn, 1 Main, Ashgrove\n";
+    const QString owner = address + "Corporation Name: Corp\nOwner Name: Al Roe\nPhone: 555\n\n";
+
+    EXPECT_EQ(scheduled_inspection(e, Directory::licensed, visit).body,
+              address + "Corp\nAl Roe\nPhone: 555\n\n\n\nRing twice");
+    EXPECT_EQ(scheduled_inspection(e, Directory::non_licensed, {}).body,
+              address + "Corporation Name:Corp\nOwner Name: Al Roe\nPhone: 555\n\n\n\n");
+    EXPECT_EQ(follow_up(KindId::food),
+              owner + "Previous Priority 1: 1\nPrevious Priority 2: 2\nPrevious Priority 3: 3\n\nRing twice");
+    EXPECT_EQ(follow_up(KindId::lodging), owner + "Previous Inspection Score: -4\n\nRing twice");
+    EXPECT_EQ(follow_up(KindId::pool), owner + "Ring twice");
+}
+
+TEST(Appointments, SuccessIsAnnouncedOnlyAfterTheHandOver)
+{
+    TestInstallation site;
+    Outlook dialog(site, nullptr, Directory::licensed, site.add_licensed({.name = "Inn"}));
+    show(dialog);
+    const auto refused = [&](const QString& reason) {
+        site.user.expect_message(reason);
+        click(dialog, "Add to Outlook Calendar");
+        EXPECT_EQ(site.user.notices, QStringList());
+    };
+
+    find<QTimeEdit>(dialog, "End Time").setTime({10, 30, 45});
+    refused("Invalid start time");
+    find<QTimeEdit>(dialog, "End Time").setTime({11, 15});
+    refused("You must have Microsoft Outlook accessible");
+    site.fake_desktop.running = {"OUTLOOK.EXE"};
+    site.fake_desktop.can_open = false;
+    refused("You must have Microsoft Outlook accessible");
+
+    site.fake_desktop = {};
+    site.settings().calendar_process.clear();
+    click(dialog, "Add to Outlook Calendar");
+    click(dialog, "Add to Outlook Calendar");
+    EXPECT_EQ(site.user.notices.value(0), "Calendar entry was successful...");
+    ASSERT_EQ(site.fake_desktop.opened.size(), 2);
+    EXPECT_NE(site.fake_desktop.opened[0], site.fake_desktop.opened[1]);
+    const QString entry = read_file(site.fake_desktop.opened[0].toLocalFile());
+    for (const char* line : {"SUMMARY:Scheduled Inspection", "LOCATION:Inn\\, Ashgrove", "CATEGORIES:10"})
+        EXPECT_TRUE(entry.contains(line)) << entry;
+}
+
+} // namespace korvane::test

@@ -1,0 +1,80 @@
+#include "estab_directory/ui/profile_tree.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+
+#include <QTreeWidget>
+
+namespace korvane::test {
+namespace {
+
+/// Opens every branch, and returns a line for each node.
+QStringList outline(QTreeWidgetItem* parent, const QString& indent = {})
+{
+    QStringList lines;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QTreeWidgetItem* node = parent->child(index);
+        node->setExpanded(true);
+        lines << indent + (node->checkState(0) == Qt::Checked ? "[x] " : "[ ] ") + node->text(0)
+              << outline(node, indent + ' ');
+    }
+    return lines;
+}
+
+QStringList profile(TestInstallation& site)
+{
+    return site.db().texts("SELECT estab FROM selected_license ORDER BY estab");
+}
+
+} // namespace
+
+TEST(Profile, TicksGoDownByKeyAndNeverUp)
+{
+    TestInstallation site;
+    site.db().insert("city", {{"city", "ÉTANG"}});
+    site.add_licensed({.name = "tilde ~ 0000002", .city = "ASHGROVE"});
+    site.add_licensed({.name = "Al's Bar & Grill", .city = "étang"});
+    site.add_licensed({.name = "No Such City", .city = "Atlantis"});
+    site.add_licensed({.name = "Over The Line", .cnty_code = "02"});
+    site.add_licensed({.name = "No Such County", .cnty_code = "99"});
+    site.add_non_licensed();
+    site.db().execute("DELETE FROM selected_estab");
+    site.db().execute("UPDATE fblcnty SET user_sel = 0");
+    site.db().execute("UPDATE city SET user_sel = 0");
+    ProfileTree page(site);
+    show(page);
+    QTreeWidgetItem* root = find<QTreeWidget>(page).invisibleRootItem();
+
+    root->child(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(profile(site), (QStringList{"0000001", "0000002"}));
+    EXPECT_EQ(site.db().texts("SELECT cnty_code FROM fblcnty WHERE user_sel"), QStringList{"01"});
+    EXPECT_EQ(outline(root), (QStringList{"[x] ALDERMOOR   Code:01", " [x] Ashgrove", "  [x] Tilde ~ 0000002 ~ 0000001",
+                                          " [x] Étang", "  [x] Al's Bar & Grill ~ 0000002", "[ ] BELLHAVEN   Code:02",
+                                          " [x] Ashgrove", "  [ ] Over The Line ~ 0000004"}));
+
+    root->child(0)->child(0)->child(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(profile(site), QStringList{"0000002"});
+    EXPECT_EQ(site.count("city", "user_sel"), 2);
+
+    root->child(0)->child(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(root->child(0)->child(1)->child(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(root->child(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(site.count("selected_estab", "NOT selected"), 2);
+    EXPECT_EQ(site.count("city", "user_sel"), 1);
+}
+
+TEST(Profile, ATickThatCannotBeStoredIsTakenBackWhole)
+{
+    TestInstallation site;
+    site.add_licensed();
+    site.db().execute("DELETE FROM selected_estab");
+    site.break_table("selected_estab");
+    ProfileTree page(site);
+    QTreeWidgetItem* county = find<QTreeWidget>(page).topLevelItem(0);
+
+    site.user.expect_message("Nothing was changed");
+    county->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(county->checkState(0), Qt::Checked);
+    EXPECT_EQ(site.count("city", "NOT user_sel"), 0);
+}
+
+} // namespace korvane::test
