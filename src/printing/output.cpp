@@ -105,6 +105,9 @@ bool print(Prompts& prompts, const Document& document, const QString& printer_na
     printer.setPageOrientation(layout.orientation());
     if (!prompts.choose_printer(printer))
         return false;
+    // The printer dialog puts its default paper in place of one that it does not list, such as a label.
+    if (layout.pageSize().id() == QPageSize::Custom)
+        printer.setPageSize(layout.pageSize());
 
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     if (!paint_pages(printer, document, pages_of(document, printer.pageRanges(), copies)))

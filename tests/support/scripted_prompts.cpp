@@ -44,6 +44,8 @@ bool ScriptedPrompts::choose_printer(QPrinter& printer)
     const auto path = take_text("printer", {});
     if (path)
         printer.setOutputFileName(*path);
+    if (printer.pageLayout().pageSize().id() == QPageSize::Custom)
+        printer.setPageSize(QPageSize(QPageSize::Letter)); // as the real dialog does
     return path.has_value();
 }
 
