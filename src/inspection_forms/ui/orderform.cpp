@@ -37,6 +37,7 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     tabs_->setObjectName("Pageframe1");
     tabs_->setAccessibleName("Pages");
     tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
     set_role(pages_, Role::card);
     body()->addWidget(tabs_);
     add_pages();
@@ -51,6 +52,8 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     if (start.modifying)
         page_showing(open_.header().licennum);
     refresh();
+    setFocusProxy(tabs_);
+    tabs_->setFocus();
 }
 
 void OrderForm::request_close()
@@ -72,6 +75,7 @@ QWidget* OrderForm::toolbar()
 {
     auto* bar = new QToolBar("Inspection Toolbar");
     bar->setObjectName("oapptoolbar");
+    bar->setIconSize({18, 18});
     const auto add = [&](const QString& caption, const QString& icon, Action command) {
         QToolButton* tool = icon_button(icon, {}, [this, command] {
             tabs_->setFocus();
