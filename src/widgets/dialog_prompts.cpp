@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QTimer>
 
 namespace korvane {
@@ -91,19 +92,26 @@ std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const Q
 void DialogPrompts::notice(const QString& text)
 {
     delete notice_;
-    QWidget* window = front_window();
-    if (!window || text.isEmpty())
+    if (text.isEmpty())
         return;
 
-    notice_ = new QLabel(text, window);
+    // Before the program has a window, the notice is one.
+    QWidget* window = front_window();
+    notice_ = new QLabel(text, window, window ? Qt::Widget : Qt::ToolTip);
     notice_->setTextFormat(Qt::PlainText);
     notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
     set_role(notice_, Role::notice);
     notice_->adjustSize();
-    notice_->move((window->width() - notice_->width()) / 2, window->height() - notice_->height() - 80);
+    const QRect area = window ? window->rect() : notice_->screen()->availableGeometry();
+    notice_->move(area.center().x() - notice_->width() / 2, area.bottom() - notice_->height() - 80);
     notice_->show();
-    notice_->repaint(); // a notice often announces work that keeps the event loop waiting
     QTimer::singleShot(notice_ms, notice_, &QObject::deleteLater);
+
+    // A notice often announces work that keeps the event loop waiting.
+    if (window)
+        notice_->repaint();
+    else
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::optional<QString> DialogPrompts::folder(const QString& title, const QString& start)

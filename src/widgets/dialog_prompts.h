@@ -10,6 +10,8 @@ namespace korvane {
 /// Prompts as real dialogs over the active window.
 class DialogPrompts : public Prompts {
 public:
+    ~DialogPrompts() override { delete notice_; }
+
     void message(const QString& text, const QString& title, Severity severity) override;
     Answer ask(const Question& question) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;

@@ -1,5 +1,6 @@
 #include "widgets/screen.h"
 
+#include "widgets/attempt.h"
 #include "widgets/bound_form.h"
 #include "widgets/layouts.h"
 #include "widgets/theme.h"
@@ -20,14 +21,7 @@ Acting::~Acting()
 
 bool Acting::attempt(const Action& action) const
 {
-    Prompts& user = prompts(); // the action may end this widget's life
-    try {
-        action();
-        return true;
-    } catch (const std::exception& failure) {
-        user.message(QString::fromUtf8(failure.what()) + "\n\nNothing was changed.", "Korvane", Severity::critical);
-        return false;
-    }
+    return korvane::attempt(prompts(), action);
 }
 
 QPushButton* Acting::button(const QString& caption, Action action, const QString& icon_name)

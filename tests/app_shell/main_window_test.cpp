@@ -149,6 +149,7 @@ TEST_F(Shell, TheFirstRunNoticeLeadsThroughSetupAndOut)
 
     w.open(std::make_unique<NewInstall>(w));
     click(w, "Run Profile Manager Now");
+    site.user.expect_message("Please restart Korvane");
     EXPECT_FALSE(site.setup().new_install);
     EXPECT_EQ(shown(), "setup");
     click(w, "Close");

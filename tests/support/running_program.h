@@ -11,6 +11,13 @@ public:
     RunningProgram(const QString& name, const QString& folder);
     ~RunningProgram() override;
     Q_DISABLE_COPY_MOVE(RunningProgram)
+
+    /// Waits until the program paints a widget of this class, or with this objectName in quotes.
+    bool shows(const QByteArray& widget);
+    bool has_shown(const QByteArray& widget);
+
+private:
+    QByteArray log_;
 };
 
 } // namespace korvane::test

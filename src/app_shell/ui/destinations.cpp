@@ -20,6 +20,12 @@
 #include "report_programs/listings/ui/data_sorting.h"
 #include "report_programs/listings/ui/printing_options.h"
 #include "report_programs/statistics/ui/statistics.h"
+#include "system_setup/backup/ui/backup_screen.h"
+#include "system_setup/maintenance/ui/detail_memo_fix.h"
+#include "system_setup/maintenance/ui/export_database.h"
+#include "system_setup/maintenance/ui/validate_database.h"
+#include "system_setup/setup/ui/cur_rpt_num.h"
+#include "system_setup/setup/ui/setup_screen.h"
 
 namespace korvane {
 namespace {
@@ -67,6 +73,14 @@ void quick_start(MainWindow& window)
     window.open(std::make_unique<QuickStart>(window.site(), window.due_row()));
 }
 
+Route table_export(SpreadsheetFormat format)
+{
+    return [format](MainWindow& window) {
+        export_database(window.site(), format);
+        window.show_main_screen();
+    };
+}
+
 void blank_cfp_form(MainWindow& window)
 {
     preview(window.site(), &window, blank_cfp_page(window.site().setup()), {.side_by_side = true});
@@ -93,16 +107,16 @@ Destinations destinations()
         {Place::agency, {screen<AgencyScreen>()}},
 
         // Setup and maintenance. The shut-down opens the backup too, and sees to what follows it.
-        {Place::setup, {unavailable}},
-        {Place::cur_rpt_num, {unavailable}},
-        {Place::backup, {unavailable}},
-        {Place::validate_database, {unavailable}},
-        {Place::detail_memo_fix, {unavailable}},
+        {Place::setup, {screen<SetupScreen>()}},
+        {Place::cur_rpt_num, {screen<CurRptNum>()}},
+        {Place::backup, {screen<BackupScreen>()}},
+        {Place::validate_database, {screen<ValidateDatabase>()}},
+        {Place::detail_memo_fix, {screen<DetailMemoFix>()}},
 
         // Data exchange
         {Place::file_transfer, {unavailable, may_transfer_files}},
-        {Place::export_xls, {unavailable}},
-        {Place::export_wk1, {unavailable}},
+        {Place::export_xls, {table_export(SpreadsheetFormat::xls)}},
+        {Place::export_wk1, {table_export(SpreadsheetFormat::wk1)}},
         {Place::pdf_upload, {unavailable, may_export_pdf_files}},
 
         // Stored reports, bookmarks and rules

@@ -8,7 +8,9 @@
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QTreeWidget>
 
@@ -128,7 +130,6 @@ QWidget* MainScreen::section_page(int index)
         return reports_tree(navigator_, site().settings().more_screens);
     case calendar_section:
         daily_ = new DailyPage(site());
-        right_->addWidget(daily_);
         return month_calendar();
     default:
         return utilities_tree(navigator_);
@@ -141,7 +142,7 @@ QWidget* MainScreen::month_calendar()
     month->setAccessibleName("Month calendar");
     month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     month->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    month->setFirstDayOfWeek(Qt::Sunday);
+    month->findChild<QTableView*>()->horizontalHeader()->setMinimumSectionSize(24); // or a week does not fit
     month->setFixedHeight(280);
     month->setSelectedDate(daily_->day());
 
@@ -182,7 +183,10 @@ void MainScreen::choose_section(int index)
     if (!page) {
         page = section_page(index);
         left_->addWidget(page);
-        setTabOrder(exit_, page);
+        if (index == calendar_section)
+            right_->addWidget(daily_); // after the month, for the Tab key
+        else
+            setTabOrder(exit_, page);
     }
     section_buttons_->button(index)->setChecked(true);
     heading_->setText(sections[index].heading);

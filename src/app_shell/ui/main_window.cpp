@@ -94,10 +94,11 @@ void MainWindow::show_main_screen()
     discard(std::exchange(main_screen_, fresh));
 }
 
-void MainWindow::leave_through(Place place)
+void MainWindow::leave_through(Place place, Action last_words)
 {
     go(place);
     ends_with_screen_ = screen_ != nullptr;
+    last_words_ = std::move(last_words);
 }
 
 void MainWindow::exit_app()
@@ -162,6 +163,8 @@ void MainWindow::show_screen(Screen* screen)
 void MainWindow::screen_finished()
 {
     if (ends_with_screen_) {
+        if (last_words_)
+            last_words_();
         emit ended();
         return;
     }

@@ -31,8 +31,8 @@ public:
     void open_over(std::unique_ptr<Screen> screen);
     /// Opens the main screen anew, with its lists read again.
     void show_main_screen();
-    /// Goes to a screen whose finishing ends the program, without packing.
-    void leave_through(Place place);
+    /// Goes to a screen whose finishing ends the program, without packing. `last_words` runs in between.
+    void leave_through(Place place, Action last_words = {});
     /// The one way out, which may lead to the backup screen instead.
     void exit_app();
     /// Maximises the window and brings it to the front.
@@ -64,6 +64,7 @@ private:
     MainScreen* main_screen_ = nullptr;
     Screen* screen_ = nullptr;
     bool ends_with_screen_ = false;
+    Action last_words_;
     bool ended_ = false;
     bool page_changed_since_click_ = false;
 };

@@ -19,7 +19,11 @@ NewInstall::NewInstall(MainWindow& window)
     const auto run_setup = [dismiss, &window] {
         dismiss(true);
         window.prompts().notice("Analyzing...");
-        window.leave_through(Place::setup);
+        window.leave_through(Place::setup, [&window] {
+            window.prompts().message(
+                "Korvane 2007 will now close to save your initial profile. Please restart Korvane 2007.",
+                "Restart Korvane...");
+        });
     };
 
     body()->addWidget(label("Attention...", Role::heading));

@@ -44,14 +44,15 @@ Document addressed(const std::vector<DirPrint>& dir_print, const Stock& stock)
 
 Document envelope(const std::vector<DirPrint>& dir_print)
 {
-    return addressed(dir_print,
-                     {"Envelope", QSizeF(9.5, 4.125) * inch, {QPointF(4, 1.75) * inch, QSizeF(5, 1.4) * inch}, 12});
+    return addressed(
+        dir_print, {"Envelope", QSizeF(9.5, 4 + 1.0 / 8) * inch, {QPointF(4, 1.75) * inch, QSizeF(5, 1.4) * inch}, 12});
 }
 
 Document lbl_printer(const std::vector<DirPrint>& dir_print)
 {
-    return addressed(dir_print,
-                     {"Label", QSizeF(3.5, 1.125) * inch, {QPointF(0.2, 0.1) * inch, QSizeF(3.1, 0.925) * inch}, 10});
+    return addressed(
+        dir_print,
+        {"Label", QSizeF(3.5, 1 + 1.0 / 8) * inch, {QPointF(0.2, 0.1) * inch, QSizeF(3.1, 0.925) * inch}, 10});
 }
 
 } // namespace korvane

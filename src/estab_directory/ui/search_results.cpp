@@ -22,7 +22,6 @@ SearchResults::SearchResults(Installation& site, QWidget* parent, const QString&
     setWindowOpacity(230.0 / 255);
     search_->set_empty_text("No establishment matches the search.");
     search_->setMinimumHeight(short_list);
-    search_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     on(search_, &RowsView::clicked, [this] { pick(); });
     on(search_, &RowsView::activated, [this] { pick(); });
 
@@ -35,7 +34,7 @@ SearchResults::SearchResults(Installation& site, QWidget* parent, const QString&
                              "on column label to change the sort order. Screen is resizable.")})));
     body()->addLayout(
         row({label("Total records found:", Role::muted), current_search_count, stretch, more_, close_button()}));
-    setMinimumWidth(880);
+    resize(900, 340);
 }
 
 void SearchResults::pick()
@@ -54,7 +53,7 @@ void SearchResults::show_more(bool more)
     showing_more_ = more;
     more_->setText(more ? "Show Less..." : "Show More...");
     // Around its middle, so that a centred window stays on the screen.
-    const int growth = (more ? tall_list : short_list) - search_->height();
+    const int growth = more ? tall_list - short_list : short_list - tall_list;
     setGeometry(geometry().adjusted(0, -growth / 2, 0, growth - growth / 2));
 }
 

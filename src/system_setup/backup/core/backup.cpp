@@ -1,0 +1,98 @@
+#include "system_setup/backup/core/backup.h"
+
+#include "database/sqlite_failure.h"
+#include "platform/paths.h"
+#include "records/system_information.h"
+#include "system_setup/maintenance/core/integrity.h"
+
+#include <QDir>
+#include <SQLiteCpp/Backup.h>
+#include <sqlite3.h>
+
+namespace korvane {
+namespace {
+
+constexpr char program_version[] = "1.0.18";
+constexpr int pages_per_step = 1024;
+
+/// A progress that fills the percentages `from` to `to` of `whole`.
+Progress stage(const Progress& whole, int from, int to)
+{
+    return [&whole, from, to](qint64 done, qint64 total) {
+        whole(from + (to - from) * done / std::max<qint64>(total, 1), 100);
+    };
+}
+
+/// A backup that was cut off leaves its unfinished copy, which is as large as the database.
+void remove_unfinished_copies(QDir folder)
+{
+    for (const QString& name : folder.entryList({QString(Database::file_name) + ".*.tmp"}, QDir::Files))
+        folder.remove(name);
+}
+
+void copy_database(Database& db, AtomicFile& file, const Progress& progress)
+{
+    try {
+        SQLite::Database copy(file.temporary_path().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+        // Nothing to protect yet: the file is flushed as a whole, and only then gets its name.
+        copy.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+        SQLite::Backup backup(copy, db.connection());
+        for (int result; (result = backup.executeStep(pages_per_step)) != SQLITE_DONE;) {
+            if (result != SQLITE_OK)
+                throw SQLite::Exception(sqlite3_errstr(result), result);
+            progress(backup.getTotalPageCount() - backup.getRemainingPageCount(), backup.getTotalPageCount());
+        }
+    } catch (const SQLite::Exception& error) {
+        throw Failure(QString("The database cannot be copied to %1: %2.").arg(file.path(), error.what()));
+    }
+    file.finish();
+}
+
+void check_copy(const AtomicFile& file, const Progress& progress)
+{
+    if (!integrity_findings(file.temporary_path(), progress).isEmpty())
+        throw Failure("The copy of the database failed its check, so the previous backup was kept. Run \"Validate "
+                      "Database\" to see whether the database itself is damaged; if not, back up to another disk.");
+}
+
+void copy_other_files(Installation& site, const QString& folder)
+{
+    for (const QFileInfo& file : QDir(site.tables_folder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        // A journal belongs to the live database; beside the copy it would damage it.
+        if (!file.fileName().startsWith(Database::file_name, Qt::CaseInsensitive))
+            copy_file(site.disk(), file.filePath(), path_below(folder, {file.fileName()}));
+    }
+}
+
+} // namespace
+
+std::optional<QString> backup_refusal(Installation& site, const QString& folder)
+{
+    if (!folder_exists(folder))
+        return "Backup directory not found.";
+    if (is_same_file(folder, site.tables_folder()))
+        return "That directory holds the database itself. Choose another one for the backup.";
+    return std::nullopt;
+}
+
+void back_up(Installation& site, const QString& folder, const Progress& progress)
+{
+    if (const auto refusal = backup_refusal(site, folder))
+        throw Failure(*refusal);
+
+    Setup reported = site.setup();
+    reported.backup_dir = folder;
+    write_system_information(site, program_version, reported);
+
+    remove_unfinished_copies(folder);
+    AtomicFile copy(site.disk(), path_below(folder, {Database::file_name}));
+    copy_database(site.db(), copy, stage(progress, 0, 20));
+    check_copy(copy, stage(progress, 20, 99));
+    copy_other_files(site, folder);
+    copy.commit();
+
+    update_setup(site.db(), {{"download_date", site.today()}, {"backedup", true}});
+    progress(100, 100);
+}
+
+} // namespace korvane

@@ -1,0 +1,21 @@
+#include "system_setup/maintenance/ui/export_database.h"
+
+#include "system_setup/maintenance/core/table_export.h"
+#include "widgets/xpprogressbar.h"
+
+namespace korvane {
+
+void export_database(Installation& site, SpreadsheetFormat zexptype)
+{
+    Prompts& user = site.prompts();
+    if (!user.confirm({"Select your export file location.", "Export Files", Buttons::ok_cancel, Severity::information}))
+        return;
+    const auto folder = user.folder("Select Directory - Select an export directory...");
+    if (!folder)
+        return;
+
+    const qint64 shortened = export_tables(site, zexptype, *folder, ProgressWindow().progress());
+    user.notice(shortened > 0 ? "Export completed. Texts too long for a cell were shortened." : "Export completed.");
+}
+
+} // namespace korvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <functional>
+
+namespace korvane {
+
+/// Runs a user's action. If it throws, tells the user what failed and returns false.
+bool attempt(Prompts& user, const std::function<void()>& action);
+
+} // namespace korvane

@@ -1,0 +1,139 @@
+#include "companion_programs/docstow/core/pdf_stow.h"
+#include "companion_programs/docstow/ui/docstow.h"
+#include "platform/paths.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+#include "widgets/rows_view.h"
+
+namespace korvane::test {
+namespace {
+
+struct Uploads : TestInstallation {
+    Uploads()
+    {
+        db().insert("fblcnty", County{"93", "AAA TRIBAL"});
+        add_licensed({.estab = "0000001", .name = "Alpha", .city = "ASHGROVE"});
+        add_licensed({.estab = "ab2", .name = "Beta", .city = "Ashgrove"});
+        add_licensed({.estab = "0000003", .name = "Gamma", .city = "../Up", .cnty_code = "93"});
+        put("aaa tribal/.._up/LKR14260001_0000003.pdf");
+        put("ALDERMOOR/ashgrove/FKR14260002_0000001.PDF");
+        put("ALDERMOOR/ashgrove/FKR14120001_0000001.pdf");
+        put("ALDERMOOR/ashgrove/SKR14260001_AB2.pdf");
+        put("ALDERMOOR/ashgrove/notes.pdf");
+        put("ALDERMOOR/ashgrove/FKR14260003_0000001.txt");
+        put("ALDERMOOR/No Licence/FKR14260004_0000001.pdf");
+    }
+
+    QString put(const QString& relative)
+    {
+        const QString path = QDir(setup().pdf_updir).filePath(relative);
+        make_folder(QFileInfo(path).path());
+        write_file(disk(), path, relative.toUtf8());
+        return path;
+    }
+};
+
+RowsView& reports(const QWidget& screen)
+{
+    return find<RowsView>(screen, "PDF Inspection Reports");
+}
+
+QStringList listed(const QWidget& screen)
+{
+    return column_texts(reports(screen), "Inspection Report");
+}
+
+void mark(const QWidget& screen, int row)
+{
+    reports(screen).setCurrentIndex(reports(screen).model()->index(row, 0));
+    QTest::keyClick(&reports(screen), Qt::Key_Space);
+}
+
+} // namespace
+
+TEST(PdfArchive, VisitsEachFolderOfALicenceOnce)
+{
+    Uploads site;
+    const PdfArchive archive(site.db(), site.setup().pdf_updir);
+    ASSERT_EQ(archive.files().size(), 5);
+    EXPECT_EQ(archive.files().back().estab(), "0000003") << "county 93 comes after the ordinary ones";
+    EXPECT_EQ(archive.files_of("ab2").size(), 1);
+    EXPECT_TRUE(archive.files_of("").empty());
+    EXPECT_EQ(PdfArchive(site.db(), " ").pdfupload(), "");
+}
+
+TEST(Docstow, OpensAndCopiesWhatWasMarkedUnderSeveralLicences)
+{
+    Uploads site;
+    Docstow screen(site);
+    show(screen);
+    EXPECT_EQ(listed(screen), (QStringList{"FKR14120001_0000001.pdf", "FKR14260002_0000001.PDF"}));
+    mark(screen, 1);
+    click(screen, "Next Record");
+    mark(screen, 0);
+    EXPECT_EQ(find<QLineEdit>(screen, "Selected:").text(), "2");
+
+    click(screen, "Open Selected");
+    ASSERT_EQ(site.fake_desktop.opened.size(), 2);
+    EXPECT_EQ(site.fake_desktop.opened.last().fileName(), "SKR14260001_AB2.pdf");
+
+    const auto export_to = [&](const QString& folder) {
+        site.user.expect_question("Select your export file location.", Answer::ok);
+        site.user.expect_folder(folder);
+    };
+    const QString source = site.fake_desktop.opened.first().toLocalFile();
+    export_to(QFileInfo(source).path());
+    click(screen, "Export Selected");
+    EXPECT_EQ(read_file(source), "ALDERMOOR/ashgrove/FKR14260002_0000001.PDF");
+    EXPECT_EQ(find<QLineEdit>(screen, "Name:").text(), "Alpha");
+
+    QFile::remove(source);
+    const QTemporaryDir target;
+    export_to(target.path());
+    site.user.expect_message("1 of 2 files could not be copied");
+    click(screen, "Export Selected");
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SKR14260001_AB2.pdf"});
+
+    open_tab(screen, "Advanced Search");
+    click_heading(find<RowsView>(screen), "Name", Qt::ControlModifier);
+    open_tab(screen, "License Directory");
+    EXPECT_EQ(listed(screen), QStringList{"LKR14260001_0000003.pdf"});
+}
+
+TEST(Docstow, QueriesByYear)
+{
+    Uploads site;
+    Docstow screen(site);
+    show(screen);
+    open_tab(screen, "Browse/Sort Licensed Establishments");
+    click(screen, "Year Filter On");
+    click(screen, "Run Query");
+    EXPECT_TRUE(shows(screen, "Total:  4")) << "an empty year restricts nothing";
+
+    find<QComboBox>(screen, "Year").setCurrentText("2026");
+    click(screen, "Run Query");
+    click(screen, "Select All");
+    click(screen, "Open");
+    EXPECT_EQ(site.fake_desktop.opened.size(), 3);
+
+    choose(screen, "Year", "2012");
+    EXPECT_TRUE(previewed_text([&] { click(screen, " Report Print Preview"); }).contains("Alpha\nFKR14120001\n"));
+    EXPECT_EQ(listed(screen), QStringList{"FKR14120001_0000001.pdf"});
+    EXPECT_EQ(find<QLineEdit>(screen, "Selected:").text(), "0");
+
+    site.user.expect_folder(site.root.path());
+    click(screen, "Export the query results to an Excel file");
+    EXPECT_TRUE(QFile::exists(site.root.filePath("curLicense_Query.xls")));
+}
+
+TEST(Docstow, SaysWhyItOpensNothing)
+{
+    TestInstallation site;
+    site.user.expect_message("You must define the storage location");
+    pdf_stow(site, "", {});
+    site.user.expect_message("PDF directory not found or invalid.");
+    pdf_stow(site, site.root.filePath("gone"), {{.full_name = "korvane.ini", .full_path = site.folder() + u'/'}});
+    EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
+}
+
+} // namespace korvane::test

@@ -1,0 +1,95 @@
+#include "damage.h"
+#include "platform/paths.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+#include "system_setup/backup/core/backup.h"
+#include "system_setup/backup/ui/backup_screen.h"
+
+namespace korvane::test {
+namespace {
+
+struct Backup : testing::Test {
+    Backup() { update_setup(site.db(), {{"backedup", false}}); }
+
+    QStringList files() const { return QDir(folder).entryList(QDir::Files); }
+    int licences_in_backup() const { return Database(folder).value<int>("SELECT count(*) FROM licenz"); }
+
+    TestInstallation site;
+    QString folder = site.setup().backup_dir;
+};
+
+TEST_F(Backup, CopiesTheTablesFolderIntoATypedFolderAndSetsTheMarks)
+{
+    const auto before = site.setup();
+    folder = site.root.filePath("stick");
+    make_folder(folder);
+    write_file(site.disk(), folder + "/holiday.jpg", "kept");
+    write_file(site.disk(), folder + "/data1.db.1a2b.tmp", "cut off");
+    write_file(site.disk(), site.tables_folder() + "/notes.txt", "copied");
+    site.add_licensed();
+    BackupScreen screen(site);
+    show(screen);
+
+    type(screen, "Backup Location:", " ");
+    EXPECT_FALSE(is_enabled(screen, "Backup Now"));
+    type(screen, "Backup Location:", folder);
+    click(screen, "Backup Now");
+
+    EXPECT_EQ(files(), (QStringList{"data1.db", "holiday.jpg", "log.log", "notes.txt"}));
+    EXPECT_EQ(licences_in_backup(), 1);
+    const QString log = read_file(folder + "/log.log");
+    EXPECT_TRUE(log.contains("Last Transfer Date: 06/05/")) << log;
+    EXPECT_TRUE(log.contains("Backup Directory: " + folder + u'\n')) << log;
+    EXPECT_TRUE(shows(screen, "Backup Completed: 100%"));
+    EXPECT_EQ(find<QLineEdit>(screen, "Last Backup Date:").text(), "06/15/2026");
+    EXPECT_TRUE(site.setup().backedup);
+    EXPECT_EQ(site.setup().backup_dir, before.backup_dir);
+
+    site.user.expect_folder(folder);
+    click(screen, "...");
+    EXPECT_EQ(site.setup().backup_dir, folder + u'/');
+}
+
+TEST_F(Backup, RefusesAMissingFolderAndTheTablesFolderWithoutWriting)
+{
+    BackupScreen screen(site);
+    show(screen);
+    const std::pair<QString, QString> cases[] = {{folder + "nowhere", "Backup directory not found."},
+                                                 {site.tables_folder() + "/../tables/", "holds the database itself"}};
+    for (const auto& [typed, refusal] : cases) {
+        type(screen, "Backup Location:", typed);
+        site.user.expect_message(refusal);
+        click(screen, "Backup Now");
+    }
+    EXPECT_FALSE(find_entry(site.tables_folder(), "log.log"));
+    EXPECT_FALSE(site.setup().backedup);
+}
+
+TEST_F(Backup, AFailureAtAnyStepKeepsThePreviousBackupAndSetsNoMark)
+{
+    BackupScreen screen(site);
+    show(screen);
+    click(screen, "Backup Now");
+    update_setup(site.db(), {{"backedup", false}});
+    site.add_licensed();
+
+    const auto fails_with = [&](const QString& message) {
+        site.user.expect_message(message);
+        click(screen, "Backup Now");
+        EXPECT_EQ(files(), (QStringList{"data1.db", "log.log"}));
+        EXPECT_EQ(licences_in_backup(), 0);
+        EXPECT_FALSE(site.setup().backedup);
+        EXPECT_FALSE(shows(screen, "Backup Completed"));
+    };
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        site.failing_disk.fail_after(step);
+        fails_with("No space left");
+    }
+    site.failing_disk.recover();
+    damage(site.db(), "food_ord");
+    fails_with("failed its check");
+}
+
+} // namespace
+} // namespace korvane::test

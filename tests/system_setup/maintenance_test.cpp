@@ -1,0 +1,239 @@
+#include "damage.h"
+#include "formats/dbf_writer.h"
+#include "platform/paths.h"
+#include "support/driving.h"
+#include "support/peers.h"
+#include "support/test_installation.h"
+#include "system_setup/maintenance/core/duplicate_order_fix.h"
+#include "system_setup/maintenance/core/integrity.h"
+#include "system_setup/maintenance/core/one_off.h"
+#include "system_setup/maintenance/core/reindex.h"
+#include "system_setup/maintenance/core/validation.h"
+#include "system_setup/maintenance/ui/detail_memo_fix.h"
+#include "system_setup/maintenance/ui/export_database.h"
+#include "system_setup/maintenance/ui/validate_database.h"
+
+namespace korvane::test {
+namespace {
+
+struct Maintenance : testing::Test {
+    QString joined(const QString& sql) { return db.texts(sql).join(u'|'); }
+    QString indexes() { return joined("SELECT sql FROM sqlite_schema WHERE type = 'index' ORDER BY name"); }
+
+    void add_order(const Kind& kind, const QString& order_num, const QString& text, const QString& comment = {},
+                   const QString& rptnumber = "R1")
+    {
+        db.insert(kind.order_table,
+                  {{"rptnumber", rptnumber}, {"order_num", order_num}, {"ord_desc", text}, {"comment", comment}});
+    }
+
+    void forbid_updates(const QString& table)
+    {
+        db.execute("CREATE TEMP TRIGGER full BEFORE UPDATE ON " + table + " BEGIN SELECT raise(ABORT, 'full'); END");
+    }
+
+    static QString failure_of(const std::function<void()>& work)
+    {
+        try {
+            work();
+        } catch (const Failure& failure) {
+            return failure.text();
+        }
+        return {};
+    }
+
+    TestInstallation site;
+    Database& db = site.db();
+};
+
+TEST_F(Maintenance, RepairTrimsTheCataloguesAndRebuildsTheTextsOfOrdersStillInThem)
+{
+    for (const Kind& kind : kinds()) {
+        db.insert(kind.catalogue_table, {{"order_num", " X-10"}, {"desc", "  Keep  cold.\n "}, {"desc_search", " s "}});
+        add_order(kind, "X-10 ", "garbled");
+        add_order(kind, "X-1", "As served.");
+    }
+    DetailMemoFix screen(site);
+    show(screen);
+    const auto repair = [&](Answer answer, bool fails = false) {
+        site.user.expect_question("Are you SURE you want to repair", answer);
+        if (fails)
+            site.user.expect_message("Nothing was changed.");
+        click(screen, "Repair Now");
+    };
+
+    repair(Answer::cancel);
+    forbid_updates("youth_det");
+    repair(Answer::ok, true);
+    EXPECT_EQ(joined("SELECT ord_desc FROM food_det"), "garbled|As served.");
+    EXPECT_FALSE(shows(screen, "Repair Completed"));
+
+    db.execute("DROP TRIGGER full");
+    repair(Answer::ok);
+    EXPECT_TRUE(shows(screen, "Repair Completed: 100%"));
+    for (const Kind& kind : kinds()) {
+        EXPECT_EQ(joined("SELECT ord_desc FROM " + kind.order_table), "Keep  cold.\n|As served.");
+        EXPECT_EQ(site.count(kind.catalogue_table, "desc_search = 's'"), 1);
+    }
+}
+
+TEST_F(Maintenance, DuplicateFixLeavesOneOfEachRowOfAReportThatExists)
+{
+    for (const Kind& kind : kinds()) {
+        db.insert(kind.header_table, {{"rptnumber", "R1"}});
+        db.insert(kind.catalogue_table, {{"order_num", "X-1"}, {"desc", " Catalogue "}});
+        add_order(kind, "X-1", "one");
+        add_order(kind, "X-1", "another");
+        add_order(kind, "X-1", "one", "other comment");
+        add_order(kind, "GONE", "As served.");
+        add_order(kind, "X-1", "orphan", {}, "R");
+    }
+    db.execute("UPDATE food_det SET rowid = 50000 WHERE ord_desc = 'another'");
+    for (const char* table : {"foodtemp", "food_san", "swpldata"}) {
+        for (const char* rptnumber : {"R1", "R1", "R10", ""})
+            db.insert(table, {{"rptnumber", rptnumber}});
+    }
+    db.insert("swpldata", {{"rptnumber", "R1"}, {"photo_1", picture_bytes()}});
+    db.execute("INSERT INTO selected_estab (estab, selected) VALUES ('A', 0), ('A', 1), ('A', 1), ('B', 0), ('', 1)");
+
+    forbid_updates("youth_det");
+    EXPECT_THROW(duplicate_order_fix(db), Failure);
+    EXPECT_EQ(site.count("food_det"), 5);
+    db.execute("DROP TRIGGER full");
+
+    duplicate_order_fix(db);
+    for (const Kind& kind : kinds()) {
+        EXPECT_EQ(joined("SELECT ord_desc || comment FROM " + kind.order_table),
+                  " Catalogue | Catalogue other comment|As served.");
+    }
+    EXPECT_EQ(joined("SELECT rptnumber FROM foodtemp UNION ALL SELECT rptnumber FROM food_san"), "R1|R1");
+    EXPECT_EQ(db.all<QByteArray>("SELECT photo_1 FROM swpldata"), (std::vector{QByteArray(), picture_bytes()}));
+    EXPECT_EQ(joined("SELECT estab || selected FROM selected_estab"), "A1");
+}
+
+TEST_F(Maintenance, ValidationSaysWhatIsWrong)
+{
+    ValidateDatabase screen(site);
+    show(screen);
+    const auto report = [&] {
+        click(screen, "Validate Database Now");
+        return QString(read_file(site.fake_desktop.opened.takeLast().toLocalFile()));
+    };
+    EXPECT_TRUE(report().contains("The database is valid."));
+
+    for (const char* sql : {"DROP TABLE pool_alk", "ALTER TABLE licenz DROP COLUMN email", "DROP INDEX licenz_city",
+                            "CREATE INDEX stray ON city (county)", "DROP VIEW selected_license"}) {
+        db.execute(sql);
+    }
+    damage(db, "food_ord");
+    const QString text = report();
+    for (const char* finding : {"HAS PROBLEMS", "The file is damaged.", "The table pool_alk is missing.",
+                                "licenz lacks these fields: email.", "The index city of the table licenz is missing.",
+                                "The index stray does not belong", "The view selected_license is missing"})
+        EXPECT_TRUE(text.contains(finding)) << finding << '\n' << text;
+}
+
+TEST_F(Maintenance, ReindexRestoresMissingStrayAndDamagedIndexes)
+{
+    db.execute("CREATE INDEX own ON address2 (zip)");
+    const QString described = indexes();
+    db.execute("DROP INDEX licenz_city");
+    db.execute("CREATE INDEX stray ON city (county)");
+    reindex(db);
+    EXPECT_EQ(indexes(), described);
+
+    const QString catalogue = joined("SELECT order_num FROM food_ord ORDER BY rowid");
+    damage(db, "food_ord_order_num");
+    EXPECT_FALSE(integrity_findings(db.path()).isEmpty());
+    reindex(db);
+    EXPECT_EQ(integrity_findings(db.path()), QStringList());
+    EXPECT_EQ(indexes(), described);
+    EXPECT_EQ(joined("SELECT order_num FROM food_ord ORDER BY rowid"), catalogue);
+}
+
+TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)
+{
+    db.execute("DROP INDEX licenz_city");
+    db.execute("DROP INDEX nonlicenz_estab");
+    db.execute("INSERT INTO nonlicenz (estab) VALUES ('N000001'), ('N000001')");
+    const QString before = indexes();
+    const QString failure = failure_of([&] { reindex(db); });
+    EXPECT_TRUE(failure.contains("nonlicenz has more than one row with the estab \"N000001\"")) << failure;
+    EXPECT_EQ(indexes(), before);
+}
+
+TEST_F(Maintenance, NothingRunsBesideAnotherProgram)
+{
+    const Database other(site.tables_folder());
+    const std::function<void()> jobs[] = {[&] { reindex(db); }, [&] { duplicate_order_fix(db); },
+                                          [&] { validate_database(site); }, [&] { clean_up_food(site); }};
+    for (const auto& job : jobs)
+        EXPECT_TRUE(failure_of(job).contains("in use by another program"));
+    EXPECT_FALSE(find_entry(site.folder(), "validate_data.txt"));
+}
+
+TEST_F(Maintenance, ExportWritesEveryTableButNoPictureOrPassword)
+{
+    site.add_licensed({.name = "Café Nord"});
+    update_setup(db, {{"pass", "digest"}, {"logo", picture_bytes()}, {"letter_head", "Safe food"}});
+    const QDir folder(site.root.filePath("j.doe"));
+    make_folder(folder.path());
+    const auto run = [&](SpreadsheetFormat format) {
+        site.user.expect_question("Select your export file location.", Answer::ok);
+        site.user.expect_folder(folder.path());
+        export_database(site, format);
+    };
+    const auto csv = [&](const QString& name) {
+        return run_peer("ssconvert", {"-T", "Gnumeric_stf:stf_csv", folder.filePath(name), "fd://1"});
+    };
+
+    run(SpreadsheetFormat::xls);
+    run(SpreadsheetFormat::wk1);
+    EXPECT_EQ(folder.entryList({"*.wk1"}).size(), std::ssize(tables()));
+    EXPECT_EQ(folder.entryList({"*.xls"}).size(), std::ssize(tables()) - 3);
+    EXPECT_FALSE(folder.exists("RULES_DBF.xls"));
+    EXPECT_TRUE(csv("LICENZ_DBF.wk1").contains("Café Nord"));
+    const QString setup = csv("SETUP_DBF.xls");
+    EXPECT_TRUE(setup.startsWith("agcytype,agency,") && setup.contains("Safe food")) << setup;
+    EXPECT_FALSE(setup.contains("digest") || setup.contains(",logo,")) << setup;
+
+    site.failing_disk.fail_after(0);
+    EXPECT_TRUE(failure_of([&] { run(SpreadsheetFormat::xls); }).contains("ADDRESS2_DBF.xls cannot be written"));
+}
+
+TEST_F(Maintenance, OrdLoadsTheFoodCatalogueInOrderOrNotAtAll)
+{
+    DbfWriter food_ord1(site.disk(), site.tables_folder() + "/FOOD_ORD1.DBF",
+                        {{"order_num", 'C', 16},
+                         {"bookmark", 'L', 1},
+                         {"book_desc", 'C', 35},
+                         {"categ", 'C', 6},
+                         {"critical", 'L', 1},
+                         {"desc", 'M'},
+                         {"desc_searc", 'M'},
+                         {"rule_num", 'C', 16}},
+                        DbfLevel::own);
+    for (const QString number : {"2", "1"})
+        food_ord1.add({number, true, "b", "c", true, "text", "search" + number, "r"});
+    food_ord1.commit();
+
+    db.execute("DELETE FROM food_ord");
+    ord(db);
+    EXPECT_EQ(joined("SELECT desc_search || tier FROM food_ord ORDER BY rowid"), "search1|search2");
+    db.execute("DELETE FROM food_ord WHERE order_num = '1'");
+    EXPECT_THROW(ord(db), Failure);
+    EXPECT_EQ(site.count("food_ord"), 1);
+}
+
+TEST_F(Maintenance, CleanUpFoodGivesBackTheRoomOfDeletedRows)
+{
+    db.execute("DELETE FROM food_ord");
+    const qint64 size = QFileInfo(db.path()).size();
+    for (const char* checkpoint : {"11", "test1", "test2", "test2a", "test2c", "test3", "test4", "test5"})
+        site.user.expect_message(checkpoint);
+    clean_up_food(site);
+    EXPECT_LT(QFileInfo(db.path()).size(), size);
+}
+
+} // namespace
+} // namespace korvane::test
