@@ -63,14 +63,6 @@ void recent_print(MainWindow& window)
         std::make_unique<DataSorting>(window.site(), "sort2", latest_listing(latest_activity(window.db()))));
 }
 
-Route table_export(SpreadsheetFormat format)
-{
-    return [format](MainWindow& window) {
-        export_database(window.site(), format);
-        window.show_main_screen();
-    };
-}
-
 Route inspection(KindId id)
 {
     return screen<Inspections>(std::cref(kind(id)));
@@ -79,6 +71,14 @@ Route inspection(KindId id)
 void quick_start(MainWindow& window)
 {
     window.open(std::make_unique<QuickStart>(window.site(), window.due_row()));
+}
+
+Route table_export(SpreadsheetFormat format)
+{
+    return [format](MainWindow& window) {
+        export_database(window.site(), format);
+        window.show_main_screen();
+    };
 }
 
 void blank_cfp_form(MainWindow& window)

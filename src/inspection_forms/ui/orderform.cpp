@@ -37,6 +37,7 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     tabs_->setObjectName("Pageframe1");
     tabs_->setAccessibleName("Pages");
     tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
     set_role(pages_, Role::card);
     body()->addWidget(tabs_);
     add_pages();
@@ -46,11 +47,14 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
         static_cast<ReportPage*>(pages_->currentWidget())->activate();
     });
 
+    if (!start.modifying)
+        prompts().notice({}); // the loading is over
     if (!start.quick_start_licenz.isEmpty())
         start_quickly(start.quick_start_licenz, start.quick_start_sub_num);
     if (start.modifying)
         page_showing(open_.header().licennum);
     refresh();
+    tabs_->setFocus();
 }
 
 void OrderForm::request_close()
@@ -72,6 +76,7 @@ QWidget* OrderForm::toolbar()
 {
     auto* bar = new QToolBar("Inspection Toolbar");
     bar->setObjectName("oapptoolbar");
+    bar->setIconSize({18, 18});
     const auto add = [&](const QString& caption, const QString& icon, Action command) {
         QToolButton* tool = icon_button(icon, {}, [this, command] {
             tabs_->setFocus();
