@@ -1,7 +1,9 @@
 #include "app_shell/ui/new_install.h"
+#include "platform/paths.h"
 #include "shell_fixture.h"
 #include "support/folders.h"
 
+#include <QDirIterator>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
@@ -31,6 +33,37 @@ TEST_F(Shell, AnOpenScreenHoldsTheMenuKeysAndTheCloseBoxUntilItsSuccessorFinishe
     EXPECT_EQ(w.due_window(), DueWindow::now);
     click_item("Inspection", "Lodging");
     EXPECT_EQ(shown(), "lodging");
+}
+
+// Only here are the screens of all folders linked into one program.
+TEST_F(Shell, TheRealScreensOpenAndCloseOneAfterAnother)
+{
+    site.add_report(KindId::food, site.add_licensed());
+    MainWindow& w = start();
+    for (const Place place : {Place::license_data_entry, Place::food_inspection, Place::rolodex, Place::agency,
+                              Place::cur_rpt_num, Place::backup, Place::statistics, Place::licenz_query,
+                              Place::cfp_reports, Place::cfp_stats, Place::licenz_print, Place::recent_print}) {
+        w.go(place);
+        find<Screen>(w).close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(shown(), "main_background5") << int(place);
+    }
+}
+
+// The linker merges the destructors of two such types without a word, and the program crashes in one of them.
+TEST(Linking, NoTwoHeadersDefineTypesOfOneName)
+{
+    const QRegularExpression definition(R"(^(?:class|struct) (\w+)[^;\n]*\{)", QRegularExpression::MultilineOption);
+    QHash<QString, QString> homes;
+    for (QDirIterator files(source_folder() + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString header = files.next();
+        for (const auto& type : definition.globalMatch(QString::fromUtf8(read_file(header)))) {
+            const QString other = std::exchange(homes[type.captured(1)], header);
+            EXPECT_TRUE(other.isEmpty()) << type.captured(1) << " is in " << other << " and " << header;
+        }
+    }
+    EXPECT_FALSE(homes.isEmpty());
 }
 
 TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)

@@ -98,7 +98,7 @@ TEST_F(CountyYear, Form6aCountsReportsOnceAndOccurrencesByEstablishment)
     EXPECT_EQ(std::pair(form.announced, form.unannounced), std::pair(2, 1));
     QStringList announced;
     for (const RiskFactorRow& row : form.rows) {
-        if (const Compliance& c = row.announced; c.notcomply > 0)
+        if (const FactorCompliance& c = row.announced; c.notcomply > 0)
             announced << QString("%1: %2 %3% %4").arg(row.number).arg(c.notcomply).arg(c.percent).arg(c.occurrences);
         EXPECT_EQ(row.unannounced.percent, 100);
     }

@@ -1,6 +1,6 @@
 #include "estab_directory/ui/license_data_entry.h"
 
-#include "estab_directory/ui/directory_page.h"
+#include "estab_directory/ui/directory_editor.h"
 #include "records/clean_up.h"
 #include "widgets/bound_form.h"
 
@@ -24,7 +24,7 @@ LicenseDataEntry::LicenseDataEntry(Installation& site)
     for (const Directory directory : {Directory::licensed, Directory::non_licensed}) {
         QPushButton* close = close_button();
         close->setToolTip("Clean up data and close directory");
-        pages->addWidget(new DirectoryPage(site, directory, close));
+        pages->addWidget(new DirectoryEditor(site, directory, close));
     }
     body()->addWidget(pages, 1);
 

@@ -62,9 +62,9 @@ public:
 
     int total() const { return int(reports_.size()); }
 
-    Compliance compliance(const RiskFactor& factor) const
+    FactorCompliance compliance(const RiskFactor& factor) const
     {
-        Compliance result;
+        FactorCompliance result;
         QSet<QString> failed;
         for (const auto& [order_num, citations] : by_order_) {
             const auto begins_with = [&](const QString& prefix) { return order_num.startsWith(prefix); };

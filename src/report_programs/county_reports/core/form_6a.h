@@ -5,7 +5,7 @@
 namespace korvane {
 
 /// How the full food inspections of one visit kind fared on one risk factor.
-struct Compliance {
+struct FactorCompliance {
     int notcomply = 0;
     int totalcomply = 0;
     double percent = 0;  ///< In compliance; 0 if there were no inspections.
@@ -15,7 +15,7 @@ struct Compliance {
 struct RiskFactorRow {
     QString number;
     QString name;
-    Compliance announced, unannounced;
+    FactorCompliance announced, unannounced;
 };
 
 struct Form6a {

@@ -55,11 +55,11 @@ Document chsreport(Installation& site, const CountyRun& run, const std::vector<F
 Document chsreport6a(Installation& site, const CountyRun& run, const Form6a& form)
 {
     Pager pager = form_pager(site, run, "Form 6a: Risk Factor Compliance");
-    const auto add_visits = [&](const QString& title, int total, Compliance RiskFactorRow::*visit_kind) {
+    const auto add_visits = [&](const QString& title, int total, FactorCompliance RiskFactorRow::*visit_kind) {
         pager.add(section_band(QString("%1 full food inspections: %2").arg(title, figure(total))));
         pager.add(heading("Risk Factor", {"Not in Compliance", "In Compliance", "% in Compliance", "Occurrences"}));
         for (const RiskFactorRow& row : form.rows) {
-            const Compliance& c = row.*visit_kind;
+            const FactorCompliance& c = row.*visit_kind;
             pager.add(line(row.number + ". " + row.name, {figure(c.notcomply), figure(c.totalcomply),
                                                           QString::number(c.percent, 'f', 1), figure(c.occurrences)}));
         }

@@ -13,10 +13,10 @@ class RowsView;
 
 /// One of the two directories: its record, defaults and browse pages, which share one order and one current
 /// establishment, above the buttons that move through them and act on that establishment.
-class DirectoryPage : public Page {
+class DirectoryEditor : public Page {
 public:
     /// The page gives `close` its place.
-    DirectoryPage(Installation& site, Directory directory, QPushButton* close);
+    DirectoryEditor(Installation& site, Directory directory, QPushButton* close);
 
 private:
     void connect_fill_buttons();

@@ -1,4 +1,4 @@
-#include "estab_directory/ui/directory_page.h"
+#include "estab_directory/ui/directory_editor.h"
 
 #include "estab_directory/core/directory.h"
 #include "estab_directory/core/web_map.h"
@@ -17,7 +17,7 @@
 
 namespace korvane {
 
-DirectoryPage::DirectoryPage(Installation& site, Directory directory, QPushButton* close)
+DirectoryEditor::DirectoryEditor(Installation& site, Directory directory, QPushButton* close)
     : Page(site), directory_(directory), pages_(new QTabWidget), record_(new RecordPage(site, directory)),
       defaults_(new DefaultsPage(site, directory)),
       browse_(new RowsView("Establishments", directory_rows(db(), directory)))
@@ -37,7 +37,7 @@ DirectoryPage::DirectoryPage(Installation& site, Directory directory, QPushButto
     show_current();
 }
 
-void DirectoryPage::connect_fill_buttons()
+void DirectoryEditor::connect_fill_buttons()
 {
     on(defaults_, &DefaultsPage::fill_current_requested, [this] {
         fill_current_record(site(), record_->shown());
@@ -51,7 +51,7 @@ void DirectoryPage::connect_fill_buttons()
     });
 }
 
-QWidget* DirectoryPage::browse_page()
+QWidget* DirectoryEditor::browse_page()
 {
     constexpr int first_after_the_number = 1;
     edit_in_place(*this, browse_, directory_table(directory_), first_after_the_number,
@@ -63,7 +63,7 @@ QWidget* DirectoryPage::browse_page()
     return padded(column({browse_}));
 }
 
-QLayout* DirectoryPage::action_buttons()
+QLayout* DirectoryEditor::action_buttons()
 {
     const auto print = [this] { EnvelopePrint(site(), this, directory_, record_->shown().estab).exec(); };
     const auto schedule = [this] { Outlook(site(), this, directory_, record_->shown()).exec(); };
@@ -83,7 +83,7 @@ QLayout* DirectoryPage::action_buttons()
     return buttons;
 }
 
-void DirectoryPage::show_current()
+void DirectoryEditor::show_current()
 {
     record_->show_establishment(browse_->current_key());
     defaults_->show_current_record(record_->shown());
@@ -91,7 +91,7 @@ void DirectoryPage::show_current()
         action->setEnabled(browse_->row_count() > 0);
 }
 
-void DirectoryPage::add()
+void DirectoryEditor::add()
 {
     const Addition addition = add_establishment(site(), directory_);
     if (!addition.resets_order)
@@ -106,7 +106,7 @@ void DirectoryPage::add()
     }
 }
 
-void DirectoryPage::remove()
+void DirectoryEditor::remove()
 {
     if (!delete_establishment(site(), directory_, record_->shown()))
         return;
@@ -114,7 +114,7 @@ void DirectoryPage::remove()
     browse_->reload();
 }
 
-void DirectoryPage::edit_information()
+void DirectoryEditor::edit_information()
 {
     const Establishment& shown = record_->shown();
     EstabInfoDialog(site(), this, EstabInfoDialog::Over::directory, {shown.estab, shown.cnty_code, shown.name}).exec();
