@@ -55,8 +55,8 @@ PageSetup page_setup(const Setup& setup, const FinalReport& report)
         .header = {{.cells = {{title, 1, print_style::section},
                               {report.zaddress_block.section(u'\n', 0, 0), 1, print_style::body, Qt::AlignRight}},
                     .rule = print_style::accent}},
-        .footer = join_filled({"Report " + header.rptnumber, "Establishment " + header.licennum, report.subject},
-                              "  ·  "),
+        .footer =
+            join_filled({"Report " + header.rptnumber, "Establishment " + header.licennum, report.subject}, "  ·  "),
     };
 }
 
@@ -156,9 +156,10 @@ void add_readings(Pager& pager, const FinalReport& report)
         sanitizers.push_back({{r.product}, {r.location}, {concentration}, {r.temp}, violation_cell(r)});
     }
     if (!sanitizers.empty()) {
-        add_section_table(pager, "Equipment and Surface Sanitizers", {},
-                          {{"Product", 14}, {"Location", 20}, {"Concentration", 8}, {"Temperature", 7}, {"Violation", 5}},
-                          std::move(sanitizers));
+        add_section_table(
+            pager, "Equipment and Surface Sanitizers", {},
+            {{"Product", 14}, {"Location", 20}, {"Concentration", 8}, {"Temperature", 7}, {"Violation", 5}},
+            std::move(sanitizers));
     }
 
     std::vector<std::vector<Cell>> temperatures;
@@ -193,7 +194,8 @@ void add_counts(Pager& pager, const FinalReport& report)
 void add_signatures(Pager& pager, const Setup& setup, const FinalReport& report)
 {
     const InspectionHeader& header = report.current_insp_final;
-    const auto signed_by = [](const QString& role, const QByteArray& picture, const QString& name, const QString& more) {
+    const auto signed_by = [](const QString& role, const QByteArray& picture, const QString& name,
+                              const QString& more) {
         return Cell{.text = name,
                     .style = print_style::strong,
                     .label = role,

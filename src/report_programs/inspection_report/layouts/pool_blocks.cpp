@@ -36,7 +36,8 @@ void add_photos(Pager& pager, const PoolData& pool)
     for (const auto& [bytes, description] : {std::pair(pool.photo_1, pool.desc_1), std::pair(pool.photo_2, pool.desc_2),
                                              std::pair(pool.photo_3, pool.desc_3)}) {
         if (const QImage photo = printable_picture(bytes); !photo.isNull())
-            photos.cells.push_back({.text = description, .style = print_style::note, .image = photo, .image_height = 110});
+            photos.cells.push_back(
+                {.text = description, .style = print_style::note, .image = photo, .image_height = 110});
     }
     if (photos.cells.empty())
         return;
