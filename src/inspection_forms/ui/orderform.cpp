@@ -6,6 +6,7 @@
 #include "estab_directory/ui/estab_info_dialog.h"
 #include "estab_directory/ui/search_results.h"
 #include "inspection_forms/core/captions.h"
+#include "inspection_forms/rules/ui/viewers.h"
 #include "inspection_forms/ui/options.h"
 #include "inspection_forms/ui/order_trees.h"
 #include "inspection_forms/ui/pages/details_page.h"
@@ -105,7 +106,7 @@ QWidget* OrderForm::toolbar()
         licensed_->rebuild();
         refresh();
     });
-    add("Rules", "law", [] {})->setEnabled(false);
+    add("Rules", "law", [this] { RulesFromToolbar(site(), this, open_.form.kind).exec(); });
 
     auto* word = new QLineEdit;
     word->setObjectName("txtsearchword");
