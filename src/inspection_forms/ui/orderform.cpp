@@ -38,6 +38,7 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     tabs_->setObjectName("Pageframe1");
     tabs_->setAccessibleName("Pages");
     tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
     set_role(pages_, Role::card);
     body()->addWidget(tabs_);
     add_pages();
@@ -52,6 +53,8 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     if (start.modifying)
         page_showing(open_.header().licennum);
     refresh();
+    setFocusProxy(tabs_);
+    tabs_->setFocus();
 }
 
 void OrderForm::request_close()
@@ -73,6 +76,7 @@ QWidget* OrderForm::toolbar()
 {
     auto* bar = new QToolBar("Inspection Toolbar");
     bar->setObjectName("oapptoolbar");
+    bar->setIconSize({18, 18});
     const auto add = [&](const QString& caption, const QString& icon, Action command) {
         QToolButton* tool = icon_button(icon, {}, [this, command] {
             tabs_->setFocus();

@@ -116,7 +116,7 @@ private:
         temperature->setToolTip(sort_.temperature_tip);
         QPlainTextEdit* location = reading.memo("location");
         location->setToolTip(sort_.location_tip);
-        location->setMaximumHeight(110);
+        location->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored); // the pick list sets the height
         add_row(entries, sort_.location_caption, location);
         add_row(entries, "", reading.check("violation", "&Violation Issued?:"));
         if (!first_entry_)

@@ -41,7 +41,7 @@ SetCompliance::SetCompliance(Installation& site, QWidget* parent, Compliance& co
 
     auto* choices = new QGridLayout;
     choices->setSpacing(margin);
-    choices->addLayout(row({caption("Comply By &Date:", date), date}), 0, 0);
+    choices->addLayout(row({caption("Comply By &Date:", date), date, stretch}), 0, 0);
     choices->addWidget(lock_date, 0, 1);
     choices->addWidget(cos, 1, 0);
     choices->addWidget(lock_cos, 1, 1);

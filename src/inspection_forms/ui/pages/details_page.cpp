@@ -15,9 +15,11 @@ DetailsPage::DetailsPage(OpenReport& open)
       pool_operator_(new BoundForm(this, "pool_cpo", open.report.pool_cpo.fields()))
 {
     const bool plan_review = open_.form.is_plan_review();
-    QVBoxLayout* left = column(
-        {group("Inspection Date/Time", date_and_time()), {group("Inspection Options", inspection_options()), 1}});
-    if (!plan_review)
+    QVBoxLayout* left =
+        column({group("Inspection Date/Time", date_and_time()), group("Inspection Options", inspection_options())});
+    if (plan_review)
+        left->addStretch();
+    else
         left->addWidget(group("Report Delivery", report_delivery()), 1);
 
     QVBoxLayout* right = column({{group(plan_review ? "Acknowledge Receipt" : "Digital Signature", signature()), 1}});
@@ -82,7 +84,6 @@ QLayout* DetailsPage::inspection_options()
         options->addWidget(header_->check("archve", "Plans"));
     if (open_.form.has_manager)
         options->addWidget(cfp_switch("Enable CFP"));
-    options->addStretch();
     return options;
 }
 
