@@ -1,4 +1,5 @@
 #include "inspecting.h"
+#include "inspection_forms/ui/onbookmark.h"
 #include "platform/paths.h"
 #include "records/stored_report.h"
 #include "widgets/picture_slot.h"
@@ -177,6 +178,19 @@ TEST_F(FoodScreen, FindsAndBookmarksOrders)
     bookmarks.setCurrentItem(bookmarks.topLevelItem(0));
     EXPECT_EQ(site.db().texts("SELECT order_num FROM food_ord WHERE book_desc = 'Hot holding'"),
               QStringList{"3-501.16A1"});
+}
+
+TEST_F(FoodScreen, OffersTheBookmarksAsAMenu)
+{
+    site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = iif(tier = '1', 'Zest', 'Soap & Towels')"
+                      " WHERE order_num IN ('2-101.11', '6-301.11')");
+    QMenuBar bar;
+    QString chosen;
+    const QMenu* menu = onbookmark(site, bar, food, [&](const CatalogueOrder& order) { chosen = order.order_num; });
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(chosen, "6-301.11");
+    EXPECT_EQ(site.user.notices, QStringList{"You chose Soap & Towels"});
 }
 
 TEST_F(FoodScreen, ChangesThePickListsOnlyOnPurpose)

@@ -10,8 +10,10 @@
 namespace korvane {
 namespace {
 
-Inspection started_report(Database& db, const InspectionStart& start)
+Inspection started_report(Installation& site, const InspectionStart& start)
 {
+    if (start.kind->is(KindId::food))
+        site.prompts().notice("Loading data...");
     if (!start.modifying) {
         return {.kind = start.kind,
                 .current_insp = {.rptnumber = start.lcrptnum,
@@ -21,7 +23,7 @@ Inspection started_report(Database& db, const InspectionStart& start)
                                  .archve = start.kind->is_plan_review},
                 .zinspection_type = inspection_type_word(start.insp_option)};
     }
-    auto stored = load_inspection(db, *start.kind, start.lcrptnum);
+    auto stored = load_inspection(site.db(), *start.kind, start.lcrptnum);
     if (!stored)
         throw Failure(QString("The report %1 is no longer in the database.").arg(start.lcrptnum));
     stored->fei_report.reset(); // a modification fills its form in anew
@@ -43,7 +45,7 @@ QString loaded_orders_text(int reissued, int cleared, bool plural_for_one_cleare
 } // namespace
 
 OpenReport::OpenReport(Installation& site, const InspectionStart& start)
-    : site(site), form(form_kind(*start.kind)), modifying(start.modifying), report(started_report(site.db(), start)),
+    : site(site), form(form_kind(*start.kind)), modifying(start.modifying), report(started_report(site, start)),
       zcaption(opening_caption(report, modifying)), archive_(site, modifying ? &report : nullptr)
 {
     if (!modifying)

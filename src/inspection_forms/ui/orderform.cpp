@@ -48,12 +48,13 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
         static_cast<ReportPage*>(pages_->currentWidget())->activate();
     });
 
+    if (!start.modifying)
+        prompts().notice({}); // the loading is over
     if (!start.quick_start_licenz.isEmpty())
         start_quickly(start.quick_start_licenz, start.quick_start_sub_num);
     if (start.modifying)
         page_showing(open_.header().licennum);
     refresh();
-    setFocusProxy(tabs_);
     tabs_->setFocus();
 }
 

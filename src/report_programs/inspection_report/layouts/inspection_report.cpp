@@ -4,6 +4,7 @@
 #include "records/text.h"
 #include "report_programs/inspection_report/layouts/pool_blocks.h"
 #include "report_programs/inspection_report/layouts/report_bands.h"
+#include "widgets/picture_slot.h"
 #include "widgets/theme.h"
 
 namespace korvane {
@@ -32,11 +33,11 @@ Band letterhead(const Setup& setup)
                                   {join_filled({setup.address, setup.city, setup.fone}, "  ·  "), print_style::note}}}},
               .rule = print_style::accent,
               .padding = 4};
-    if (const QImage logo = printable_picture(setup.logo); !logo.isNull()) {
+    if (const QImage logo = decode_picture(setup.logo); !logo.isNull()) {
         const qreal width = std::min(46.0 * logo.width() / logo.height(), 130.0) + 12;
         band.cells.insert(band.cells.begin(), {.share = width, .image = logo, .image_height = 46});
     }
-    if (const QImage logo = printable_picture(setup.logo2); !logo.isNull())
+    if (const QImage logo = decode_picture(setup.logo2); !logo.isNull())
         band.cells.push_back({.share = 100, .align = Qt::AlignRight, .image = logo, .image_height = 46});
     return band;
 }
@@ -200,7 +201,7 @@ void add_signatures(Pager& pager, const Setup& setup, const FinalReport& report)
                     .style = print_style::strong,
                     .label = role,
                     .more = {{more, print_style::note}},
-                    .image = printable_picture(picture),
+                    .image = decode_picture(picture),
                     .image_height = 40};
     };
     Band delivery = text_band(report.zclosure_statement, comment_style);

@@ -3,6 +3,7 @@
 #include "records/pool_checks.h"
 #include "records/text.h"
 #include "report_programs/inspection_report/layouts/report_bands.h"
+#include "widgets/picture_slot.h"
 
 namespace korvane {
 namespace {
@@ -35,7 +36,7 @@ void add_photos(Pager& pager, const PoolData& pool)
     Band photos{.padding = 4};
     for (const auto& [bytes, description] : {std::pair(pool.photo_1, pool.desc_1), std::pair(pool.photo_2, pool.desc_2),
                                              std::pair(pool.photo_3, pool.desc_3)}) {
-        if (const QImage photo = printable_picture(bytes); !photo.isNull())
+        if (const QImage photo = decode_picture(bytes); !photo.isNull())
             photos.cells.push_back(
                 {.text = description, .style = print_style::note, .image = photo, .image_height = 110});
     }

@@ -1,7 +1,5 @@
 #include "report_programs/inspection_report/layouts/report_bands.h"
 
-#include "widgets/picture_slot.h"
-
 namespace korvane {
 
 Band facts_band(const std::vector<Fact>& facts)
@@ -35,15 +33,6 @@ void add_section_table(Pager& pager, const QString& title, const QString& remark
         pager.add({.cells = std::move(cells), .rule = print_style::rule, .padding = 3.5});
     }
     pager.end_group();
-}
-
-QImage printable_picture(const QByteArray& bytes)
-{
-    constexpr int longest_side = 900;
-    const QImage picture = decode_picture(bytes);
-    if (std::max(picture.width(), picture.height()) <= longest_side)
-        return picture;
-    return picture.scaled(longest_side, longest_side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace korvane

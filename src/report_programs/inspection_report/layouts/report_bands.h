@@ -27,7 +27,4 @@ struct ReportColumn {
 void add_section_table(Pager& pager, const QString& title, const QString& remark,
                        const std::vector<ReportColumn>& columns, std::vector<std::vector<Cell>> rows);
 
-/// A stored picture, no larger than print needs.
-QImage printable_picture(const QByteArray& bytes);
-
 } // namespace korvane
