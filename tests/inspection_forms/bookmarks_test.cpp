@@ -16,7 +16,8 @@ protected:
     {
         site.db().execute("DELETE FROM youth_ord");
         site.db().execute("DELETE FROM youth_cat");
-        site.db().execute("INSERT INTO youth_cat (categ, \"desc\") VALUES ('02', 'Water'), ('01', 'Site'), ('03', 'None')");
+        site.db().execute(
+            "INSERT INTO youth_cat (categ, \"desc\") VALUES ('02', 'Water'), ('01', 'Site'), ('03', 'None')");
         site.db().execute("INSERT INTO youth_ord (order_num, categ, \"desc\", desc_search) VALUES"
                           " ('02B', '02', 'Test the well.', 'Test'), ('01A', '01', 'Drain the site.', 'Drain'),"
                           " ('02A', '02', 'Cap the well.', 'Cap')");

@@ -23,12 +23,14 @@ BookmarkPage::BookmarkPage(Installation& site, const Kind& kind)
     on(order_, &BoundForm::edited, [this](const QString& field) { caption_refused_ &= field != u"book_desc"; });
     on(order_, &BoundForm::committed, [this](const QString& field, const QVariant&) { store(field); });
 
-    QLayout* bookmark = row({order_->check("bookmark", "&Bookmark"), caption("Bookmark &Description:", book_desc_),
-                             {book_desc_, 1}});
+    QLayout* bookmark =
+        row({order_->check("bookmark", "&Bookmark"), caption("Bookmark &Description:", book_desc_), {book_desc_, 1}});
     bookmark->setSpacing(margin);
-    set_padded_layout(
-        this,
-        column({finder_, order_line(), {captioned("Order Text:", read_only_memo(*order_, "desc")), 1}, bookmark, slider()}));
+    set_padded_layout(this, column({finder_,
+                                    order_line(),
+                                    {captioned("Order Text:", read_only_memo(*order_, "desc")), 1},
+                                    bookmark,
+                                    slider()}));
     setEnabled(!catalogue_.empty());
 }
 
@@ -88,7 +90,8 @@ QWidget* BookmarkPage::category_list()
     order_->bind(list, "categ", [list](const QVariant& categ) { list->setCurrentIndex(list->findData(categ)); });
 
     on(list, &QComboBox::textActivated, [this](const QString& text) {
-        const auto first = std::ranges::find(catalogue_, text, [](const auto& order) { return order.categ_desc.trimmed(); });
+        const auto first =
+            std::ranges::find(catalogue_, text, [](const auto& order) { return order.categ_desc.trimmed(); });
         if (first == catalogue_.end())
             prompts().notice("This category has no orders.");
         show_order(first == catalogue_.end() ? place_ : int(first - catalogue_.begin()));
@@ -102,7 +105,6 @@ QWidget* BookmarkPage::slider()
     slider->setAccessibleName("Browse Orders");
     slider->setToolTip("Step through the orders");
     slider->setRange(1, int(catalogue_.size()));
-    slider->setMinimumHeight(32);
     on(slider, &QSlider::valueChanged,
        [this, places = stored_sequence(catalogue_)](int position) { show_order(places.at(position - 1)); });
     return slider;

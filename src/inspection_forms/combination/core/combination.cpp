@@ -37,7 +37,8 @@ std::vector<Order> complied_on_site(Database& db, const QStringList& reports)
 std::unique_ptr<Rows> inspected_establishments(Database& db)
 {
     return food_reports(
-        db, {{"Estab", "licennum", 8}, {"Name", "name", 30}, {"Sub-Facility Name", "sub_desc", 24}, {"City", "city", 18}});
+        db,
+        {{"Estab", "licennum", 8}, {"Name", "name", 30}, {"Sub-Facility Name", "sub_desc", 24}, {"City", "city", 18}});
 }
 
 std::unique_ptr<Rows> combinable_reports(Database& db)

@@ -68,8 +68,8 @@ QWidget* CombinationReport::select_inspections()
 
 QWidget* CombinationReport::select_options()
 {
-    return padded(
-        column({stretch, row({stretch, step_button("<< &Back", 2), primary_button("&Finish...", [this] { finish(); })})}));
+    return padded(column(
+        {stretch, row({stretch, step_button("<< &Back", 2), primary_button("&Finish...", [this] { finish(); })})}));
 }
 
 QPushButton* CombinationReport::step_button(const QString& caption, int step)

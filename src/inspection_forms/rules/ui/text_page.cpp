@@ -14,8 +14,8 @@ namespace korvane {
 
 TextPage::TextPage(Installation& site, const ReferenceTexts& texts, const ReferenceTexts::Chapter& chapter)
     : Page(site), texts_(texts), chapter_(chapter), box_(new QPlainTextEdit), words_(new QComboBox),
-      case_sensitive_(new QCheckBox("Case Sensitive Search")), find_(primary_button(
-                                                                   "&Find", [this] { find_next(); }, "search")),
+      case_sensitive_(new QCheckBox("Case Sensitive Search")),
+      find_(primary_button("&Find", std::bind_front(&TextPage::find_next, this), "search")),
       hint_(label({}, Role::muted))
 {
     box_->setObjectName(chapter.field);
@@ -82,14 +82,14 @@ void TextPage::add_shortcut_menu()
 {
     auto* menu = new QMenu(box_);
     menu->setObjectName(texts_.menu_name);
-    QAction* copy = menu->addAction("&Copy\tCtrl+C", box_, &QPlainTextEdit::copy);
+    QAction* copy = menu->addAction("&Copy", QKeySequence::Copy, box_, &QPlainTextEdit::copy);
     copy->setStatusTip("Copies the selection onto the Clipboard");
     copy->setEnabled(false);
     connect(box_, &QPlainTextEdit::copyAvailable, copy, &QAction::setEnabled);
 
     QAction* print = menu->addAction("Print Pre&view");
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(print);
+    addActions({copy, print}); // their keys work from the Find panel too
     on(print, &QAction::triggered, [this] { preview(site(), this, reference_document(site(), texts_)); });
 
     connect(menu, &QMenu::hovered, hint_, [this](const QAction* item) { hint_->setText(item->statusTip()); });
@@ -119,10 +119,10 @@ void TextPage::find_next()
         return;
     }
 
-    const Question from_the_start{
-        .text = "Search string not found.\nDo you want to continue searching from the beginning?",
-        .title = "Not Found",
-        .severity = Severity::information};
+    const Question from_the_start{.text =
+                                      "Search string not found.\nDo you want to continue searching from the beginning?",
+                                  .title = "Not Found",
+                                  .severity = Severity::information};
     const QTextCursor shown = box_->textCursor();
     const bool on_occurrence = shown.selectedText().compare(words, sensitivity()) == 0;
     qsizetype position = shown.selectionStart() + (on_occurrence ? 1 : 0);

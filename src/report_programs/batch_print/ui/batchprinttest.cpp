@@ -27,7 +27,8 @@ QLayout* BatchPrintTest::batch_list(KindId id, const QString& caption, const QSt
             rows.push_back({report.selected, report.inspdate, report.sub_desc});
         return rows;
     };
-    const std::vector<Column> columns = {{"", "selected", 2}, {"Inspdate", "inspdate", 10}, {"Sub_desc", "sub_desc", 20}};
+    const std::vector<Column> columns = {
+        {"", "selected", 2}, {"Inspdate", "inspdate", 10}, {"Sub_desc", "sub_desc", 20}};
 
     auto* list = new RowsView(caption, std::make_unique<ValueRows>(columns, values));
     list->set_editable(0, {"selected", FieldType::logical});

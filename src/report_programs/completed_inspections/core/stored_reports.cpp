@@ -41,7 +41,7 @@ std::vector<Column> order_columns(const Kind& kind)
 {
     const Column number{"Order Number", "order_num", 16}, comply{"Comply Date", "complydate", 10};
     const Column cos{"COS", "cos", 3}, cbo{"CBO", "cbo", 3}, code{"Code", "ord_code", 2};
-    const Column cleared{"Clrd", "clrd", 3}, clear_date{"Clear Date", "clrdate", 10}, comment{"Comment", "comment", 50};
+    const Column cleared{"Clrd", "clrd", 3}, clear_date{"Clear Date", "clrdate", 10}, comment{"Comment", "comment", 36};
     if (kind.is(KindId::food))
         return {number, comply, {"Priority", "tier", 2}, cos, cbo, code, cleared, clear_date, comment};
     if (kind.is(KindId::lodging))

@@ -88,12 +88,14 @@ QWidget* ReportDetailPage::establishment_info()
     return padded(column({row({{header, 1}, {group("Report Footer", footer), 1}}), licensing, stretch}));
 }
 
-QWidget* ReportDetailPage::mark(const QString& field)
+QLayout* ReportDetailPage::mark(const QString& field)
 {
     QCheckBox* box = fields_->check(field, {});
     box->setEnabled(false);
-    box->setMinimumHeight(type_word_->sizeHint().height());
-    return box;
+    QHBoxLayout* line = row({box});
+    type_word_->ensurePolished();
+    line->addStrut(type_word_->sizeHint().height()); // level with the boxes in the other columns
+    return line;
 }
 
 } // namespace korvane

@@ -22,7 +22,7 @@ private:
     QLayout* heading();
     QWidget* general_comment();
     QWidget* establishment_info();
-    QWidget* mark(const QString& field);
+    QLayout* mark(const QString& field);
 
     const Kind& kind_;
     InspectionHeader header_;

@@ -44,7 +44,8 @@ QLayout* KindTab::buttons()
     const auto print_preview = [this] { reprint(site(), this, kind_, reports_->current_key().value()); };
     preview_ = primary_button("&Print Preview", print_preview, "print");
     preview_->setToolTip("Click to view/print report ");
-    delete_ = button("&Delete Report", [this] { delete_displayed(); }, "delete");
+    delete_ = button(
+        "&Delete Report", [this] { delete_displayed(); }, "delete");
     delete_->setToolTip("Click to Delete the displayed report number");
 
     QHBoxLayout* line =
