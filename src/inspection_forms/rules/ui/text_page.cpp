@@ -26,6 +26,7 @@ TextPage::TextPage(Installation& site, const ReferenceTexts& texts, const Refere
     box_->document()->setDocumentMargin(margin);
     add_shortcut_menu();
     set_padded_layout(this, column({find_panel(), {box_, 1}}));
+    setFocusProxy(words_);
 }
 
 void TextPage::showEvent(QShowEvent*)

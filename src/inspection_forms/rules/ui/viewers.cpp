@@ -20,13 +20,19 @@ public:
     }
 };
 
+void add_viewer(QVBoxLayout* body, TextViewer* viewer, QPushButton* close)
+{
+    body->addWidget(viewer, 1);
+    body->addLayout(row({stretch, close}));
+    viewer->currentWidget()->setFocus();
+}
+
 } // namespace
 
 TextScreen::TextScreen(Installation& site, const QString& name, const ReferenceTexts& texts)
     : Screen(site, name, texts.title, texts.icon)
 {
-    body()->addWidget(new TextViewer(site, texts), 1);
-    body()->addLayout(row({stretch, close_button()}));
+    add_viewer(body(), new TextViewer(site, texts), close_button());
 }
 
 RulesFromToolbar::RulesFromToolbar(Installation& site, QWidget* parent, const Kind& kind)
@@ -34,8 +40,7 @@ RulesFromToolbar::RulesFromToolbar(Installation& site, QWidget* parent, const Ki
 {
     setWindowIcon(icon(rules().icon, colors::accent));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
-    body()->addWidget(new TextViewer(site, rules(), kind.id), 1);
-    body()->addLayout(row({stretch, close_button()}));
+    add_viewer(body(), new TextViewer(site, rules(), kind.id), close_button());
     resize(900, 660);
 }
 

@@ -28,7 +28,7 @@ QLayout* BatchPrintTest::batch_list(KindId id, const QString& caption, const QSt
         return rows;
     };
     const std::vector<Column> columns = {
-        {"", "selected", 2}, {"Inspdate", "inspdate", 10}, {"Sub_desc", "sub_desc", 20}};
+        {"", "selected", 2}, {"Inspdate", "inspdate", 10}, {"Sub_desc", "sub_desc", 14}};
 
     auto* list = new RowsView(caption, std::make_unique<ValueRows>(columns, values));
     list->set_editable(0, {"selected", FieldType::logical});
