@@ -326,7 +326,7 @@ void OrderForm::refresh_orders_list()
             item->setIcon(icon("delete", colors::danger));
     }
     orders_list_->setCurrentRow(current);
-    if (orders_list_->count() > count_before)
+    if (orders_list_->count() > count_before && isVisible())
         orders_list_->scrollToBottom();
 }
 
