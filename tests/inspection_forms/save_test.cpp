@@ -2,6 +2,7 @@
 #include "platform/paths.h"
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
+#include "support/interruption.h"
 
 namespace korvane::test {
 namespace {
@@ -50,6 +51,13 @@ TEST_F(Saving, AFailedSaveChangesNothingAndCanBeRepeated)
     EXPECT_EQ(site.count("licenz", "resp_perso = 'Pat Doe'"), 1);
     EXPECT_EQ(site.count("foodtemp"), 0);
     EXPECT_EQ(current_report_numbers(site.db())[0], "KR14261001");
+}
+
+TEST_F(Saving, IsAllOrNothingWhereverItIsCutOff)
+{
+    print(open);
+    expect_all_or_nothing(site.db(), [&] { close(site, open, Answer::yes); });
+    EXPECT_EQ(site.count("foodinsp") + site.count("food_det") + site.count("fei_report"), 3);
 }
 
 TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
