@@ -162,6 +162,7 @@ QLayout* OrderForm::side_panel()
 {
     const bool flat_bookmarks = site().setup().showsplash && !open_.form.is_plan_review();
     auto* trees = new OrderTrees(open_.form, standard_orders_->catalogue(), flat_bookmarks);
+    connect(standard_orders_, &StandardOrdersPage::order_shown, trees, &OrderTrees::follow);
     on(trees, &OrderTrees::node_chosen, [this](int place) {
         if (place >= 0)
             standard_orders_->show_order(place);
