@@ -163,6 +163,7 @@ QLayout* OrderForm::side_panel()
 {
     const bool flat_bookmarks = site().setup().showsplash && !open_.form.is_plan_review();
     auto* trees = new OrderTrees(open_.form, standard_orders_->catalogue(), flat_bookmarks);
+    connect(standard_orders_, &StandardOrdersPage::order_shown, trees, &OrderTrees::follow);
     on(trees, &OrderTrees::node_chosen, [this](int place) {
         if (place >= 0)
             standard_orders_->show_order(place);
@@ -327,7 +328,7 @@ void OrderForm::refresh_orders_list()
             item->setIcon(icon("delete", colors::danger));
     }
     orders_list_->setCurrentRow(current);
-    if (orders_list_->count() > count_before)
+    if (orders_list_->count() > count_before && isVisible())
         orders_list_->scrollToBottom();
 }
 

@@ -43,6 +43,7 @@ void StandardOrdersPage::show_order(int place)
     shown_ = catalogue_.at(place);
     caption_refused_ = false;
     order_->load();
+    emit order_shown(place);
 }
 
 bool StandardOrdersPage::eventFilter(QObject*, QEvent* event)

@@ -21,6 +21,7 @@ public:
     void show_order(int place);
 
 signals:
+    void order_shown(int place);
     void print_requested();
 
 protected:
