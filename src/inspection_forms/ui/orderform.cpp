@@ -10,9 +10,9 @@
 #include "inspection_forms/ui/options.h"
 #include "inspection_forms/ui/order_trees.h"
 #include "inspection_forms/ui/pages/details_page.h"
-#include "inspection_forms/ui/pages/directory_page.h"
 #include "inspection_forms/ui/pages/license_information_page.h"
 #include "inspection_forms/ui/pages/order_pages.h"
+#include "inspection_forms/ui/pages/selection_page.h"
 #include "inspection_forms/ui/pages/standard_orders_page.h"
 #include "inspection_forms/ui/sanitizer_temp_form.h"
 #include "inspection_forms/ui/subfacility_dialogs.h"
@@ -130,8 +130,8 @@ QWidget* OrderForm::toolbar()
 
 void OrderForm::add_pages()
 {
-    licensed_ = new DirectoryPage(open_, Directory::licensed);
-    non_licensed_ = new DirectoryPage(open_, Directory::non_licensed);
+    licensed_ = new SelectionPage(open_, Directory::licensed);
+    non_licensed_ = new SelectionPage(open_, Directory::non_licensed);
     details_ = new DetailsPage(open_);
     standard_orders_ = new StandardOrdersPage(open_);
     browse_edit_ = new BrowseEditPage(open_);
@@ -145,9 +145,9 @@ void OrderForm::add_pages()
     add_page(browse_edit_, "Browse/Edit");
     add_page(new ClearOrdersPage(open_), "Clear Orders");
 
-    for (DirectoryPage* page : {licensed_, non_licensed_}) {
-        on(page, &DirectoryPage::select_requested, [=, this] { select_record(*page); });
-        on(page, &DirectoryPage::edit_requested, [=, this] { edit_record(*page); });
+    for (SelectionPage* page : {licensed_, non_licensed_}) {
+        on(page, &SelectionPage::select_requested, [=, this] { select_record(*page); });
+        on(page, &SelectionPage::edit_requested, [=, this] { edit_record(*page); });
     }
     on(standard_orders_, &StandardOrdersPage::print_requested, [this] { print_report(); });
 }
@@ -195,7 +195,7 @@ QWidget* OrderForm::orders_list()
 
 void OrderForm::start_quickly(const QString& estab, int sub_num)
 {
-    DirectoryPage* page = page_showing(estab);
+    SelectionPage* page = page_showing(estab);
     if (!page)
         return;
 
@@ -214,9 +214,9 @@ void OrderForm::start_quickly(const QString& estab, int sub_num)
         non_licensed_->forbid_selecting();
 }
 
-DirectoryPage* OrderForm::page_showing(const QString& estab)
+SelectionPage* OrderForm::page_showing(const QString& estab)
 {
-    for (DirectoryPage* page : {licensed_, non_licensed_}) {
+    for (SelectionPage* page : {licensed_, non_licensed_}) {
         if (page->go_to(estab)) {
             bring_to_front(page);
             return page;
@@ -228,7 +228,7 @@ DirectoryPage* OrderForm::page_showing(const QString& estab)
     return nullptr;
 }
 
-bool OrderForm::select_record(DirectoryPage& page)
+bool OrderForm::select_record(SelectionPage& page)
 {
     if (page.shown().estab.isEmpty())
         return false;
@@ -255,7 +255,7 @@ void OrderForm::select(const Facility& facility)
     refresh();
 }
 
-void OrderForm::edit_record(DirectoryPage& page)
+void OrderForm::edit_record(SelectionPage& page)
 {
     edit_license(site(), this, page.directory(), page.shown().estab, open_.report);
     page.rebuild();

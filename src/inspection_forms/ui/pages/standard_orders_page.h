@@ -43,7 +43,7 @@ private:
     QLineEdit* book_desc_;
     bool caption_refused_ = false;
     QPlainTextEdit* comment_;
-    Compliance compliance_;
+    ComplianceChoices compliance_;
 };
 
 } // namespace korvane
