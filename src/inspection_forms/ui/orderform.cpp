@@ -258,7 +258,9 @@ void OrderForm::select(const Facility& facility)
 void OrderForm::edit_record(SelectionPage& page)
 {
     edit_license(site(), this, page.directory(), page.shown().estab, open_.report);
+    prompts().notice("Building tree control...Please wait.");
     page.rebuild();
+    prompts().notice({});
     open_.zcaption = edited_caption(open_.report, open_.modifying);
     refresh();
 }
