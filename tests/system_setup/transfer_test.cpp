@@ -90,6 +90,29 @@ TEST_F(Transfer, SendsEachUnsentReportOrderByOrder)
     EXPECT_EQ(site.setup().download_date, site.today());
 }
 
+TEST_F(Transfer, TheFilesHaveTheFieldsThatTheOfficeReads)
+{
+    transfer();
+    const auto fields = [&](const QString& name) {
+        return run_python(R"(
+import dbfread, re, sys
+names = ' '.join(dbfread.DBF(sys.argv[1]).field_names).lower()
+print(re.sub(r'(\w+_)01( \1\d\d){57}', r'\1nn', names)))",
+                          {out(name)})
+            .trimmed();
+    };
+    EXPECT_EQ(fields("RP_TMP14.DBF"),
+              "estab hazard insp oper date time type score order_num ord_type ord_code clrdate "
+              "rptnumber tier tier1 tier2 tiernon critical num_crit num_ncrit followup announced");
+    EXPECT_EQ(fields("LICTMP14.DBF"),
+              "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname "
+              "ofname omi ossn hazard changed water sewer pwsid mail_adr oper_id oper_type pool_rec");
+    EXPECT_EQ(fields("CFP14.DBF"),
+              "estab addr city cos_nn est_type follow_dat follow_up food_recal insp_date insp_time "
+              "name ofname olname o_corp phone purpose repeat_nn repeat_fac risk risk_facto "
+              "rptnumber score state status_nn zip trans");
+}
+
 TEST_F(Transfer, TheFilesOnlyGrow)
 {
     for (const QString name : {"First", "Second"}) {
