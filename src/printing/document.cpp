@@ -1,6 +1,7 @@
 #include "printing/document.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <array>
 
@@ -69,6 +70,14 @@ void wrap_line(QStringView line, const TextStyle& style, qreal width, QStringLis
 QRectF in_units(const QRectF& area)
 {
     return {area.topLeft() * units_per_point, area.size() * units_per_point};
+}
+
+/// On a screen, the painter's own scaling would break thin strokes such as a signature's into dots.
+void draw_image(QPainter& painter, const QRectF& area, const QImage& image)
+{
+    const int pixels = qRound(painter.deviceTransform().mapRect(area).width());
+    const bool shrinks = painter.paintEngine()->type() == QPaintEngine::Raster && pixels > 0 && pixels < image.width();
+    painter.drawImage(area, shrinks ? image.scaledToWidth(pixels, Qt::SmoothTransformation) : image);
 }
 
 } // namespace
@@ -154,7 +163,7 @@ void Sheet::paint(QPainter& painter) const
             painter.setPen(QPen(mark->color, mark->thickness * units_per_point));
             painter.drawLine(mark->line.p1() * units_per_point, mark->line.p2() * units_per_point);
         } else if (const auto* mark = std::get_if<ImageMark>(&any)) {
-            painter.drawImage(in_units(mark->area), mark->image);
+            draw_image(painter, in_units(mark->area), mark->image);
         }
     }
     painter.restore();

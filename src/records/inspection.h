@@ -146,6 +146,7 @@ struct PoolData {
     QString insp_type, time;
     bool violation = false;
     bool deleted = false;
+    bool checks_settled = false; ///< The checks were set by hand or saved, so the orders no longer decide them.
 
     KORVANE_FIELDS(rptnumber, estab, sub_num, pool_num, location, pool_type, disinfect, comment, total, free, comb, ph,
                    watertemp, alk, cyanuric, flowrate_min, flowrate, no_reading, drain_covers, pool_access, life_equip,
@@ -172,6 +173,8 @@ struct Inspection {
     std::vector<Order> current_orders; ///< Issued on this report.
     std::vector<Order> past_orders;    ///< Carried from earlier ones: reissued or cleared.
     QByteArray signature;              ///< The responsible person's. It is printed, never stored.
+    QString zinspection_type;          ///< The type's word, as captions and the printed report give it.
+    QString order_statement;           ///< Printed when a plan review leaves earlier orders out.
 
     std::vector<Reading> current_foodtemp;
     std::vector<Reading> current_food_san;

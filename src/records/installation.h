@@ -21,6 +21,8 @@ struct Surroundings {
 /// One installation folder, opened. A program builds one and hands it down; there are no globals.
 class Installation {
 public:
+    static constexpr char guide_file_name[] = "korvane 2007 guide.pdf";
+
     /// Throws Failure if the folder's database is missing, damaged or held by another program.
     Installation(const QString& folder, const Surroundings& surroundings, Access access = Access::shared);
 

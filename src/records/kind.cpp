@@ -91,4 +91,18 @@ const Kind& kind(KindId id)
     return kinds()[int(id) - 1];
 }
 
+const Kind& plan_review_kind()
+{
+    static const Kind plan_review = [] {
+        Kind variant = kind(KindId::lodging);
+        variant.name = variant.short_name = "Plan Review";
+        variant.icon = "clipboard";
+        variant.catalogue_table = "plan_ord";
+        variant.category_table = "plan_cat";
+        variant.is_plan_review = true;
+        return variant;
+    }();
+    return plan_review;
+}
+
 } // namespace korvane

@@ -27,6 +27,8 @@ struct Kind {
     QStringList state_categories; ///< A State agency inspects those who hold one of these in `l_type`.
     QStringList local_flags;      ///< A Local agency inspects those with one of these set in `local_cat`.
 
+    bool is_plan_review = false;
+
     int number() const { return int(id); }
     bool is(KindId other) const { return id == other; }
 };
@@ -34,5 +36,7 @@ struct Kind {
 /// The five kinds, in the order of their numbers.
 std::span<const Kind> kinds();
 const Kind& kind(KindId id);
+/// A plan review has a catalogue of its own, and is numbered, stored and archived as a lodging report.
+const Kind& plan_review_kind();
 
 } // namespace korvane

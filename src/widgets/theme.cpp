@@ -31,6 +31,12 @@ public:
         }
     }
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // A list places its texts by this width, not by that of the box which the style sheet draws.
+        return metric == PM_IndicatorWidth ? 20 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         switch (which) {
@@ -93,9 +99,9 @@ QString style_sheet()
 {
     using namespace colors;
     const std::pair<const char*, QColor> named[] = {
-        {"@accent", accent}, {"@deep", deep},     {"@selection", selection}, {"@tint", tint},
-        {"@ink", ink},       {"@muted", muted},   {"@faint", faint},         {"@edge", edge},
-        {"@line", line},     {"@window", window}, {"@shade", shade},         {"@danger", danger},
+        {"@accent", accent}, {"@deep", deep},     {"@selection", selection}, {"@tint", tint}, {"@ink", ink},
+        {"@muted", muted},   {"@faint", faint},   {"@edge", edge},           {"@line", line}, {"@window", window},
+        {"@shade", shade},   {"@danger", danger}, {"@yellow", yellow},
     };
     QString sheet = QString::fromUtf8(read_file(":/theme.qss"));
     for (const auto& [name, color] : named)
@@ -142,7 +148,8 @@ QIcon icon(const QString& name, const QColor& color)
 
 void set_role(QWidget* widget, Role role)
 {
-    static constexpr const char* names[] = {"", "title", "heading", "muted", "danger", "primary", "card", "notice"};
+    static constexpr const char* names[] = {"",        "title", "heading", "muted",          "danger",
+                                            "primary", "card",  "notice",  "first_priority", "second_priority"};
     widget->setProperty("role", names[int(role)]);
     if (widget->testAttribute(Qt::WA_WState_Polished)) {
         widget->style()->unpolish(widget);

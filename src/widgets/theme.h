@@ -22,6 +22,7 @@ inline constexpr QColor window{0xf2, 0xf4, 0xf6};
 inline constexpr QColor shade{0xf8, 0xf9, 0xfa};
 inline constexpr QColor danger{0xb9, 0x1c, 0x1c};
 inline constexpr QColor caution{0xb4, 0x6a, 0x04};
+inline constexpr QColor yellow{0xfa, 0xcc, 0x15};
 } // namespace colors
 
 void apply_theme(QApplication& application);
@@ -30,7 +31,7 @@ void apply_theme(QApplication& application);
 QIcon icon(const QString& name, const QColor& color = colors::ink);
 
 /// The looks that theme.qss defines. Screens pick one of these and set no style sheet of their own.
-enum class Role { plain, title, heading, muted, danger, primary, card, notice };
+enum class Role { plain, title, heading, muted, danger, primary, card, notice, first_priority, second_priority };
 
 void set_role(QWidget* widget, Role role);
 

@@ -1,9 +1,11 @@
+#include "companion_programs/conversion/core/copy_steps.h"
 #include "companion_programs/conversion/core/old_database.h"
 #include "companion_programs/conversion/ui/conversion_screen.h"
 #include "platform/paths.h"
 #include "records/password.h"
 #include "records/report_numbers.h"
 #include "support/driving.h"
+#include "support/interruption.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
 
@@ -160,6 +162,15 @@ TEST_F(Conversion, AFailureNamesItsCauseChangesNothingAndCanBeTriedAgain)
     write_old();
     start();
     EXPECT_TRUE(site.setup().converted);
+}
+
+TEST_F(Conversion, IsAllOrNothingWhereverItIsCutOff)
+{
+    write_old();
+    site.settings().initial_password.clear(); // its digest is slow on purpose
+    expect_all_or_nothing(site.db(), [&] {
+        copy_old_database(site.db(), old.path(), site.settings(), site.today(), [](const QString&) {});
+    });
 }
 
 TEST_F(Conversion, IsRefusedForAnotherBuildOrWithoutThePreviousProgram)

@@ -198,7 +198,10 @@ TEST_F(Maintenance, ExportWritesEveryTableButNoPictureOrPassword)
     EXPECT_FALSE(setup.contains("digest") || setup.contains(",logo,")) << setup;
 
     site.failing_disk.fail_after(0);
-    EXPECT_TRUE(failure_of([&] { run(SpreadsheetFormat::xls); }).contains("ADDRESS2_DBF.xls cannot be written"));
+    site.user.expect_question("Select your export file location.", Answer::ok);
+    site.user.expect_folder(folder.path());
+    site.user.expect_message("ADDRESS2_DBF.xls cannot be written");
+    export_database(site, SpreadsheetFormat::xls);
 }
 
 TEST_F(Maintenance, OrdLoadsTheFoodCatalogueInOrderOrNotAtAll)

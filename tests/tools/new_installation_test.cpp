@@ -2,6 +2,7 @@
 #include "platform/paths.h"
 #include "records/password.h"
 #include "support/folders.h"
+#include "support/peers.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {
@@ -25,6 +26,15 @@ TEST(NewInstallation, StoresOnlyADigestOfItsPasswordAndNeverReplacesADatabase)
     const QString password = Settings::load(folder.path()).initial_password;
     EXPECT_EQ(password.size(), 5);
     EXPECT_TRUE(password_matches(password, load_setup(db).pass));
+}
+
+TEST(NewInstallation, TheToolDeliversEveryProgramAndTheGuide)
+{
+    const QTemporaryDir folder;
+    run_peer(bin_folder() + "/new_installation", {folder.path()});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase).join(u' '),
+              "dataconvert docstow dupcheck KV penmark.exe reindexer setupwizard");
+    EXPECT_TRUE(pdf_text(folder.filePath(Installation::guide_file_name)).contains("Recording an inspection"));
 }
 
 TEST(NewInstallation, ReferenceDataThatDoNotFitLeaveNoDatabase)

@@ -39,7 +39,7 @@ void open_product_page(Installation& site)
 
 void open_user_guide(Installation& site)
 {
-    site.desktop().open_document(path_below(site.folder(), {"korvane 2007 guide.pdf"}));
+    site.desktop().open_document(path_below(site.folder(), {Installation::guide_file_name}));
 }
 
 void raise_database_version(Database& db)

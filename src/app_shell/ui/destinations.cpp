@@ -8,6 +8,8 @@
 #include "estab_directory/ui/agency_screen.h"
 #include "estab_directory/ui/license_data_entry.h"
 #include "estab_directory/ui/rolodex.h"
+#include "inspection_forms/ui/inspections.h"
+#include "inspection_forms/ui/quick_start.h"
 #include "printing/my_preview.h"
 #include "report_programs/cfp_reports/ui/cfp_reports.h"
 #include "report_programs/cfp_statistics/ui/cfp_stats.h"
@@ -63,6 +65,16 @@ void recent_print(MainWindow& window)
         std::make_unique<DataSorting>(window.site(), "sort2", latest_listing(latest_activity(window.db()))));
 }
 
+Route inspection(KindId id)
+{
+    return screen<Inspections>(std::cref(kind(id)));
+}
+
+void quick_start(MainWindow& window)
+{
+    window.open(std::make_unique<QuickStart>(window.site(), window.due_row()));
+}
+
 Route table_export(SpreadsheetFormat format)
 {
     return [format](MainWindow& window) {
@@ -84,12 +96,12 @@ Destinations destinations()
     using Listing = PrintingOptions::Listing;
     return {
         // Inspections
-        {Place::food_inspection, {unavailable}},
-        {Place::lodging_inspection, {unavailable}},
-        {Place::mhrc_inspection, {unavailable}},
-        {Place::pool_inspection, {unavailable}},
-        {Place::youth_inspection, {unavailable}},
-        {Place::quick_start, {unavailable}}, // of MainWindow::due_row()
+        {Place::food_inspection, {inspection(KindId::food)}},
+        {Place::lodging_inspection, {inspection(KindId::lodging)}},
+        {Place::mhrc_inspection, {inspection(KindId::mhrc)}},
+        {Place::pool_inspection, {inspection(KindId::pool)}},
+        {Place::youth_inspection, {inspection(KindId::youth)}},
+        {Place::quick_start, {quick_start}},
 
         // Directories
         {Place::license_data_entry, {screen<LicenseDataEntry>()}},

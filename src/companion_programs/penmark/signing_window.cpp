@@ -18,6 +18,7 @@ SigningWindow::SigningWindow(Disk& disk, const QString& path) : disk_(disk), pat
     auto* cancel = new QPushButton("&Cancel");
     auto* ok = new QPushButton("&OK");
     set_role(ok, Role::primary);
+    clear->setAutoDefault(false); // Enter must not wipe a signature
     ok->setDefault(true);
     ok->setEnabled(false);
     connect(pad_, &InkPad::changed, ok, [this, ok] { ok->setEnabled(!pad_->is_empty()); });

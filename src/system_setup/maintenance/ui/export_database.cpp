@@ -1,5 +1,6 @@
 #include "system_setup/maintenance/ui/export_database.h"
 
+#include "platform/failure.h"
 #include "system_setup/maintenance/core/table_export.h"
 #include "widgets/xpprogressbar.h"
 
@@ -14,8 +15,13 @@ void export_database(Installation& site, SpreadsheetFormat zexptype)
     if (!folder)
         return;
 
-    const qint64 shortened = export_tables(site, zexptype, *folder, ProgressWindow().progress());
-    user.notice(shortened > 0 ? "Export completed. Texts too long for a cell were shortened." : "Export completed.");
+    try {
+        const qint64 shortened = export_tables(site, zexptype, *folder, ProgressWindow().progress());
+        user.notice(shortened > 0 ? "Export completed. Texts too long for a cell were shortened."
+                                  : "Export completed.");
+    } catch (const Failure& failure) {
+        user.message(failure.text() + "\n\nThe export is incomplete.", "Export Files", Severity::critical);
+    }
 }
 
 } // namespace korvane

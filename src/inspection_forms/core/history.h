@@ -1,0 +1,38 @@
+#pragma once
+
+#include "database/database.h"
+#include "records/inspection.h"
+
+namespace korvane {
+
+/// The earlier reports that an open report continues: those of its kind and establishment. Of two reports of one day,
+/// the one with the higher number is the newer.
+class History {
+public:
+    /// `sub_num` narrows them to one sub-facility, or with 0 to the reports on the establishment as a whole.
+    /// While a report is being modified, only the reports before it count.
+    History(Database& db, const Inspection& report, std::optional<int> sub_num, bool modifying);
+
+    /// The newest full, follow-up or partial report, which passes its open orders on.
+    std::optional<QString> source_report() const;
+    /// Those of `source` that were neither cleared nor complied with on site, by their numbers, marked as reissued.
+    std::vector<Order> open_orders(const QString& source) const;
+    /// The orders that were complied with on site at the newest report of any type.
+    std::vector<Order> previous_cos() const;
+
+    std::vector<PoolData> pools(const QString& source) const;
+    /// The newest certificate of the sub-facility, or else of the establishment; blank if there is none.
+    PoolOperator pool_operator() const;
+
+private:
+    std::optional<QString> newest(const QString& condition) const;
+    bool of_subfacility() const { return sub_num_.value_or(0) > 0; }
+
+    Database& db_;
+    const Kind& kind_;
+    InspectionHeader header_;
+    std::optional<int> sub_num_;
+    bool modifying_;
+};
+
+} // namespace korvane

@@ -1,0 +1,151 @@
+#include "inspection_forms/core/open_report.h"
+
+#include "cfp_form/core/cfp_calculation.h"
+#include "inspection_forms/core/captions.h"
+#include "inspection_forms/core/history.h"
+#include "inspection_forms/core/save_report.h"
+#include "platform/failure.h"
+#include "records/stored_report.h"
+
+namespace korvane {
+namespace {
+
+Inspection started_report(Installation& site, const InspectionStart& start)
+{
+    if (start.kind->is(KindId::food))
+        site.prompts().notice("Loading data...");
+    if (!start.modifying) {
+        return {.kind = start.kind,
+                .current_insp = {.rptnumber = start.lcrptnum,
+                                 .inspdate = start.inspection_date,
+                                 .time = start.inspection_time,
+                                 .insptype = start.insp_option,
+                                 .archve = start.kind->is_plan_review},
+                .zinspection_type = inspection_type_word(start.insp_option)};
+    }
+    auto stored = load_inspection(site.db(), *start.kind, start.lcrptnum);
+    if (!stored)
+        throw Failure(QString("The report %1 is no longer in the database.").arg(start.lcrptnum));
+    stored->fei_report.reset(); // a modification fills its form in anew
+    return *stored;
+}
+
+/// The beginning of the sentence on the orders that a saved report carries; it has at least one.
+QString loaded_orders_text(int reissued, int cleared, bool plural_for_one_cleared)
+{
+    const auto orders = [](bool plural) { return plural ? QString("orders") : QString("order"); };
+    const int first = reissued > 0 ? reissued : cleared;
+    const QString there = (first == 1 ? "There is " : "There are ") + QString::number(first);
+    if (reissued == 0 || cleared == 0)
+        return there + (reissued > 0 ? " reissued " : " cleared ") + orders(first > 1);
+    return there + (reissued == 1 && cleared > 1 ? " reissued order and " : " reissued and ") +
+           QString::number(cleared) + " cleared " + orders(cleared > 1 || (reissued > 1 && plural_for_one_cleared));
+}
+
+} // namespace
+
+OpenReport::OpenReport(Installation& site, const InspectionStart& start)
+    : site(site), form(form_kind(*start.kind)), modifying(start.modifying), report(started_report(site, start)),
+      zcaption(opening_caption(report, modifying)), archive_(site, modifying ? &report : nullptr)
+{
+    if (!modifying)
+        return;
+
+    const bool divided =
+        header().sub_num > 0 || !subfacilities(site.db(), header().licennum, form.kind.number()).empty();
+    previous_cos =
+        History(site.db(), report, divided ? std::optional(header().sub_num) : std::nullopt, true).previous_cos();
+    site.prompts().notice(form.loaded_notice);
+    announce_loaded_orders();
+}
+
+void OpenReport::select(const Facility& facility)
+{
+    // Worked on a copy, so that a failure leaves no report that is half about one establishment and half about another.
+    Inspection next = report;
+    put_on_report(next, facility);
+    const QString caption = selected_caption(next);
+    site.prompts().notice("Establishment Saved To Report...");
+    carry_forward(site, next, facility, modifying);
+    previous_cos = History(site.db(), next, facility.sub_num(), modifying).previous_cos();
+
+    report = std::move(next);
+    zcaption = caption;
+    archive_.withdraw();
+    report_created_ = false;
+    completed_cfp_form_.reset();
+}
+
+bool OpenReport::may_print() const
+{
+    const bool chosen = !report.current_insp.licennum.isEmpty();
+    if (!chosen) {
+        site.prompts().message("You must choose an establishment for this report before printing.", "Print Error",
+                               Severity::critical);
+    }
+    return chosen;
+}
+
+FinalReport OpenReport::final_for_printing()
+{
+    get_categories(site.db(), report);
+    return finalize(report);
+}
+
+void OpenReport::printed(const FinalReport& printed_report, const Document& document)
+{
+    report_created_ = true;
+    archive_.printed(printed_report, document);
+}
+
+OpenReport::Closing OpenReport::close()
+{
+    if (!report_created_) {
+        const bool quit = site.prompts().confirm(
+            {"You have not previewed this report and cannot save the file. Do you want to close this report session?",
+             "Quit Report"});
+        return quit ? Closing::discarded : Closing::stays_open;
+    }
+
+    switch (site.prompts().ask({"Do you want to save this report?", "Quit Report", Buttons::yes_no_cancel})) {
+    case Answer::yes:
+        save();
+        return Closing::saved;
+    case Answer::no:
+        archive_.withdraw();
+        return Closing::discarded;
+    default:
+        return Closing::stays_open;
+    }
+}
+
+void OpenReport::announce_loaded_orders() const
+{
+    const int reissued = int(std::ranges::count(report.past_orders, OrderCode::reissued, &Order::ord_code));
+    const int cleared = int(report.past_orders.size()) - reissued;
+    if (report.past_orders.empty()) {
+        if (!form.is_plan_review()) {
+            site.prompts().message("There are no outstanding violations for this establishment.", "No Orders Found",
+                                   Severity::question);
+        }
+        return;
+    }
+    site.prompts().message(loaded_orders_text(reissued, cleared, form.plural_for_one_cleared) +
+                               " for this establishment.",
+                           reissued == 1 && cleared > 1 ? "Order Found" : "Orders Found", Severity::question);
+}
+
+void OpenReport::save()
+{
+    FinalReport saved = finalize(report);
+    if (modifying) {
+        saved.fei_report = completed_cfp_form_;
+        if (saved.fei_report)
+            take_header(*saved.fei_report, header());
+    }
+    save_report(site.db(), saved, modifying);
+    header() = saved.current_insp_final; // with its counts, for what is offered after the save
+    archive_.report_saved();
+}
+
+} // namespace korvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "inspection_forms/core/carry_forward.h"
+#include "inspection_forms/core/form_kind.h"
+#include "inspection_forms/core/inspection_start.h"
+#include "report_programs/inspection_report/core/archive_copy.h"
+
+namespace korvane {
+
+/// The report on an inspection screen, from its start to its save. The pages edit `report` directly; nothing of it
+/// reaches the database before close().
+class OpenReport {
+public:
+    enum class Closing { stays_open, discarded, saved };
+
+    /// Starts a new report, or loads the saved one and says what it carries. Throws Failure if that one is gone.
+    OpenReport(Installation& site, const InspectionStart& start);
+    Q_DISABLE_COPY_MOVE(OpenReport)
+
+    Installation& site;
+    const FormKind& form;
+    const bool modifying;
+    Inspection report;
+    std::vector<Order> previous_cos;
+    QString zcaption; ///< The screen's title.
+
+    InspectionHeader& header() { return report.current_insp; }
+
+    /// Puts the facility on the report and carries its open orders forward. What was previewed before no longer counts.
+    void select(const Facility& facility);
+
+    /// Whether the report has an establishment. If not, the user has been told.
+    bool may_print() const;
+    /// What is to be printed now.
+    FinalReport final_for_printing();
+    /// The inspector has seen `document`: it goes to the archive, and the report may be saved.
+    void printed(const FinalReport& printed_report, const Document& document);
+    /// The CFP form as it is now goes to print, so a modification replaces the stored form with it.
+    void cfp_form_completed() { completed_cfp_form_ = report.fei_report; }
+
+    /// Asks what is to become of the report, and does that. If the save throws, all is as it was.
+    Closing close();
+
+private:
+    void announce_loaded_orders() const;
+    void save();
+
+    ArchiveCopy archive_;
+    bool report_created_ = false; ///< Previewed since the establishment was selected.
+    std::optional<CfpRecord> completed_cfp_form_;
+};
+
+} // namespace korvane

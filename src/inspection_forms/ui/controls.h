@@ -1,0 +1,66 @@
+#pragma once
+
+#include "records/installation.h"
+#include "widgets/bound_form.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimeEdit>
+
+// Small controls that several of the inspection screens and dialogs use.
+
+namespace korvane {
+
+/// A date box that cannot be left blank.
+DateBox* date_picker(QDate date);
+/// Hours, minutes and seconds on the 24-hour clock.
+QTimeEdit* time_picker(QTime time);
+/// A memo field's text, to be read only.
+QPlainTextEdit* read_only_memo(BoundForm& form, const QString& field);
+/// `control` below its caption.
+QLayout* captioned(const QString& text, QWidget* control);
+/// Makes what is typed on entering `box`, by whatever means, replace its content.
+void select_on_entry(QWidget* box);
+
+template <class Control>
+Control* with_tip(Control* control, const QString& tooltip)
+{
+    control->setToolTip(tooltip);
+    if (control->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(control))
+        control->setAccessibleName(tooltip);
+    return control;
+}
+
+/// The options of "Inspection Type", of which the first is chosen.
+class TypeOptions : public QGroupBox {
+public:
+    explicit TypeOptions(const QStringList& type_codes);
+
+    QString insp_option() const { return QString::number(options_->checkedId()); }
+
+private:
+    QButtonGroup* options_;
+};
+
+/// A running clock, which "Change Time" replaces by a time picker.
+class TimeChoice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TimeChoice(const Clock& clock);
+
+    QTime time() const;
+
+signals:
+    void switched();
+
+private:
+    void show_clock();
+
+    const Clock& clock_;
+    QTimeEdit* picker_;
+    QCheckBox* change_;
+};
+
+} // namespace korvane

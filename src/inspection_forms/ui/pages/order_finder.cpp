@@ -1,0 +1,98 @@
+#include "inspection_forms/ui/pages/order_finder.h"
+
+#include "inspection_forms/core/orders.h"
+#include "widgets/layouts.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace korvane {
+
+OrderFinder::OrderFinder(Installation& site, const FormKind& form, const Catalogue& catalogue)
+    : Page(site), form_(form), catalogue_(catalogue), words_(new QComboBox), results_(new QComboBox),
+      caption_(caption("&Locate for...", words_)), hint_(label({}, Role::muted)),
+      find_(button(
+          "&Find", [this] { find_or_end(); }, "search"))
+{
+    words_->setEditable(true);
+    words_->setInsertPolicy(QComboBox::NoInsert);
+    words_->setCompleter(nullptr);
+    words_->installEventFilter(this);
+    results_->setAccessibleName("Results");
+    results_->setMaxVisibleItems(12);
+    results_->hide();
+    for (QComboBox* box : {words_, results_})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    on(results_, &QComboBox::activated, [this](int index) { emit found(results_->itemData(index).toInt()); });
+
+    caption_->setMinimumWidth(caption_->sizeHint().width());
+    find_->setMinimumWidth(84);
+    hint_->setIndent(caption_->minimumWidth() + spacing);
+    QVBoxLayout* lines = column({row({caption_, {words_, 1}, {results_, 1}, find_}), hint_});
+    lines->setSpacing(2);
+    setLayout(lines);
+}
+
+bool OrderFinder::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        hint_->setText("Click Find or press Enter to search orders");
+    if (event->type() == QEvent::FocusOut)
+        remember_words();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    hint_->setText("Click the Next button to add searched item");
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter)
+        find_->click();
+    return enter;
+}
+
+void OrderFinder::find_or_end()
+{
+    constexpr int result_width = 100;
+    if (!results_->isHidden())
+        return show_results(false);
+
+    remember_words();
+    results_->clear();
+    const auto sensitivity = form_.is_plan_review() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (const int place : order_search(catalogue_, words_->currentText(), sensitivity))
+        results_->addItem(catalogue_[place].desc_search.left(result_width).simplified(), place);
+
+    if (results_->count() == 0) {
+        prompts().message("Search item not found.", {}, Severity::none);
+        if (!form_.failed_search_keeps_order && !catalogue_.empty())
+            emit found(0);
+        return show_results(false);
+    }
+    emit found(results_->itemData(0).toInt());
+    show_results(true);
+    results_->showPopup();
+}
+
+void OrderFinder::remember_words()
+{
+    const QString typed = words_->currentText();
+    const Qt::MatchFlags equal = form_.history_by_prefix ? Qt::MatchStartsWith : Qt::MatchFixedString;
+    if (typed.isEmpty() || words_->findText(typed, equal | Qt::MatchCaseSensitive) >= 0)
+        return;
+    words_->addItem(typed);
+    words_->setCurrentIndex(words_->count() - 1);
+}
+
+void OrderFinder::show_results(bool shown)
+{
+    QComboBox* in_front = shown ? results_ : words_;
+    in_front->show();
+    in_front->setFocus();
+    (shown ? words_ : results_)->hide();
+    caption_->setText(shown ? "Resu&lts:" : "&Locate for:");
+    caption_->setBuddy(in_front);
+    find_->setText(shown ? "&End" : "&Find");
+    layout()->activate();
+}
+
+} // namespace korvane

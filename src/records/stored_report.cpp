@@ -1,0 +1,54 @@
+#include "records/stored_report.h"
+
+#include "records/establishment.h"
+
+namespace korvane {
+namespace {
+
+template <Record R>
+std::vector<R> rows_of(Database& db, const QString& table, const QString& rptnumber)
+{
+    return db.all<R>("SELECT * FROM " + table + " WHERE rptnumber = ? ORDER BY rowid", {rptnumber});
+}
+
+template <Record R>
+std::optional<R> first_of(Database& db, const QString& table, const QString& rptnumber)
+{
+    return db.first<R>("SELECT * FROM " + table + " WHERE rptnumber = ? ORDER BY rowid", {rptnumber});
+}
+
+} // namespace
+
+std::optional<Inspection> load_inspection(Database& db, const Kind& kind, const QString& rptnumber)
+{
+    const auto header = first_of<InspectionHeader>(db, kind.header_table, rptnumber);
+    if (!header)
+        return std::nullopt;
+
+    Inspection report{.kind = &kind, .current_insp = *header};
+    report.current_insp.county = county_name(db, header->cnty_code);
+    report.zinspection_type = inspection_type_word(header->insptype);
+
+    for (Order& order : rows_of<Order>(db, kind.order_table, rptnumber)) {
+        if (order.ord_code == OrderCode::issued)
+            report.current_orders.push_back(std::move(order));
+        else if (order.ord_code == OrderCode::reissued || order.ord_code == OrderCode::cleared)
+            report.past_orders.push_back(std::move(order));
+    }
+    std::ranges::stable_sort(report.past_orders, {}, &Order::order_num);
+
+    if (kind.is(KindId::food)) {
+        report.current_foodtemp = rows_of<Reading>(db, "foodtemp", rptnumber);
+        report.current_food_san = rows_of<Reading>(db, "food_san", rptnumber);
+        report.fei_report = first_of<CfpRecord>(db, "fei_report", rptnumber);
+    }
+    if (kind.is(KindId::pool)) {
+        report.temp_pool_data = rows_of<PoolData>(db, "swpldata", rptnumber);
+        for (PoolData& pool : report.temp_pool_data)
+            pool.checks_settled = true;
+        report.pool_cpo = first_of<PoolOperator>(db, "pool_cpo", rptnumber).value_or(PoolOperator());
+    }
+    return report;
+}
+
+} // namespace korvane

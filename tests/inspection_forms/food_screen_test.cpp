@@ -1,0 +1,238 @@
+#include "inspecting.h"
+#include "inspection_forms/ui/onbookmark.h"
+#include "platform/paths.h"
+#include "records/stored_report.h"
+#include "widgets/picture_slot.h"
+#include "widgets/rows_view.h"
+
+#include <QSignalSpy>
+
+namespace korvane::test {
+namespace {
+
+const Kind& food = kind(KindId::food);
+
+struct FoodScreen : testing::Test {
+    OrderForm& opened()
+    {
+        screen = std::make_unique<OrderForm>(site, new_start(site, food));
+        show(*screen);
+        return *screen;
+    }
+
+    QString text(const QString& name) const { return find<QLineEdit>(*screen, name).text(); }
+
+    TestInstallation site;
+    std::unique_ptr<OrderForm> screen;
+};
+
+} // namespace
+
+TEST_F(FoodScreen, TakesAReportFromTheDirectoryToTheDatabase)
+{
+    update_setup(site.db(), {{"up_case", true}, {"option1", true}});
+    site.add_licensed({.name = "Another"});
+    const Establishment diner = site.add_licensed({.name = "FISH ~ CHIPS", .certi_person = "Kim Lee"});
+    site.db().insert("l_type", LicenceCategory{.estab = diner.estab, .category = "FBLM", .units = 3});
+    site.add_report(KindId::food, diner, {.inspdate = {2026, 1, 5}},
+                    {site.order(KindId::food, "2-501.11"), site.order(KindId::food, "6-501.12A")});
+    OrderForm& form = opened();
+    const QSignalSpy finished(&form, &Screen::finished);
+
+    site.user.expect_message("You must choose an establishment for this report before printing.");
+    click(form, "Print Report");
+    in_dialog(
+        "sanitizer_temp_form", [&] { click(form, "Temperatures and Sanitizers"); },
+        [](QWidget& dialog) {
+            find<QListWidget>(dialog, "Product").setCurrentRow(2);
+            click(dialog, "Add");
+            type(dialog, "Concentration", "12.5ppm");
+            click(dialog, "Greater than");
+            click(dialog, "Add");
+            set_cell(dialog, "Current Sanitizer Data", 1, "Deleted", true);
+            open_tab(dialog, "Equipment and Food Temperatures");
+            click(dialog, "Add");
+            type(dialog, "Details:", "Soup well");
+            click(dialog, "Violation Issued?:");
+        });
+
+    open_tab(form, "License Directory");
+    for (const char* node : {"ALDERMOOR   Total: 2", "Ashgrove", "Fish ~ Chips ~ 0000002"})
+        click_node(form, "Establishments", node);
+    site.user.expect_message("There are 2 outstanding orders");
+    click(form, "Select Record");
+
+    open_tab(form, "Standard Orders");
+    type(form, "Comment:", "soup at 110");
+    add_order(form, "3-501.16A1", [](QWidget& dialog) { click(dialog, "CBO Order"); });
+    add_order(form, "4-601.11A");
+    open_tab(form, "Browse/Edit");
+    set_cell(form, "Current Orders", 1, "Delete", true);
+    open_tab(form, "Clear Orders");
+    set_cell(form, "Carried Orders", 1, "Clrd", true);
+    open_tab(form, "General Comment");
+    type(form, "General Comment", "Discussed cooling.");
+    open_tab(form, "Inspection Details");
+    type(form, "Date:", "6/14/2026");
+    click(form, "Copy faxed");
+
+    const QString previewed = print_through_cfp_form(form);
+    const QString pdf = archived_text(site);
+    for (const char* wanted : {"SOUP AT 110", "issued on 01/05/2026 have NOT been corrected.", "> 12.5ppm", "Soup well",
+                               "Discussed cooling.", "and faxed.", "Kim Lee", "FBLM-3", "Good Retail Practices"}) {
+        EXPECT_TRUE(previewed.contains(wanted)) << wanted;
+        EXPECT_TRUE(pdf.contains(wanted)) << wanted;
+    }
+    EXPECT_FALSE(previewed.contains("4-601.11A") || previewed.contains("6-501.12A"));
+
+    in_dialog(
+        "options", [&] { save(site, form); }, [&](QWidget&) { EXPECT_EQ(finished.size(), 0); });
+    EXPECT_EQ(finished.size(), 1);
+    const Inspection saved = load_inspection(site.db(), food, "KR14261002").value();
+    const InspectionHeader& header = saved.current_insp;
+    EXPECT_EQ(std::tuple(header.tier1, header.tier2, header.tiernon, header.lic_cat),
+              std::tuple(1, 1, 0, "FBSE,  FBLM-3"));
+    ASSERT_EQ(numbers(saved.current_orders), QStringList{"3-501.16A1"});
+    EXPECT_EQ(saved.current_orders[0].inspdate, QDate(2026, 6, 14));
+    EXPECT_EQ(saved.current_orders[0].complydate, QDate());
+    EXPECT_EQ(site.count("food_det", "ord_code = '3' AND clrd AND clrdate = '2026-06-15' AND inspdate = '2026-01-05'"),
+              1);
+    EXPECT_EQ(site.db().texts("SELECT e_num || product || operator FROM food_san"), QStringList{"0000002Iodine>"});
+    EXPECT_EQ(site.count("foodtemp", "violation AND e_num = '0000002'"), 1);
+    EXPECT_EQ(saved.fei_report->insp_date, QDate(2026, 6, 14));
+    EXPECT_EQ(std::pair(saved.fei_report->risk_factors, saved.fei_report->repeat_factors), std::pair(2, 1));
+}
+
+TEST_F(FoodScreen, SelectsNothingFromAnEmptyDirectory)
+{
+    const Establishment stand = site.add_non_licensed();
+    site.add_report(KindId::lodging, stand);
+    OrderForm& form = opened();
+    click(form, "Select Record");
+    EXPECT_EQ(form.windowTitle(), "Food & Beverage Inspection For:");
+
+    site.user.expect_message("Establishment not found in selected licensed records.");
+    choose(form, "Recall:", stand.name + "   " + stand.estab);
+    open_tab(form, "Non-License Directory");
+    EXPECT_FALSE(is_enabled(form, "Edit Record"));
+    click(form, "Select Record");
+    in_dialog(
+        "edit_license", [&] { click(form, "Edit Record"); }, [](QWidget& dialog) { type(dialog, "name", "Renamed"); });
+    EXPECT_EQ(form.windowTitle(), "Food & Beverage Full Inspection: Renamed");
+    click_node(form, "Establishments", "Renamed ~ N000001");
+}
+
+TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
+{
+    OrderForm& form = opened();
+    const auto ticked = [](QWidget& dialog) {
+        QStringList boxes = {find<QLineEdit>(dialog, "Comply By Date:").text()};
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (box->isChecked())
+                boxes << box->text().remove(u'&');
+        }
+        return boxes.join(", ");
+    };
+    add_order(form, "2-101.11", [](QWidget& dialog) {
+        EXPECT_FALSE(is_enabled(dialog, "Lock COS \"On\""));
+        click(dialog, "Lock Date");
+        type(dialog, "Comply By Date:", "7/1/26");
+        click(dialog, "COS Order");
+        click(dialog, "Lock COS \"On\"");
+    });
+    add_order(form, "2-101.11", [&](QWidget& dialog) {
+        EXPECT_EQ(ticked(dialog), "07/01/2026, Lock Date, COS Order, Lock COS \"On\"");
+        click(dialog, "CBO Order");
+        EXPECT_EQ(ticked(dialog), "07/01/2026, Lock Date, CBO Order");
+        click(dialog, "Lock Date");
+    });
+    add_order(form, "2-101.11", [&](QWidget& dialog) { EXPECT_EQ(ticked(dialog), "06/15/2026"); });
+    EXPECT_EQ(find<QListWidget>(form, "lstOrders").count(), 3);
+}
+
+TEST_F(FoodScreen, FindsAndBookmarksOrders)
+{
+    site.db().execute(
+        "UPDATE food_ord SET bookmark = 1, book_desc = 'Same' WHERE order_num IN ('2-101.11', '2-501.11')");
+    site.db().update("food_ord", {{"desc", "Repair the steam table."}}, "order_num >= '3-501.16A1'");
+    update_setup(site.db(), {{"showsplash", true}});
+    OrderForm& form = opened();
+    click(form, "Bookmarks");
+    auto& bookmarks = find<QTreeWidget>(form, "Bookmark Tree");
+    bookmarks.setCurrentItem(bookmarks.topLevelItem(1));
+    EXPECT_EQ(text("Order #:"), "2-501.11");
+
+    site.user.expect_message("Search item not found.");
+    type(form, "Locate for...", " \n");
+    type(form, "Locate for...", "STEAM TAB\n");
+    find<QComboBox>(form, "Results").hidePopup();
+    EXPECT_EQ(text("Order #:"), "3-501.16A1");
+    click(form, "End");
+
+    site.user.expect_message("apostrophes");
+    site.user.expect_message("quotation marks");
+    type(form, "book_desc", "\"it's\"\n");
+    click(form, "Bookmark");
+    EXPECT_EQ(site.count("food_ord", "order_num = '3-501.16A1' AND bookmark AND book_desc = ''"), 1);
+    type(form, "book_desc", "Hot holding");
+    bookmarks.setCurrentItem(bookmarks.topLevelItem(0));
+    EXPECT_EQ(site.db().texts("SELECT order_num FROM food_ord WHERE book_desc = 'Hot holding'"),
+              QStringList{"3-501.16A1"});
+}
+
+TEST_F(FoodScreen, OffersTheBookmarksAsAMenu)
+{
+    site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = iif(tier = '1', 'Zest', 'Soap & Towels')"
+                      " WHERE order_num IN ('2-101.11', '6-301.11')");
+    QMenuBar bar;
+    QString chosen;
+    const QMenu* menu = onbookmark(site, bar, food, [&](const CatalogueOrder& order) { chosen = order.order_num; });
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(chosen, "6-301.11");
+    EXPECT_EQ(site.user.notices, QStringList{"You chose Soap & Towels"});
+}
+
+TEST_F(FoodScreen, ChangesThePickListsOnlyOnPurpose)
+{
+    OrderForm& form = opened();
+    const int before = site.count("san_items");
+    in_dialog(
+        "sanitizer_temp_form", [&] { click(form, "Temperatures and Sanitizers"); },
+        [&](QWidget& dialog) {
+            click(dialog, "Delete Product From List");
+            for (const char* answer : {"Item Name", " ", "Canceled", "Ozone"}) {
+                site.user.expect_input("Type Item Here:", answer);
+                click(dialog, "Add Product To List");
+            }
+            EXPECT_EQ(site.count("san_items"), before + 1);
+            click(dialog, "Delete Product From List");
+        });
+    EXPECT_EQ(site.count("san_items", "item_desc <> 'Ozone'"), before);
+    EXPECT_EQ(site.count("san_items"), before);
+}
+
+TEST_F(FoodScreen, TakesOnlyASignatureThatWasJustGiven)
+{
+    OrderForm& form = opened();
+    open_tab(form, "Inspection Details");
+    const auto is_signed = [&] { return !static_cast<Picture&>(find(form, "Digital Signature")).image().isNull(); };
+    const QString picture = site.root.filePath("mysig.jpg");
+
+    site.user.expect_message("Cannot find the signing program.");
+    click(form, "Sign Here");
+    write_file(site.disk(), site.root.filePath("penmark.exe"), "");
+    write_file(site.disk(), picture, picture_bytes());
+    site.fake_desktop.on_run = [](const QString&) { return true; };
+    click(form, "Sign Here");
+    EXPECT_FALSE(is_signed());
+
+    site.fake_desktop.on_run = [&](const QString&) {
+        write_file(site.disk(), picture, picture_bytes());
+        return true;
+    };
+    click(form, "Sign Here");
+    EXPECT_TRUE(is_signed());
+}
+
+} // namespace korvane::test

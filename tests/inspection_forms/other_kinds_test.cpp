@@ -1,0 +1,262 @@
+#include "inspecting.h"
+#include "inspection_forms/ui/inspections.h"
+#include "platform/paths.h"
+#include "records/pool_checks.h"
+#include "records/report_numbers.h"
+#include "records/stored_report.h"
+#include "widgets/rows_view.h"
+
+namespace korvane::test {
+namespace {
+
+const Kind& lodging = kind(KindId::lodging);
+const Kind& pools = kind(KindId::pool);
+
+QString print_report(QWidget& screen)
+{
+    return previewed_text([&] { click(screen, "Print Report"); });
+}
+
+void in_pool_data(QWidget& screen, const std::function<void(QWidget&)>& drive)
+{
+    in_dialog(
+        "swpl_data", [&] { click(screen, "Pool Data"); }, drive);
+}
+
+} // namespace
+
+TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
+{
+    struct Case {
+        KindId kind;
+        const char *cleared, *open, *added, *caption, *pdf;
+    };
+    for (const Case& c : {Case{KindId::food, "2-101.11", "2-501.11", "3-501.16A1", "Food & Beverage", "F"},
+                          {KindId::lodging, "01A", "03A", "05A", "Lodging", "L"},
+                          {KindId::mhrc, "01A", "03A", "05A", "MHP/RCA", "M"},
+                          {KindId::pool, "01A1", "03A1", "10A1", "Swimming Pool/Spa", "S"},
+                          {KindId::youth, "01A", "03A", "05A", "Youth Camp", "Y"}}) {
+        SCOPED_TRACE(c.caption);
+        const Kind& of = kind(c.kind);
+        TestInstallation site;
+        update_setup(site.db(), {{"fei_form", false}});
+        const Establishment place = site.add_licensed({.name = "Lakeside", .oper_type = "C"}, c.kind);
+        site.add_report(c.kind, place, {.inspdate = {2026, 1, 5}},
+                        {site.order(c.kind, c.cleared), site.order(c.kind, c.open)});
+        const auto stored_orders = [&] {
+            return site.db().texts("SELECT order_num || ' ' || ord_code || ' ' || inspdate FROM " + of.order_table +
+                                   " WHERE rptnumber = 'KR14261002' ORDER BY rowid");
+        };
+
+        OrderForm screen(site, new_start(site, of));
+        show(screen);
+        site.user.expect_message("There are 2 outstanding orders for this establishment.");
+        click(screen, "Select Record");
+        EXPECT_EQ(screen.windowTitle(), QString(c.caption) + " Full Inspection: Lakeside");
+        add_order(screen, c.added);
+        open_tab(screen, "Clear Orders");
+        set_cell(screen, "Carried Orders", 0, "Clrd", true);
+        open_tab(screen, "Inspection Details");
+        type(screen, "Date:", "6/14/2026");
+        const QStringList printed = print_report(screen).split(u'\n');
+        EXPECT_TRUE(printed.contains(c.open) && printed.contains(c.added) && !printed.contains(c.cleared));
+        save(site, screen);
+
+        EXPECT_EQ(archived(site), QStringList{QString("Aldermoor/Ashgrove/%1KR14261002_0000001.pdf").arg(c.pdf)});
+        EXPECT_EQ(stored_orders(), (QStringList{QString(c.cleared) + " 3 2026-01-05", QString(c.open) + " 2 2026-01-05",
+                                                QString(c.added) + " 1 2026-06-14"}));
+        EXPECT_EQ(current_report_numbers(site.db()).indexOf("KR14261002"), of.number() - 1);
+
+        site.user.expect_message("There is 1 reissued and 1 cleared order for this establishment.");
+        OrderForm again(site, {&of, "KR14261002", true});
+        show(again);
+        open_tab(again, "Browse/Edit");
+        set_cell(again, "Current Orders", 0, "Delete", true);
+        open_tab(again, "Clear Orders");
+        click(again, "Clear All");
+        click(again, "Clear All");
+        print_report(again);
+        save(site, again);
+
+        EXPECT_EQ(stored_orders(),
+                  (QStringList{QString(c.cleared) + " 2 2026-01-05", QString(c.open) + " 2 2026-01-05"}));
+        EXPECT_EQ(site.count(of.header_table, "rptnumber = 'KR14261002' AND oper_type = 'C'"), 1);
+        EXPECT_FALSE(archived_text(site).contains(c.added));
+    }
+}
+
+TEST(Lodging, StoresTheDeductionsAndPrintsWhatIsLeft)
+{
+    TestInstallation site;
+    site.add_report(KindId::lodging, site.add_licensed(), {.inspdate = {2026, 1, 5}},
+                    {site.order(KindId::lodging, "04A"), site.order(KindId::lodging, "08A")});
+    OrderForm screen(site, new_start(site, lodging));
+    show(screen);
+    site.user.expect_message("There are 2 outstanding orders");
+    click(screen, "Select Record");
+    add_order(screen, "05A", [](QWidget& dialog) { click(dialog, "CBO Order"); });
+    choose(screen, "Category:", "Fire Safety");
+    EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), "03A");
+    open_tab(screen, "Clear Orders");
+    set_cell(screen, "Carried Orders", 0, "Clrd", true);
+
+    auto& list = find<QListWidget>(screen, "lstOrders");
+    const QPoint first = list.visualItemRect(list.item(0)).center();
+    site.user.expect_message(site.order(KindId::lodging, "05A").ord_desc);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
+
+    EXPECT_TRUE(print_report(screen).contains("95 of 100"));
+    save(site, screen);
+    EXPECT_EQ(site.count("lodginsp", "score = 5"), 1);
+    EXPECT_EQ(site.count("lodg_det", "(clrd AND wt = 4) OR (cbo AND complydate = '2026-06-15')"), 2);
+
+    site.user.expect_message("1 reissued and 1 cleared");
+    OpenReport modified(site, {&lodging, "KR14261002", true});
+    modified.report.current_orders.clear();
+    print(modified);
+    close(site, modified, Answer::yes);
+    EXPECT_EQ(site.count("lodginsp", "score = 2"), 1);
+}
+
+TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
+{
+    Inspection report{
+        .current_orders = {{.order_num = "07C2"}, {.order_num = "30B"}, {.order_num = "24A1", .deleted = true}},
+        .past_orders = {{.order_num = "03A1"}, {.order_num = "06D1", .clrd = true}},
+        .temp_pool_data = {{}, {.pool_access = true, .checks_settled = true}}};
+    swplordercheck(report);
+    const auto passed = [](const PoolData& pool) {
+        QStringList fields;
+        for (const PoolCheck& check : pool_checks()) {
+            if (pool.*check.flag)
+                fields << check.field;
+        }
+        return fields.join(u' ');
+    };
+    EXPECT_EQ(passed(report.temp_pool_data[0]), "drain_covers life_equip ladders lg_staff");
+    EXPECT_EQ(passed(report.temp_pool_data[1]), "pool_access");
+}
+
+TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
+{
+    TestInstallation site;
+    const Establishment club = site.add_licensed();
+    const QString earlier = site.add_report(KindId::pool, club, {.inspdate = {2026, 1, 5}}).rptnumber;
+    for (const char* location : {"Indoor", "Drained"}) {
+        site.db().insert("swpldata", PoolData{.rptnumber = earlier,
+                                              .estab = club.estab,
+                                              .location = location,
+                                              .ph = 7.9,
+                                              .alk = 90,
+                                              .flowrate = 120,
+                                              .records = true,
+                                              .insp_date = {2026, 1, 5}});
+    }
+    site.db().insert("pool_cpo", PoolOperator{.estab = club.estab, .insp_date = {2026, 1, 5}, .cpo_name = "Newer"});
+    site.db().insert("pool_cpo", PoolOperator{.estab = club.estab, .insp_date = {2025, 1, 5}, .cpo_name = "Older"});
+    write_file(site.disk(), site.root.filePath("spa.jpg"), picture_bytes());
+
+    OrderForm screen(site, new_start(site, pools));
+    show(screen);
+    site.user.expect_message("There are 2 individual pool data records for this establishment.");
+    click(screen, "Select Record");
+    in_pool_data(screen, [&](QWidget& dialog) {
+        type(dialog, "Total Cl2/Br:", "1.0");
+        type(dialog, "Free Cl2/Br:", "3.3");
+        click(dialog, "Calculate");
+        type(dialog, "Free Cl2/Br:", "12.0");
+        site.user.expect_message("cannot be below -9.9");
+        click(dialog, "Calculate");
+        click(dialog, "Required Life Guard Staff or Sign Posted");
+        click(dialog, "Delete Pool Data");
+        click(dialog, "Delete Pool Data");
+
+        click(dialog, "Next Pool");
+        click(dialog, "Delete Pool Data");
+        click(dialog, "Add New");
+        type(dialog, "Pool Location/Num:", "Spa");
+        open_tab(dialog, "Photos");
+        site.user.expect_picture_file(site.root.filePath("spa.jpg"));
+        click(dialog, "Get Picture");
+        click(dialog, "Previous Pool");
+        EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
+    });
+    add_order(screen, "03A1");
+    in_pool_data(screen, [](QWidget&) {});
+    open_tab(screen, "Inspection Details");
+    type(screen, "CTO ID", "CP-7");
+
+    const QString printed = print_report(screen);
+    EXPECT_TRUE(printed.contains("Indoor") && printed.contains("CP-7") && !printed.contains("Drained"));
+    save(site, screen);
+    const Inspection saved = load_inspection(site.db(), pools, "KR14261002").value();
+    ASSERT_EQ(saved.temp_pool_data.size(), 2);
+    const PoolData &indoor = saved.temp_pool_data[0], &spa = saved.temp_pool_data[1];
+    EXPECT_EQ(std::tuple(indoor.comb, indoor.ph, indoor.alk, indoor.flowrate), std::tuple(-2.3, 0, 90, 120));
+    EXPECT_EQ(std::pair(indoor.insp_date, spa.insp_date), std::pair(QDate(2026, 1, 5), site.today()));
+    EXPECT_TRUE(indoor.records && !indoor.lg_staff) << "checks set by hand stay";
+    EXPECT_TRUE(!spa.records && spa.lg_staff) << "the others follow the orders";
+    EXPECT_EQ(std::pair(indoor.photo_1, spa.photo_1), std::pair(QByteArray(), picture_bytes()));
+    EXPECT_EQ(saved.pool_cpo.cpo_name, "Newer");
+}
+
+TEST(Pools, AModifiedReportHasOneCertificateOfItsEstablishment)
+{
+    TestInstallation site;
+    const QString number = site.add_report(KindId::pool, site.add_licensed()).rptnumber;
+    const Establishment other = site.add_licensed();
+    site.db().insert("pool_cpo", PoolOperator{.estab = other.estab, .sub_num = 1, .cpo_name = "Of the spa"});
+    site.db().insert("pool_cpo", PoolOperator{.estab = other.estab, .insp_date = site.today(), .cpo_name = "Of all"});
+    const auto certificates = [&] {
+        return site.db().texts("SELECT estab || sub_num || cpo_name FROM pool_cpo WHERE rptnumber = ?", {number});
+    };
+    site.user.expect_message("no outstanding violations");
+    OpenReport open(site, {&pools, number, true});
+
+    open.report.pool_cpo.cpo_name = "Typed";
+    print(open);
+    close(site, open, Answer::yes);
+    EXPECT_EQ(certificates(), QStringList{"00000010Typed"});
+
+    open.select({other, Directory::licensed, Subfacility{.facility_id = 1}});
+    print(open);
+    close(site, open, Answer::yes);
+    EXPECT_EQ(certificates(), QStringList{"00000021Of the spa"});
+}
+
+TEST(PlanReview, IsStoredAsALodgingReportAndReplacedWhenModified)
+{
+    TestInstallation site;
+    update_setup(site.db(), {{"option1", true}});
+    const Establishment inn = site.add_licensed({.name = "Inn", .resp_perso = "Owner"});
+    site.db().insert("subfacility", Subfacility{.estab = inn.estab, .facility_id = 1, .master_id = 2});
+    site.add_report(KindId::lodging, inn, {.inspdate = {2026, 1, 5}}, {site.order(KindId::lodging, "08A")});
+
+    OrderForm screen(site, new_start(site, plan_review_kind(), InspectionType::follow_up));
+    show(screen);
+    type(screen, "Establishment Name", "New Inn");
+    site.user.expect_question("There is 1 outstanding order for this establishment. Do you want to add it", Answer::no);
+    click(screen, "Select Record");
+    EXPECT_EQ(screen.windowTitle(), "Plan Review For: New Inn");
+    open_tab(screen, "Inspection Details");
+    type(screen, "Responsible Person:", "Architect");
+    add_order(screen, "01B");
+    const QString printed = previewed_text([&] { click(screen, "Finalize and Print Report"); });
+    for (const char* wanted : {"Plan Review Report", "Submit the proposed menu.", "does not include violations"})
+        EXPECT_TRUE(printed.contains(wanted)) << wanted;
+    save(site, screen);
+    EXPECT_EQ(site.count("licenz", "name = 'New Inn' AND resp_perso = 'Owner'"), 1);
+
+    Inspections chooser(site, plan_review_kind());
+    show(chooser);
+    EXPECT_EQ(column_texts(find<RowsView>(chooser), "Report Number"), QStringList{"KR14261002"});
+    OpenReport modified(site, {&plan_review_kind(), "KR14261002", true});
+    print(modified);
+    close(site, modified, Answer::yes);
+    EXPECT_EQ(site.count("lodginsp", "rptnumber = 'KR14261002' AND score = 0"), 1);
+    EXPECT_EQ(site.db().texts("SELECT order_num FROM lodg_det WHERE rptnumber = 'KR14261002'"), QStringList{"01B"});
+    EXPECT_EQ(next_report_number(site.db(), lodging), "KR14261003");
+}
+
+} // namespace korvane::test

@@ -1,0 +1,148 @@
+#include "inspecting.h"
+#include "inspection_forms/ui/inspections.h"
+#include "inspection_forms/ui/quick_start.h"
+#include "widgets/rows_view.h"
+
+namespace korvane::test {
+namespace {
+
+const Kind& food = kind(KindId::food);
+
+/// The screen that `start` hands over to when its button `caption` is pressed.
+std::unique_ptr<Screen> successor(Screen& start, const QString& caption)
+{
+    std::unique_ptr<Screen> next;
+    const auto watch = QObject::connect(&start, &Screen::handed_over, [&](Screen* screen) { next.reset(screen); });
+    click(start, caption);
+    QObject::disconnect(watch);
+    if (!next)
+        throw std::runtime_error("No screen followed.");
+    show(*next);
+    return next;
+}
+
+QString text_of(const QWidget& root, const QString& name)
+{
+    return find<QLineEdit>(root, name).text();
+}
+
+} // namespace
+
+TEST(Chooser, OffersWhatTheAgencyMayStillModify)
+{
+    TestInstallation site;
+    const Establishment diner = site.add_licensed();
+    site.add_report(KindId::food, diner, {.inspdate = site.today().addDays(-29), .name = "Sent", .trans = true});
+    site.add_report(KindId::food, diner, {.inspdate = site.today().addDays(-1), .name = "Fresh"});
+    site.add_report(KindId::food, diner, {.inspdate = site.today().addDays(-30), .name = "Old"});
+
+    for (const auto& [agency, listed] : {std::pair("State", "Old Fresh"), {"Local", "Sent Fresh"}}) {
+        update_setup(site.db(), {{"agcytype", agency}});
+        Inspections chooser(site, food);
+        show(chooser);
+        auto& reports = find<RowsView>(chooser, "Completed Reports");
+        EXPECT_EQ(column_texts(reports, "Establishment").join(u' '), listed);
+        EXPECT_FALSE(is_enabled(chooser, "Modify Report"));
+
+        reports.set_current_row(1);
+        EXPECT_FALSE(is_enabled(chooser, "Full"));
+        site.user.expect_message("no outstanding violations");
+        EXPECT_EQ(successor(chooser, "Modify Report")->windowTitle(), "Food & Beverage Inspection (Modify): Fresh; ");
+
+        emit reports.customContextMenuRequested({});
+        EXPECT_FALSE(is_enabled(chooser, "Modify Report"));
+        EXPECT_TRUE(is_enabled(chooser, "Full"));
+    }
+}
+
+TEST(Chooser, StartsANewReportWithTheTypedDateAndTheTimeOfTheClick)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Diner"});
+    Inspections chooser(site, food);
+    show(chooser);
+    click(chooser, "Follow-Up");
+    type(chooser, "Date:", "6/12/2026");
+    site.fixed_clock.moment.setTime({14, 5});
+
+    auto screen = successor(chooser, "New Report");
+    click(*screen, "Select Record");
+    EXPECT_EQ(screen->windowTitle(), "Food & Beverage Follow-Up Inspection: Diner");
+    open_tab(*screen, "Inspection Details");
+    EXPECT_EQ(text_of(*screen, "Date:") + ' ' + text_of(*screen, "Time:"), "06/12/2026 14:05:00");
+
+    click(chooser, "Use");
+    screen = successor(chooser, "New Report");
+    open_tab(*screen, "Inspection Details");
+    EXPECT_EQ(text_of(*screen, "Time:"), "10:30:00");
+}
+
+TEST(QuickStart, SelectsTheDueSubfacilityOfItsOwnKind)
+{
+    TestInstallation site;
+    site.add_licensed();
+    const Establishment resort = site.add_licensed({.name = "Resort"});
+    site.db().insert("subfacility",
+                     Subfacility{.estab = resort.estab, .facility_id = 2, .master_id = 4, .desc = "Spa"});
+    site.db().insert("subfacility",
+                     Subfacility{.estab = resort.estab, .facility_id = 2, .master_id = 1, .desc = "Bar"});
+    site.add_report(KindId::food, resort, {.sub_num = 2}, {{.order_num = "A"}});
+
+    QuickStart start(site, {.kind = &food, .type = "Food Inspection", .licennum = resort.estab, .sub_num = 2});
+    show(start);
+    site.user.expect_message("There is 1 outstanding order for this establishment sub-facility.");
+    const auto screen = successor(start, "New Report");
+    EXPECT_EQ(screen->windowTitle(), "Food & Beverage Full Inspection: Resort; Sub-Facility: Bar");
+    EXPECT_EQ(text_of(*screen, "Estab ID:"), resort.estab);
+    EXPECT_FALSE(is_enabled(*screen, "Select Record"));
+    EXPECT_TRUE(is_enabled(*screen, "Edit Record"));
+}
+
+TEST(Subfacilities, AreNumberedPastEveryReportAndChosenForTheReport)
+{
+    TestInstallation site;
+    const Establishment resort = site.add_licensed({.name = "Resort"});
+    site.add_report(KindId::food, resort, {.sub_num = 5});
+    site.add_report(KindId::pool, resort, {.sub_num = 99});
+    OrderForm screen(site, new_start(site, food));
+    show(screen);
+
+    const auto manage = [&] { click(screen, "Manage Sub-Facilities"); };
+    in_dialog("subfacilityadd", manage, [&](QWidget& manager) {
+        open_tab(manager, "New Sub-Facility");
+        choose(manager, "Type:", "Lodging");
+        click(manager, "Get Number...");
+        EXPECT_EQ(text_of(manager, "Sub-Facility Number:"), "1");
+        site.user.expect_message("All 99 sub-facility numbers");
+        choose(manager, "Type:", "Swimming Pool/Spa");
+        EXPECT_FALSE(is_enabled(manager, "OK"));
+
+        choose(manager, "Type:", "Food & Beverage");
+        for (const char* description : {"Bar", "Deli"}) {
+            click(manager, "Get Number...");
+            type(manager, "Description:", description);
+            click(manager, "OK");
+        }
+        open_tab(manager, "Sub-Facilities");
+        EXPECT_EQ(column_texts(find<RowsView>(manager), "Facility ID"), (QStringList{"6", "7"}));
+    });
+    for (const Answer answer : {Answer::no, Answer::yes}) {
+        in_dialog("subfacilityadd", manage, [&](QWidget& manager) {
+            set_cell(manager, "Assigned Sub-Facilities", 0, "Delete", true);
+            site.user.expect_question("marked for deletion", answer);
+            click(manager, "Close");
+        });
+        EXPECT_EQ(site.count("subfacility", "NOT isdeleted"), answer == Answer::no ? 2 : 1);
+    }
+
+    const auto select = [&] { click(screen, "Select Record"); };
+    in_dialog("subfacilityfound", select, [](QWidget& chooser) { EXPECT_FALSE(is_enabled(chooser, "Accept")); });
+    EXPECT_EQ(screen.windowTitle(), "Food & Beverage Inspection For:");
+    in_dialog("subfacilityfound", select, [](QWidget& chooser) {
+        find<RowsView>(chooser).set_current_row(0);
+        click(chooser, "Accept");
+    });
+    EXPECT_EQ(screen.windowTitle(), "Food & Beverage Full Inspection: Resort; Sub-Facility: Deli");
+}
+
+} // namespace korvane::test

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "database/database.h"
+
+namespace korvane::test {
+
+/// Runs `action` again and again while the disk fills up later and later among the database's writes, until it gets
+/// through. Each failure must be a Failure and leave every table as it was; so must the files as they lay at that
+/// moment, which is what a killed program would leave behind.
+void expect_all_or_nothing(Database& db, const std::function<void()>& action);
+
+} // namespace korvane::test

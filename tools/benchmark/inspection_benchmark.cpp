@@ -1,0 +1,102 @@
+#include "benchmark/harness.h"
+#include "inspection_forms/core/orders.h"
+#include "inspection_forms/ui/inspections.h"
+#include "inspection_forms/ui/orderform.h"
+#include "printing/my_preview.h"
+#include "report_programs/inspection_report/ui/report_preview.h"
+
+#include <QApplication>
+
+namespace korvane::bench {
+namespace {
+
+/// The large installation with every establishment in the profile.
+struct Inspecting : LargeInstallation {
+    Inspecting() : LargeInstallation(write)
+    {
+        db().execute("DELETE FROM selected_estab");
+        db().execute("INSERT INTO selected_estab (estab, selected) SELECT estab, 1 FROM licenz");
+    }
+
+    InspectionStart start() { return new_report(*this, food, InspectionType::full, today(), {10, 0}).value(); }
+
+    /// The establishment with the most food orders among those without sub-facilities.
+    QString busiest()
+    {
+        return db().value<QString>("SELECT e_num FROM food_det WHERE e_num IN (SELECT estab FROM licenz EXCEPT"
+                                   " SELECT estab FROM subfacility) GROUP BY e_num ORDER BY count(*) DESC");
+    }
+
+    std::unique_ptr<OpenReport> report_of_30_orders()
+    {
+        auto open = std::make_unique<OpenReport>(*this, start());
+        open->select({find_establishment(db(), Directory::licensed, estab).value()});
+        for (const CatalogueOrder& order : load_catalogue(db(), food)) {
+            if (open->report.current_orders.size() < 30)
+                issue_order(open->report, order, {today()}, "Seen in the kitchen and in the walk-in cooler.");
+        }
+        return open;
+    }
+
+    const Kind& food = kind(KindId::food);
+    QString estab = busiest();
+};
+
+} // namespace
+
+KORVANE_BENCHMARK(inspection_chooser_opens)
+{
+    Inspecting site;
+    measure(state, {[&] {
+                Inspections screen(site, site.food);
+                show_painted(screen);
+            }});
+}
+
+KORVANE_BENCHMARK(inspection_screen_opens)
+{
+    Inspecting site;
+    measure(state, {[&] {
+                OrderForm screen(site, site.start());
+                show_painted(screen);
+            }});
+}
+
+KORVANE_BENCHMARK(inspection_select_record)
+{
+    Inspecting site;
+    site.db().execute("DELETE FROM selected_estab WHERE estab < ?", {site.estab}); // the page starts on the first
+    OrderForm screen(site, site.start());
+    show_painted(screen);
+    auto* select = screen.findChild<QAbstractButton*>("cmdSaveLEstab");
+    measure(state, {[&] {
+                select->click();
+                QApplication::processEvents();
+            }});
+}
+
+KORVANE_BENCHMARK(inspection_preview_of_30_orders)
+{
+    Inspecting site;
+    const auto open = site.report_of_30_orders();
+    measure(state, {[&] {
+                MyPreview preview(site, nullptr, report_document(site, open->final_for_printing()),
+                                  {.side_by_side = true});
+                show_painted(preview);
+            }});
+}
+
+KORVANE_BENCHMARK(inspection_save_of_30_orders)
+{
+    Inspecting site;
+    std::unique_ptr<OpenReport> open;
+    measure(state, {.work = [&] { open->close(); },
+                    .prepare =
+                        [&] {
+                            open = site.report_of_30_orders();
+                            const FinalReport report = open->final_for_printing();
+                            open->printed(report, report_document(site, report));
+                        }});
+}
+
+} // namespace korvane::bench
