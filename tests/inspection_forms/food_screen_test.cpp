@@ -122,6 +122,25 @@ TEST_F(FoodScreen, SelectsNothingFromAnEmptyDirectory)
     click_node(form, "Establishments", "Renamed ~ N000001");
 }
 
+TEST_F(FoodScreen, GoesToASearchResultAndEditsItsCategories)
+{
+    site.add_licensed();
+    const Establishment bakery = site.add_licensed({.name = "Bakery"});
+    OrderForm& form = opened();
+    open_tab(form, "General Comment");
+    in_dialog(
+        "search_results", [&] { type(form, "Search", "bAKE\n"); },
+        [](QWidget& results) {
+            auto& found = find<RowsView>(results);
+            QTest::mouseClick(found.viewport(), Qt::LeftButton, {}, found.visualRect(found.currentIndex()).center());
+        });
+    EXPECT_EQ(text("Estab ID:"), bakery.estab);
+
+    open_tab(form, "License Information");
+    set_cell(form, "License categories", 0, "Units", 4);
+    EXPECT_EQ(site.db().texts("SELECT estab FROM l_type WHERE units = 4"), QStringList{bakery.estab});
+}
+
 TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
 {
     OrderForm& form = opened();

@@ -8,11 +8,14 @@
 #include "estab_directory/ui/agency_screen.h"
 #include "estab_directory/ui/license_data_entry.h"
 #include "estab_directory/ui/rolodex.h"
+#include "inspection_forms/bookmarks/ui/edit_bookmark.h"
+#include "inspection_forms/rules/ui/viewers.h"
 #include "inspection_forms/ui/inspections.h"
 #include "inspection_forms/ui/quick_start.h"
 #include "printing/my_preview.h"
 #include "report_programs/cfp_reports/ui/cfp_reports.h"
 #include "report_programs/cfp_statistics/ui/cfp_stats.h"
+#include "report_programs/completed_inspections/ui/data_activity.h"
 #include "report_programs/county_reports/ui/chsform.h"
 #include "report_programs/due_by_risk/ui/insp_status.h"
 #include "report_programs/inspection_frequency/ui/inspection_frequency.h"
@@ -122,10 +125,10 @@ Destinations destinations()
         {Place::pdf_upload, {run(pdf_upload), may_export_pdf_files}},
 
         // Stored reports, bookmarks and rules
-        {Place::data_activity, {unavailable}},
-        {Place::edit_bookmark, {unavailable}},
-        {Place::rules, {unavailable}},
-        {Place::standardsrch, {unavailable}},
+        {Place::data_activity, {screen<DataActivity>()}},
+        {Place::edit_bookmark, {screen<EditBookmark>()}},
+        {Place::rules, {screen<TextScreen>("rules", std::cref(rules()))}},
+        {Place::standardsrch, {screen<TextScreen>("standardsrch", std::cref(standard_orders()))}},
 
         // Statistics and listings
         {Place::statistics, {statistics}},

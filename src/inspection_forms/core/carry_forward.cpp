@@ -144,7 +144,8 @@ void carry_forward(Installation& site, Inspection& report, const Facility& facil
     const auto source = takes_earlier_orders(site.prompts(), report, facility) ? history.source_report() : std::nullopt;
     if (!source)
         return;
-    report.past_orders = history.open_orders(*source);
+    for (const QString& number : facility.sources.isEmpty() ? QStringList{*source} : facility.sources)
+        std::ranges::move(history.open_orders(number), std::back_inserter(report.past_orders));
     if (const std::size_t count = report.past_orders.size(); count > 0) {
         const bool part = report.current_insp.sub_num > 0 && !pool;
         site.prompts().message(outstanding_text(count, part ? "establishment sub-facility" : "establishment"),

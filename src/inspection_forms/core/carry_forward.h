@@ -12,6 +12,7 @@ struct Facility {
     Directory directory = Directory::licensed;
     /// Set if the establishment is divided; a blank one stands for the establishment as a whole.
     std::optional<Subfacility> subfacility;
+    QStringList sources; ///< The reports that pass their open orders on, if not the last one alone.
 
     std::optional<int> sub_num() const { return subfacility ? std::optional(subfacility->facility_id) : std::nullopt; }
 };

@@ -29,7 +29,7 @@ std::vector<OrderBranch> by_category(const Catalogue& catalogue, const std::vect
 
 } // namespace
 
-void Compliance::begin_order(QDate today)
+void ComplianceChoices::begin_order(QDate today)
 {
     if (!locked)
         complydate = today;
@@ -37,7 +37,7 @@ void Compliance::begin_order(QDate today)
     cbo = cbo_locked;
 }
 
-void Compliance::mark_cos(bool on)
+void ComplianceChoices::mark_cos(bool on)
 {
     cos = on;
     cos_locked = cos_locked && on;
@@ -45,7 +45,7 @@ void Compliance::mark_cos(bool on)
         mark_cbo(false);
 }
 
-void Compliance::mark_cbo(bool on)
+void ComplianceChoices::mark_cbo(bool on)
 {
     cbo = on;
     cbo_locked = cbo_locked && on;
@@ -53,7 +53,7 @@ void Compliance::mark_cbo(bool on)
         mark_cos(false);
 }
 
-void issue_order(Inspection& report, const CatalogueOrder& standard, const Compliance& compliance,
+void issue_order(Inspection& report, const CatalogueOrder& standard, const ComplianceChoices& compliance,
                  const QString& comment)
 {
     const FormKind& form = form_kind(*report.kind);

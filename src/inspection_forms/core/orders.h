@@ -6,7 +6,7 @@
 namespace korvane {
 
 /// The choices with which orders are added. They last from one order to the next as far as they are locked.
-struct Compliance {
+struct ComplianceChoices {
     QDate complydate;
     bool locked = false; ///< The date is offered again.
     bool cos = false, cos_locked = false;
@@ -19,7 +19,7 @@ struct Compliance {
 };
 
 /// Adds a catalogue order to those issued on the report, even if it is among them already.
-void issue_order(Inspection& report, const CatalogueOrder& standard, const Compliance& compliance,
+void issue_order(Inspection& report, const CatalogueOrder& standard, const ComplianceChoices& compliance,
                  const QString& comment);
 /// Clears a carried order as of `date`, or reissues it.
 void set_cleared(Order& order, bool cleared, QDate date);

@@ -71,6 +71,15 @@ OrderTrees::OrderTrees(const FormKind& form, const Catalogue& catalogue, bool fl
     setLayout(column({row({all_orders, new QRadioButton("Bookmarks"), stretch}), {trees, 1}}));
 }
 
+void OrderTrees::follow(int place)
+{
+    for (QTreeWidget* tree : findChildren<QTreeWidget*>()) {
+        const QTreeWidgetItem* node = tree->selectedItems().value(0);
+        if (node && node->data(0, Qt::UserRole) != place)
+            tree->clearSelection();
+    }
+}
+
 QTreeWidget* OrderTrees::new_tree(const QString& name, const std::vector<OrderBranch>& branches,
                                   const std::function<void(QTreeWidgetItem&, int place)>& describe)
 {

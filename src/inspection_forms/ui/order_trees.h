@@ -14,6 +14,9 @@ class OrderTrees : public QWidget {
 public:
     OrderTrees(const FormKind& form, const Catalogue& catalogue, bool flat_bookmarks);
 
+    /// Takes the mark off any node but that of the order at `place`.
+    void follow(int place);
+
 signals:
     /// `place` is the order's in the catalogue, or -1 for a category.
     void node_chosen(int place);

@@ -6,12 +6,13 @@
 #include "estab_directory/ui/estab_info_dialog.h"
 #include "estab_directory/ui/search_results.h"
 #include "inspection_forms/core/captions.h"
+#include "inspection_forms/rules/ui/viewers.h"
 #include "inspection_forms/ui/options.h"
 #include "inspection_forms/ui/order_trees.h"
 #include "inspection_forms/ui/pages/details_page.h"
-#include "inspection_forms/ui/pages/directory_page.h"
 #include "inspection_forms/ui/pages/license_information_page.h"
 #include "inspection_forms/ui/pages/order_pages.h"
+#include "inspection_forms/ui/pages/selection_page.h"
 #include "inspection_forms/ui/pages/standard_orders_page.h"
 #include "inspection_forms/ui/sanitizer_temp_form.h"
 #include "inspection_forms/ui/subfacility_dialogs.h"
@@ -110,7 +111,7 @@ QWidget* OrderForm::toolbar()
         licensed_->rebuild();
         refresh();
     });
-    add("Rules", "law", [] {})->setEnabled(false);
+    add("Rules", "law", [this] { RulesFromToolbar(site(), this, open_.form.kind).exec(); });
 
     auto* word = new QLineEdit;
     word->setObjectName("txtsearchword");
@@ -129,8 +130,8 @@ QWidget* OrderForm::toolbar()
 
 void OrderForm::add_pages()
 {
-    licensed_ = new DirectoryPage(open_, Directory::licensed);
-    non_licensed_ = new DirectoryPage(open_, Directory::non_licensed);
+    licensed_ = new SelectionPage(open_, Directory::licensed);
+    non_licensed_ = new SelectionPage(open_, Directory::non_licensed);
     details_ = new DetailsPage(open_);
     standard_orders_ = new StandardOrdersPage(open_);
     browse_edit_ = new BrowseEditPage(open_);
@@ -144,9 +145,9 @@ void OrderForm::add_pages()
     add_page(browse_edit_, "Browse/Edit");
     add_page(new ClearOrdersPage(open_), "Clear Orders");
 
-    for (DirectoryPage* page : {licensed_, non_licensed_}) {
-        on(page, &DirectoryPage::select_requested, [=, this] { select_record(*page); });
-        on(page, &DirectoryPage::edit_requested, [=, this] { edit_record(*page); });
+    for (SelectionPage* page : {licensed_, non_licensed_}) {
+        on(page, &SelectionPage::select_requested, [=, this] { select_record(*page); });
+        on(page, &SelectionPage::edit_requested, [=, this] { edit_record(*page); });
     }
     on(standard_orders_, &StandardOrdersPage::print_requested, [this] { print_report(); });
 }
@@ -162,6 +163,7 @@ QLayout* OrderForm::side_panel()
 {
     const bool flat_bookmarks = site().setup().showsplash && !open_.form.is_plan_review();
     auto* trees = new OrderTrees(open_.form, standard_orders_->catalogue(), flat_bookmarks);
+    connect(standard_orders_, &StandardOrdersPage::order_shown, trees, &OrderTrees::follow);
     on(trees, &OrderTrees::node_chosen, [this](int place) {
         if (place >= 0)
             standard_orders_->show_order(place);
@@ -193,7 +195,7 @@ QWidget* OrderForm::orders_list()
 
 void OrderForm::start_quickly(const QString& estab, int sub_num)
 {
-    DirectoryPage* page = page_showing(estab);
+    SelectionPage* page = page_showing(estab);
     if (!page)
         return;
 
@@ -212,9 +214,9 @@ void OrderForm::start_quickly(const QString& estab, int sub_num)
         non_licensed_->forbid_selecting();
 }
 
-DirectoryPage* OrderForm::page_showing(const QString& estab)
+SelectionPage* OrderForm::page_showing(const QString& estab)
 {
-    for (DirectoryPage* page : {licensed_, non_licensed_}) {
+    for (SelectionPage* page : {licensed_, non_licensed_}) {
         if (page->go_to(estab)) {
             bring_to_front(page);
             return page;
@@ -226,7 +228,7 @@ DirectoryPage* OrderForm::page_showing(const QString& estab)
     return nullptr;
 }
 
-bool OrderForm::select_record(DirectoryPage& page)
+bool OrderForm::select_record(SelectionPage& page)
 {
     if (page.shown().estab.isEmpty())
         return false;
@@ -253,7 +255,7 @@ void OrderForm::select(const Facility& facility)
     refresh();
 }
 
-void OrderForm::edit_record(DirectoryPage& page)
+void OrderForm::edit_record(SelectionPage& page)
 {
     edit_license(site(), this, page.directory(), page.shown().estab, open_.report);
     page.rebuild();
@@ -326,7 +328,7 @@ void OrderForm::refresh_orders_list()
             item->setIcon(icon("delete", colors::danger));
     }
     orders_list_->setCurrentRow(current);
-    if (orders_list_->count() > count_before)
+    if (orders_list_->count() > count_before && isVisible())
         orders_list_->scrollToBottom();
 }
 

@@ -11,7 +11,7 @@ namespace korvane {
 
 class BrowseEditPage;
 class DetailsPage;
-class DirectoryPage;
+class SelectionPage;
 class ReportPage;
 class StandardOrdersPage;
 
@@ -32,12 +32,12 @@ private:
 
     void start_quickly(const QString& estab, int sub_num);
     /// Brings the page that has this establishment to the front, on it; or tells the user that neither has.
-    DirectoryPage* page_showing(const QString& estab);
+    SelectionPage* page_showing(const QString& estab);
 
     /// False if nothing was put on the report.
-    bool select_record(DirectoryPage& page);
+    bool select_record(SelectionPage& page);
     void select(const Facility& facility);
-    void edit_record(DirectoryPage& page);
+    void edit_record(SelectionPage& page);
 
     void print_report();
     void open_cfp_form();
@@ -52,8 +52,8 @@ private:
     OpenReport open_;
     QTabBar* tabs_;
     QStackedWidget* pages_;
-    DirectoryPage* licensed_ = nullptr;
-    DirectoryPage* non_licensed_ = nullptr;
+    SelectionPage* licensed_ = nullptr;
+    SelectionPage* non_licensed_ = nullptr;
     DetailsPage* details_ = nullptr;
     StandardOrdersPage* standard_orders_ = nullptr;
     BrowseEditPage* browse_edit_ = nullptr;

@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-SetCompliance::SetCompliance(Installation& site, QWidget* parent, Compliance& compliance, bool offers_cbo)
+SetCompliance::SetCompliance(Installation& site, QWidget* parent, ComplianceChoices& compliance, bool offers_cbo)
     : Dialog(site, parent, "set_compliance", "Set Compliance")
 {
     compliance.begin_order(site.today());

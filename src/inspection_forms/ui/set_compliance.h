@@ -9,7 +9,7 @@ namespace korvane {
 /// made in `compliance` itself, and stay there also after Cancel.
 class SetCompliance : public Dialog {
 public:
-    SetCompliance(Installation& site, QWidget* parent, Compliance& compliance, bool offers_cbo);
+    SetCompliance(Installation& site, QWidget* parent, ComplianceChoices& compliance, bool offers_cbo);
 };
 
 } // namespace korvane

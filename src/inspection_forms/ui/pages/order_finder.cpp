@@ -8,8 +8,8 @@
 
 namespace korvane {
 
-OrderFinder::OrderFinder(Installation& site, const FormKind& form, const Catalogue& catalogue)
-    : Page(site), form_(form), catalogue_(catalogue), words_(new QComboBox), results_(new QComboBox),
+OrderFinder::OrderFinder(Installation& site, Manner manner, const Catalogue& catalogue)
+    : Page(site), manner_(std::move(manner)), catalogue_(catalogue), words_(new QComboBox), results_(new QComboBox),
       caption_(caption("&Locate for...", words_)), hint_(label({}, Role::muted)),
       find_(button(
           "&Find", [this] { find_or_end(); }, "search"))
@@ -33,6 +33,12 @@ OrderFinder::OrderFinder(Installation& site, const FormKind& form, const Catalog
     setLayout(lines);
 }
 
+void OrderFinder::end_search()
+{
+    if (!results_->isHidden())
+        show_results(false);
+}
+
 bool OrderFinder::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
@@ -42,7 +48,8 @@ bool OrderFinder::eventFilter(QObject*, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
 
-    hint_->setText("Click the Next button to add searched item");
+    if (!manner_.typing_hint.isEmpty())
+        hint_->setText(manner_.typing_hint);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (enter)
@@ -58,13 +65,13 @@ void OrderFinder::find_or_end()
 
     remember_words();
     results_->clear();
-    const auto sensitivity = form_.is_plan_review() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto sensitivity = manner_.case_sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (const int place : order_search(catalogue_, words_->currentText(), sensitivity))
         results_->addItem(catalogue_[place].desc_search.left(result_width).simplified(), place);
 
     if (results_->count() == 0) {
         prompts().message("Search item not found.", {}, Severity::none);
-        if (!form_.failed_search_keeps_order && !catalogue_.empty())
+        if (!manner_.failed_search_keeps_order && !catalogue_.empty())
             emit found(0);
         return show_results(false);
     }
@@ -76,7 +83,7 @@ void OrderFinder::find_or_end()
 void OrderFinder::remember_words()
 {
     const QString typed = words_->currentText();
-    const Qt::MatchFlags equal = form_.history_by_prefix ? Qt::MatchStartsWith : Qt::MatchFixedString;
+    const Qt::MatchFlags equal = manner_.history_by_prefix ? Qt::MatchStartsWith : Qt::MatchFixedString;
     if (typed.isEmpty() || words_->findText(typed, equal | Qt::MatchCaseSensitive) >= 0)
         return;
     words_->addItem(typed);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "inspection_forms/core/form_kind.h"
 #include "records/catalogue.h"
 #include "widgets/screen.h"
 
@@ -14,7 +13,17 @@ class OrderFinder : public Page {
     Q_OBJECT
 
 public:
-    OrderFinder(Installation& site, const FormKind& form, const Catalogue& catalogue);
+    struct Manner {
+        bool case_sensitive = false;
+        bool history_by_prefix = false;         ///< A search that begins an earlier one is not remembered.
+        bool failed_search_keeps_order = false; ///< Otherwise the catalogue goes to its first order.
+        QString typing_hint;
+    };
+
+    OrderFinder(Installation& site, Manner manner, const Catalogue& catalogue);
+
+    /// Does what "End" does, if there are results.
+    void end_search();
 
 signals:
     /// The order at this place in the catalogue is to be shown.
@@ -28,7 +37,7 @@ private:
     void remember_words();
     void show_results(bool shown);
 
-    const FormKind& form_;
+    const Manner manner_;
     const Catalogue& catalogue_;
     QComboBox* words_;
     QComboBox* results_;

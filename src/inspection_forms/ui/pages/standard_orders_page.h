@@ -21,6 +21,7 @@ public:
     void show_order(int place);
 
 signals:
+    void order_shown(int place);
     void print_requested();
 
 protected:
@@ -42,7 +43,7 @@ private:
     QLineEdit* book_desc_;
     bool caption_refused_ = false;
     QPlainTextEdit* comment_;
-    Compliance compliance_;
+    ComplianceChoices compliance_;
 };
 
 } // namespace korvane

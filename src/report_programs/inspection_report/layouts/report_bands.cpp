@@ -20,6 +20,7 @@ void add_section_table(Pager& pager, const QString& title, const QString& remark
 {
     Band section = section_band(title);
     section.cells.front().more.push_back({remark, print_style::strong});
+    section.rule = {};
     Band headings{.fill = print_style::tint, .padding = 3};
     for (const ReportColumn& column : columns)
         headings.cells.push_back({column.heading, column.share, print_style::column_heading, column.align});

@@ -1,4 +1,4 @@
-#include "inspection_forms/ui/pages/directory_page.h"
+#include "inspection_forms/ui/pages/selection_page.h"
 
 #include "inspection_forms/ui/controls.h"
 #include "inspection_forms/ui/pages/directory_tree.h"
@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-DirectoryPage::DirectoryPage(OpenReport& open, Directory directory)
+SelectionPage::SelectionPage(OpenReport& open, Directory directory)
     : ReportPage(open), directory_(directory), listing_(db(), directory, open.form.is_plan_review()),
       record_(new RowForm<Establishment>(this, directory_table(directory),
                                          [this] { return establishment_at(db(), directory_, rowid_); })),
@@ -31,7 +31,7 @@ DirectoryPage::DirectoryPage(OpenReport& open, Directory directory)
     record_->refresh();
 }
 
-bool DirectoryPage::go_to(const QString& estab)
+bool SelectionPage::go_to(const QString& estab)
 {
     const auto found = listing_.find(estab);
     if (found)
@@ -39,14 +39,14 @@ bool DirectoryPage::go_to(const QString& estab)
     return found.has_value();
 }
 
-void DirectoryPage::rebuild()
+void SelectionPage::rebuild()
 {
     tree_->rebuild();
     if (!go_to(shown().estab))
         show_record(listing_.first());
 }
 
-QLayout* DirectoryPage::record_fields()
+QLayout* SelectionPage::record_fields()
 {
     const bool second_address = directory_ == Directory::non_licensed && open_.form.is_food();
     QLayout* location = column({
@@ -75,12 +75,12 @@ QLayout* DirectoryPage::record_fields()
 }
 
 /// A plan review corrects the record in place; the other screens have a dialog for that.
-QWidget* DirectoryPage::field(const QString& name, const QString& tooltip)
+QWidget* SelectionPage::field(const QString& name, const QString& tooltip)
 {
     return with_tip(open_.form.is_plan_review() ? record_->line(name) : record_->display(name), tooltip);
 }
 
-QLayout* DirectoryPage::buttons()
+QLayout* SelectionPage::buttons()
 {
     const bool licensed = directory_ == Directory::licensed;
     QHBoxLayout* line = row({select_, edit_, stretch});
@@ -102,7 +102,7 @@ QLayout* DirectoryPage::buttons()
     return line;
 }
 
-QComboBox* DirectoryPage::recall_list()
+QComboBox* SelectionPage::recall_list()
 {
     constexpr int recent_count = 15;
     auto* list = new QComboBox;
@@ -115,7 +115,7 @@ QComboBox* DirectoryPage::recall_list()
     return list;
 }
 
-void DirectoryPage::recall(const QString& estab)
+void SelectionPage::recall(const QString& estab)
 {
     if (go_to(estab))
         return;
@@ -127,7 +127,7 @@ void DirectoryPage::recall(const QString& estab)
     show_record(listing_.first());
 }
 
-void DirectoryPage::show_record(const std::optional<Establishment>& establishment)
+void SelectionPage::show_record(const std::optional<Establishment>& establishment)
 {
     rowid_ = establishment ? establishment->rowid : 0;
     record_->refresh();

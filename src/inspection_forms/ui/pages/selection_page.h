@@ -10,11 +10,11 @@ class DirectoryTree;
 
 /// Where the report's establishment is found: one directory's tree and recent establishments, beside its current
 /// record.
-class DirectoryPage : public ReportPage {
+class SelectionPage : public ReportPage {
     Q_OBJECT
 
 public:
-    DirectoryPage(OpenReport& open, Directory directory);
+    SelectionPage(OpenReport& open, Directory directory);
 
     Directory directory() const { return directory_; }
     /// The current record, which is blank while there is none. The reference lasts as long as the page.
