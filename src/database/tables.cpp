@@ -160,27 +160,37 @@ Table categories(const QString& name, const Tags& tags, int categ_width = 2)
 
 // The CFP form, as stored and as sent
 
-QString cfp_item_fields()
+/// The 58 fields that `pattern` gives with an item's number.
+QString cfp_items(const char* pattern)
 {
     QString list;
-    for (const char* pattern : {"status_%1 N1,", "repeat_%1 L,", "cos_%1 L,"}) {
-        for (int item = 1; item <= 58; ++item)
-            list += QString(pattern).arg(item, 2, 10, QChar(u'0'));
-    }
+    for (int item = 1; item <= 58; ++item)
+        list += QString(pattern).arg(item, 2, 10, QChar(u'0')) + u',';
     return list;
 }
-
-constexpr char cfp_report_fields[] =
-    "estab C7, rptnumber C10, name C30, addr C30, city C25, state C2, zip C10, phone C13, olname C25, ofname C15,"
-    "o_corp C30, purpose C15, risk C1, insp_date D, insp_time C13, est_type C30, follow_up L, score N3, trans L,";
 
 Table fei_report()
 {
     return {"fei_report",
-            fields(cfp_report_fields + cfp_item_fields() +
+            fields("estab C7, rptnumber C10, name C30, addr C30, city C25, state C2, zip C10, phone C13, olname C25,"
+                   "ofname C15, o_corp C30, purpose C15, risk C1, insp_date D, insp_time C13, est_type C30,"
+                   "follow_up L, score N3, trans L," +
+                   cfp_items("status_%1 N1") + cfp_items("repeat_%1 L") + cfp_items("cos_%1 L") +
                    "follow_date D, food_recall C75, risk_factors N2, repeat_factors N2, cnty_code C2, sub_num N2,"
                    "sub_desc C100, fei_seq_no S"),
             plain("estab rptnumber cnty_code city insp_date name purpose risk sub_num") + Tags{primary("fei_seq_no")}};
+}
+
+/// In the order in which the central office gets the fields.
+Table cfptemp()
+{
+    return {"cfptemp",
+            fields("estab C7, addr C30, city C25," + cfp_items("cos_%1 L") +
+                   "est_type C30, follow_dat D, follow_up L, food_recal C75, insp_date D, insp_time C13, name C30,"
+                   "ofname C15, olname C25, o_corp C30, phone C13, purpose C15," +
+                   cfp_items("repeat_%1 L") +
+                   "repeat_fac N2, risk C1, risk_facto N2, rptnumber C10, score N3, state C2," +
+                   cfp_items("status_%1 N1") + "zip C10, trans L")};
 }
 
 Table setup()
@@ -326,8 +336,7 @@ std::vector<Table> describe_tables()
                           "ord_type C1, ord_code C1, clrdate D, rptnumber C10, tier C1, tier1 N3, tier2 N3, tiernon N3,"
                           "critical L, num_crit N3, num_ncrit N3, followup L, announced L")},
         {"lctemp", fields(QString(licence_fields) + "pool_rec L")},
-        {"cfptemp",
-         fields(cfp_report_fields + cfp_item_fields() + "follow_dat D, food_recal C75, risk_facto N2, repeat_fac N2")},
+        cfptemp(),
     };
 }
 

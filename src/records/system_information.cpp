@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 #include "records/report_numbers.h"
-#include "records/text.h"
 
 namespace korvane {
 
@@ -17,7 +16,7 @@ void write_system_information(Installation& site, const QString& program_version
         QString("Screen Resolution: %1x%2").arg(screen.width()).arg(screen.height()),
         "Agency Type: " + setup.agcytype.trimmed(),
         "Inspector Name: " + setup.insp.trimmed(),
-        "Last Transfer Date: " + date_text(setup.download_date),
+        "Last Transfer Date: " + setup.download_date.toString("MM/dd/yy"),
         "Inspector ID: " + setup.insp_id,
         QString("Report Numbers Valid?: ") + (numbers_valid ? "Yes" : "No"),
         "Computer Number: " + setup.swcopy.trimmed(),

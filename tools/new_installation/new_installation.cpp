@@ -42,6 +42,7 @@ void create_installation(const InstallationPlan& plan)
         if (plan.sample_size > 0) {
             set_up_sample_agency(db, folder, plan.today);
             add_sample_records(db, plan.sample_size, plan.today);
+            write_central_office_files(db, plan.today);
         }
     });
 }

@@ -7,7 +7,5 @@
 namespace korvane {
 
 bool may_transfer_files(Installation& site);
-/// Both PDF folders are set and there, and the user has said Yes.
-bool may_export_pdf_files(Installation& site);
 
 } // namespace korvane

@@ -24,6 +24,8 @@
 #include "report_programs/listings/ui/printing_options.h"
 #include "report_programs/statistics/ui/statistics.h"
 #include "system_setup/backup/ui/backup_screen.h"
+#include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
+#include "system_setup/exchange/transfer/ui/file_transfer_screen.h"
 #include "system_setup/maintenance/ui/detail_memo_fix.h"
 #include "system_setup/maintenance/ui/export_database.h"
 #include "system_setup/maintenance/ui/validate_database.h"
@@ -117,10 +119,10 @@ Destinations destinations()
         {Place::detail_memo_fix, {screen<DetailMemoFix>()}},
 
         // Data exchange
-        {Place::file_transfer, {unavailable, may_transfer_files}},
+        {Place::file_transfer, {screen<FileTransfer>(product_version), may_transfer_files}},
         {Place::export_xls, {table_export(SpreadsheetFormat::xls)}},
         {Place::export_wk1, {table_export(SpreadsheetFormat::wk1)}},
-        {Place::pdf_upload, {unavailable, may_export_pdf_files}},
+        {Place::pdf_upload, {run(pdf_upload), may_export_pdf_files}},
 
         // Stored reports, bookmarks and rules
         {Place::data_activity, {screen<DataActivity>()}},

@@ -7,6 +7,7 @@
 #include "records/password.h"
 #include "records/report_numbers.h"
 #include "records/setup.h"
+#include "records/table_files.h"
 
 namespace korvane {
 namespace {
@@ -14,26 +15,11 @@ namespace {
 constexpr int rows_between_status_calls = 5000;
 
 /// An old table, read by the fields of one step as the new table holds them.
-class Source {
-public:
-    Source(const QString& folder, const ConversionStep& step) : reader(open_old_table(folder, step.table))
+struct Source : TableReader {
+    Source(const QString& folder, const ConversionStep& step)
+        : TableReader(old_table_path(folder, step.table), table(step.table), step.fields)
     {
-        for (const QString& name : step.fields)
-            fields_.emplace_back(reader.field(name), &table(step.table).field(name));
     }
-
-    QVariantList row() const
-    {
-        QVariantList values;
-        for (const auto& [index, field] : fields_)
-            values << (field->type == FieldType::picture ? reader.bytes(index) : field->fitted(reader.value(index)));
-        return values;
-    }
-
-    DbfReader reader;
-
-private:
-    std::vector<std::pair<int, const Field*>> fields_;
 };
 
 /// Reads the items of the old CFP records.
@@ -103,8 +89,9 @@ private:
     {
         bulk_load(db_, table(target), [&] {
             Query insert = db_.prepare_insert(target, fields);
-            for (int row = 1; source.reader.next(); ++row) {
-                const QVariantList values = further_values ? source.row() + further_values() : source.row();
+            for (int row = 1; source.next(); ++row) {
+                const QVariantList values =
+                    further_values ? source.fitted_row() + further_values() : source.fitted_row();
                 try {
                     insert.run(values);
                 } catch (const Failure& failure) {
@@ -126,7 +113,7 @@ private:
         for (const FieldRef& field : items)
             fields << field.name;
 
-        const OldCfpItems old_items(source.reader);
+        const OldCfpItems old_items(source);
         add_rows(step, source, step.table, fields, [&] {
             old_items.read(record);
             QVariantList values;
@@ -138,16 +125,16 @@ private:
 
     void set_bookmarks(const ConversionStep& step, Source& source)
     {
-        while (source.reader.next()) {
-            if (const QVariantList row = source.row(); row[2].toBool())
+        while (source.next()) {
+            if (const QVariantList row = source.fitted_row(); row[2].toBool())
                 db_.update(step.table, {{"book_desc", row[1]}, {"bookmark", true}}, "order_num = ?", {row[0]});
         }
     }
 
     void replace_setup(const ConversionStep& step, Source& source)
     {
-        const bool has_record = source.reader.next();
-        const double number = has_record ? source.reader.value(source.reader.field("insp_id")).toDouble() : 0;
+        const bool has_record = source.next();
+        const double number = has_record ? source.value(source.field("insp_id")).toDouble() : 0;
         const QString& password = settings_.initial_password;
         Values values = {{"insp_id", inspector_id(qRound64(number))},
                          {"backedup", true},
@@ -155,7 +142,7 @@ private:
                          {"new_install", true},
                          {"pdf_dir", settings_.converted_pdf_dir},
                          {"pass", password.isEmpty() ? load_setup(db_).pass : password_digest(password)}};
-        const QVariantList row = has_record ? source.row() : QVariantList();
+        const QVariantList row = has_record ? source.fitted_row() : QVariantList();
         for (qsizetype index = 1; index < row.size(); ++index)
             values.emplace_back(step.fields[index], row[index]);
 
@@ -182,8 +169,8 @@ private:
         db_.execute("DELETE FROM rept_num");
         Query insert = db_.prepare_insert("rept_num", {"rptnumber", "type"});
         qsizetype count = 0;
-        for (; source.reader.next(); ++count)
-            insert.run(source.row());
+        for (; source.next(); ++count)
+            insert.run(source.fitted_row());
         for (; count < fresh.size(); ++count)
             insert.run({fresh[count], QString()});
     }
@@ -204,7 +191,7 @@ void copy_old_database(Database& db, const QString& old_folder, const Settings& 
     for (const ConversionStep& step : steps) {
         const Source checked(old_folder, step);
         if (step.kind == StepKind::cfp_records)
-            const OldCfpItems checked_items(checked.reader);
+            const OldCfpItems checked_items(checked);
     }
 
     Copier copier(db, old_folder, settings, today, status);

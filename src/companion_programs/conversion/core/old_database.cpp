@@ -91,10 +91,15 @@ std::vector<OldCfpItem> old_cfp_items()
     return items;
 }
 
-DbfReader open_old_table(const QString& folder, const QString& table)
+QString old_table_path(const QString& folder, const QString& table)
 {
     const QString file = table + ".dbf";
-    return DbfReader(find_entry(path_below(folder, {"tables"}), file).value_or(path_below(folder, {file})));
+    return find_entry(path_below(folder, {"tables"}), file).value_or(path_below(folder, {file}));
+}
+
+DbfReader open_old_table(const QString& folder, const QString& table)
+{
+    return DbfReader(old_table_path(folder, table));
 }
 
 bool is_convertible_build(const QString& folder)

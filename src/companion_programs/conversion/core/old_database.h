@@ -35,7 +35,9 @@ struct OldCfpItem {
 
 std::vector<OldCfpItem> old_cfp_items();
 
-/// Opens a table that lies in `folder` or in `tables` below it. Throws a Failure that names it.
+/// A table lies in `folder` or in `tables` below it.
+QString old_table_path(const QString& folder, const QString& table);
+/// Throws a Failure that names the table.
 DbfReader open_old_table(const QString& folder, const QString& table);
 /// Whether the database in `folder` is of the one build that can be converted. Throws Failure if there is none.
 bool is_convertible_build(const QString& folder);

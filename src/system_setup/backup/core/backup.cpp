@@ -12,7 +12,6 @@
 namespace korvane {
 namespace {
 
-constexpr char program_version[] = "1.0.18";
 constexpr int pages_per_step = 1024;
 
 /// A progress that fills the percentages `from` to `to` of `whole`.
@@ -82,7 +81,7 @@ void back_up(Installation& site, const QString& folder, const Progress& progress
 
     Setup reported = site.setup();
     reported.backup_dir = folder;
-    write_system_information(site, program_version, reported);
+    write_system_information(site, utilities_version, reported);
 
     remove_unfinished_copies(folder);
     AtomicFile copy(site.disk(), path_below(folder, {Database::file_name}));

@@ -1,5 +1,7 @@
 #include "system_setup/setup/ui/setup_screen.h"
 
+#include "system_setup/exchange/data_sets/ui/import_export_page.h"
+#include "system_setup/exchange/transfer/ui/file_transfer_page.h"
 #include "system_setup/setup/ui/counties_page.h"
 #include "system_setup/setup/ui/rur_info_page.h"
 #include "system_setup/setup/ui/system_options_page.h"
@@ -16,6 +18,8 @@ SetupScreen::SetupScreen(Installation& site)
     add_page<UserProfilePage>("&User Profile", "person");
     add_page<SystemOptionsPage>("System &Options", "settings");
     add_page<CountiesPage>("Count&ies", "map");
+    add_page<ImportExportPage>("Import/E&xport", "database");
+    add_page<FileTransferPage>("&File Transfer", "transfer");
     add_page<SystemProfilePage>("System &Profile", "folder");
     add_page<RurInfoPage>("&RUR Info", "document", "RUR Info:");
 

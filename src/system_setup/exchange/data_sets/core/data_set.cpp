@@ -1,0 +1,41 @@
+#include "system_setup/exchange/data_sets/core/data_set.h"
+
+#include "platform/paths.h"
+
+namespace korvane {
+
+QString exp_type(SetType type)
+{
+    return QString::number(int(type));
+}
+
+QString set_file(const QString& folder, const QString& table)
+{
+    return path_below(folder, {table + ".dbf"});
+}
+
+QStringList directory_tables()
+{
+    return {"licenz", "nonlicenz", "l_type", "subfacility", "local_cat", "address2", "estab_info"};
+}
+
+QStringList dependent_tables(const Kind& kind)
+{
+    QStringList names = {kind.order_table};
+    if (kind.is(KindId::food))
+        names << "foodtemp"
+              << "food_san";
+    if (kind.is(KindId::pool))
+        names << "swpldata";
+    return names;
+}
+
+QStringList inspection_tables()
+{
+    QStringList names;
+    for (const Kind& kind : kinds())
+        names << kind.header_table << dependent_tables(kind);
+    return names << cfp_table;
+}
+
+} // namespace korvane

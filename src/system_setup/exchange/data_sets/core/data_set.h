@@ -1,0 +1,28 @@
+#pragma once
+
+#include "records/kind.h"
+
+// A data set carries records from one installation to another: a folder with a DBF file for each table, beside a
+// marker file that names the kind of set.
+
+namespace korvane {
+
+/// The values are those of the marker's `exp_type`.
+enum class SetType { directories = 1, full = 2 };
+
+inline constexpr char marker_table[] = "file_check";
+inline constexpr char marker_field[] = "exp_type";
+inline constexpr char cfp_table[] = "fei_report";
+
+QString exp_type(SetType type);
+/// Where the set in `folder` has the file of a table.
+QString set_file(const QString& folder, const QString& table);
+
+/// The two directories and their child tables.
+QStringList directory_tables();
+/// The tables whose rows belong to a report of this kind: orders, readings and pool rows, but not the CFP forms.
+QStringList dependent_tables(const Kind& kind);
+/// The headers and dependent tables of all kinds, and the CFP forms.
+QStringList inspection_tables();
+
+} // namespace korvane

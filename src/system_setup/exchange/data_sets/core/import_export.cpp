@@ -1,0 +1,121 @@
+#include "system_setup/exchange/data_sets/core/import_export.h"
+
+#include "formats/dbf_reader.h"
+#include "system_setup/exchange/data_sets/core/set_writer.h"
+#include "system_setup/exchange/wait_notice.h"
+
+namespace korvane {
+namespace {
+
+bool has_unsent_reports(Database& db)
+{
+    return std::ranges::any_of(kinds(), [&](const Kind& kind) {
+        return db.exists("SELECT 1 FROM " + kind.header_table + " WHERE NOT trans");
+    });
+}
+
+void ask_and_export(Installation& site, SetType type, const QString& question, const QString& wait_text)
+{
+    Prompts& user = site.prompts();
+    if (!user.confirm({question, "Export Files"}))
+        return;
+    const auto folder = user.folder("Destination Folder", site.folder());
+    if (!folder)
+        return user.notice("Action Canceled...");
+
+    write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress());
+    user.notice("Files exported successfully...");
+}
+
+struct Import {
+    QString question;
+    SetType type = SetType::full;
+    QString folder_title = "File(s) Location";
+    QString missing =
+        "All necessary files are not on the selected drive, please re-run the EXPORT RECORDS routine.....";
+    QString done = "Import Successful...ALL DONE!!";
+    Afterwards afterwards = Afterwards::close;
+};
+
+Import import_of(ImportScope scope)
+{
+    if (scope == ImportScope::all)
+        return {"Are you sure you want to import all inspection information and related directory information from "
+                "disk?"};
+    if (scope == ImportScope::inspections)
+        return {"Are you sure you want to import all inspection information from disk?"};
+    return {
+        .question = "Are you sure you want to import all License and Non-License information from hard disk?",
+        .type = SetType::directories,
+        .folder_title = {},
+        .missing = "All necessary files are not on the designated drive, please re-run the EXPORT RECORDS routine.....",
+        .done = "Now copying records...ALL DONE!!",
+        .afterwards = Afterwards::stay,
+    };
+}
+
+std::optional<QString> first_missing_file(const QString& folder, ImportScope scope)
+{
+    for (const QString& name : imported_tables(scope) + QStringList{marker_table}) {
+        if (!QFile::exists(set_file(folder, name)))
+            return name + ".dbf";
+    }
+    return std::nullopt;
+}
+
+bool is_set_of_type(const QString& folder, SetType type)
+{
+    DbfReader marker(set_file(folder, marker_table));
+    return marker.next() && marker.value(marker.field(marker_field)).toString() == exp_type(type);
+}
+
+} // namespace
+
+Afterwards export_county_records(Installation& site)
+{
+    if (site.setup().is_state() && has_unsent_reports(site.db())) {
+        site.prompts().message("Korvane detected records that have not been transfered to the central database. Please "
+                               "run the File Transfer tool before exporting records.",
+                               "Data Export", Severity::critical);
+        return Afterwards::stay;
+    }
+    ask_and_export(site, SetType::full, "Are you sure you want to export all marked county records to disk?",
+                   "Now exporting files... Please wait...");
+    return Afterwards::close;
+}
+
+Afterwards export_directories(Installation& site)
+{
+    ask_and_export(site, SetType::directories,
+                   "Are you sure you want to export all License and Non-License information to hard disk?",
+                   "Now exporting files... Please Wait...");
+    return Afterwards::close;
+}
+
+Afterwards import_records(Installation& site, ImportScope scope)
+{
+    Prompts& user = site.prompts();
+    const Import chosen = import_of(scope);
+    if (!user.confirm({chosen.question, "Import Files"}))
+        return Afterwards::stay;
+
+    const auto folder = user.folder(chosen.folder_title, site.folder());
+    if (!folder) {
+        user.notice(chosen.missing);
+        return Afterwards::stay;
+    }
+    if (const auto file = first_missing_file(*folder, scope)) {
+        user.notice(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file));
+        return Afterwards::stay;
+    }
+    if (!is_set_of_type(*folder, chosen.type)) {
+        user.message("Incorrect File Set", "Importing Error", Severity::critical);
+        return Afterwards::close;
+    }
+
+    merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress());
+    user.notice(chosen.done);
+    return chosen.afterwards;
+}
+
+} // namespace korvane

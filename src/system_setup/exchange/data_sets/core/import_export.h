@@ -1,0 +1,17 @@
+#pragma once
+
+#include "records/installation.h"
+#include "system_setup/exchange/data_sets/core/set_merge.h"
+
+// The exports and imports as the user meets them, from the first question to the last notice.
+
+namespace korvane {
+
+/// What becomes of System Setup afterwards.
+enum class Afterwards { stay, close };
+
+Afterwards export_county_records(Installation& site);
+Afterwards export_directories(Installation& site);
+Afterwards import_records(Installation& site, ImportScope scope);
+
+} // namespace korvane

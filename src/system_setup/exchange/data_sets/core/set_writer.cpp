@@ -1,0 +1,99 @@
+#include "system_setup/exchange/data_sets/core/set_writer.h"
+
+#include "platform/failure.h"
+#include "records/table_files.h"
+
+#include <list>
+
+namespace korvane {
+namespace {
+
+constexpr char in_marked_county[] = "cnty_code IN (SELECT cnty_code FROM fblcnty WHERE sel_exp)";
+
+/// The rows of one file: those that meet the first condition, then those of the rest that meet the second, and so on.
+struct Content {
+    QString table;
+    QStringList conditions;
+    QString order = "rowid";
+};
+
+/// The rows of licensed establishments of the marked counties, then those of non-licensed ones.
+QStringList by_establishment(const QString& name)
+{
+    const QString number = table(name).find("e_num") ? "e_num" : "estab";
+    const QString condition = number + " IN (SELECT estab FROM %1 WHERE " + in_marked_county + ')';
+    return {condition.arg("licenz"), condition.arg("nonlicenz")};
+}
+
+/// A report takes its rows along, wherever its establishment is now.
+Content rows_of_reports(const QString& name, const Kind& kind)
+{
+    return {name, by_establishment(name) << QString("rptnumber IN (SELECT rptnumber FROM %1 WHERE %2)")
+                                                .arg(kind.header_table, in_marked_county)};
+}
+
+std::vector<Content> full_contents()
+{
+    const QString category = QString(in_marked_county) + " AND estab IN (SELECT estab FROM %1)";
+    std::vector<Content> contents = {
+        {"licenz", {in_marked_county}},
+        {"nonlicenz", {in_marked_county}},
+        {"l_type", {category.arg("licenz"), category.arg("nonlicenz")}},
+    };
+    for (const char* name : {"subfacility", "local_cat", "address2", "estab_info"})
+        contents.push_back({name, by_establishment(name)});
+    for (const Kind& kind : kinds()) {
+        for (const QString& name : dependent_tables(kind))
+            contents.push_back(rows_of_reports(name, kind));
+        contents.push_back({kind.header_table, {in_marked_county}});
+    }
+    contents.push_back(rows_of_reports(cfp_table, kind(KindId::food)));
+    return contents;
+}
+
+std::vector<Content> directory_contents()
+{
+    std::vector<Content> contents;
+    for (const QString& name : directory_tables())
+        contents.push_back({name, {"1"}, "estab, rowid"});
+    return contents;
+}
+
+void write_rows(Database& db, const Content& content, DbfWriter& file, const Progress& progress)
+{
+    const QString columns = column_list(table(content.table).field_names());
+    QString not_yet_written;
+    for (const QString& condition : content.conditions) {
+        add_rows(file,
+                 db.query(QString("SELECT %1 FROM %2 NOT INDEXED WHERE %3(%4) ORDER BY %5")
+                              .arg(columns, content.table, not_yet_written, condition, content.order)),
+                 progress);
+        not_yet_written += QString("NOT (%1) AND ").arg(condition);
+    }
+    file.finish();
+}
+
+} // namespace
+
+void write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
+{
+    std::list<DbfWriter> files;
+    for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
+        files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(table(content.table)),
+                           DbfLevel::own, site.today());
+        write_rows(site.db(), content, files.back(), progress);
+    }
+    const QString marker_path = set_file(folder, marker_table);
+    DbfWriter marker(site.disk(), marker_path, {{marker_field, 'C', 1}}, DbfLevel::own, site.today());
+    marker.add({exp_type(type)});
+    marker.finish();
+
+    // While the folder holds files of two sets it has no marker, so that nobody can import the mixture.
+    if (QFile::exists(marker_path) && !QFile::remove(marker_path))
+        throw Failure(QString("The file %1 cannot be replaced.").arg(marker_path));
+    for (DbfWriter& file : files)
+        file.commit();
+    marker.commit();
+}
+
+} // namespace korvane

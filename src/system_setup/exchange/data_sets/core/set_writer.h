@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/progress.h"
+#include "records/installation.h"
+#include "system_setup/exchange/data_sets/core/data_set.h"
+
+namespace korvane {
+
+/// Writes a set into `folder`: the whole directories, or everything of the counties marked for export. An earlier set
+/// is touched only when all new files are whole. Throws Failure.
+void write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress = no_progress);
+
+} // namespace korvane

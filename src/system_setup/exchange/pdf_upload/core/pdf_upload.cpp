@@ -1,0 +1,126 @@
+#include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
+
+#include "platform/failure.h"
+#include "platform/paths.h"
+#include "records/archive_path.h"
+#include "system_setup/exchange/wait_notice.h"
+
+#include <QDir>
+#include <QSet>
+
+namespace korvane {
+namespace {
+
+/// A temporary table lasts just as long as the program has the database open.
+constexpr char create_count_table[] = "CREATE TEMP TABLE IF NOT EXISTS pdf_uploads (stringzpdfcount INTEGER)";
+
+/// Empty if there is none.
+QString pdf_folder_trouble(const Setup& setup)
+{
+    if (setup.pdf_dir.trimmed().isEmpty())
+        return "You must specify a PDF storage directory in the System Setup before exporting.";
+    if (setup.pdf_updir.trimmed().isEmpty())
+        return "You must specify a PDF upload directory in the System Setup before exporting.";
+    if (!folder_exists(setup.pdf_dir))
+        return "PDF storage directory is not available.";
+    if (!folder_exists(setup.pdf_updir))
+        return "PDF upload directory is not available.";
+    return {};
+}
+
+struct Locality {
+    QString county, city;
+
+    KORVANE_FIELDS(county, city)
+};
+
+std::vector<Locality> directory_localities(Database& db)
+{
+    return db.all<Locality>("SELECT cnty_name AS county, city"
+                            " FROM (SELECT cnty_code, city FROM licenz UNION SELECT cnty_code, city FROM nonlicenz)"
+                            " LEFT JOIN fblcnty USING (cnty_code)");
+}
+
+QStringList pdf_names(const QString& folder)
+{
+    return QDir(folder).entryList({"*.pdf"}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+struct Outcome {
+    int copied = 0;
+    QStringList failures;
+};
+
+void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome& outcome, const Progress& progress)
+{
+    QSet<QString> present;
+    for (const QString& name : pdf_names(to))
+        present << name.toCaseFolded();
+
+    const QStringList names = pdf_names(from);
+    for (qint64 done = 0; const QString& name : names) {
+        progress(done++, names.size());
+        if (present.contains(name.toCaseFolded()))
+            continue;
+        try {
+            make_folder(to);
+            copy_file(disk, QDir(from).filePath(name), QDir(to).filePath(name));
+            present << name.toCaseFolded();
+            ++outcome.copied;
+        } catch (const Failure& failure) {
+            outcome.failures << failure.text();
+        }
+    }
+}
+
+Outcome copy_archive(Installation& site, const Progress& progress)
+{
+    const Setup setup = site.setup();
+    Outcome outcome;
+    QSet<QString> visited;
+    for (const auto& [county, city] : directory_localities(site.db())) {
+        const QString from = archive_folder(setup.pdf_dir, county, city);
+        if (visited.contains(from) || !folder_exists(from))
+            continue;
+        visited << from;
+        if (QDir(from).isReadable())
+            copy_new_files(site.disk(), from, archive_folder(setup.pdf_updir, county, city), outcome, progress);
+        else
+            outcome.failures << QString("The folder %1 cannot be read.").arg(from);
+    }
+    return outcome;
+}
+
+} // namespace
+
+bool may_export_pdf_files(Installation& site)
+{
+    const QString title = "Export PDF Files";
+    if (const QString trouble = pdf_folder_trouble(site.setup()); !trouble.isEmpty()) {
+        site.prompts().message(trouble, title, Severity::warning);
+        return false;
+    }
+    return site.prompts().confirm({"Do you want to export your PDF files to the designated location?", title});
+}
+
+void pdf_upload(Installation& site)
+{
+    Prompts& user = site.prompts();
+    const Outcome outcome = copy_archive(site, WaitNotice(user, "Uploading PDF Files... Please Wait...").progress());
+    site.db().execute(create_count_table);
+    site.db().insert("pdf_uploads", {{"stringzpdfcount", outcome.copied}});
+
+    QString text = QString::number(outcome.copied) + " PDF File(s) successfully uploaded.";
+    if (!outcome.failures.isEmpty())
+        text += QString("\n\n%1 could not be uploaded and will be tried again next time. %2")
+                    .arg(QString::number(outcome.failures.size()), outcome.failures.first());
+    user.message(text, "PDF File Upload", outcome.failures.isEmpty() ? Severity::information : Severity::warning);
+}
+
+int latest_pdf_count(Database& db)
+{
+    db.execute(create_count_table);
+    return db.value<int>("SELECT stringzpdfcount FROM pdf_uploads ORDER BY rowid DESC");
+}
+
+} // namespace korvane

@@ -1,0 +1,96 @@
+#include "system_setup/exchange/transfer/core/file_transfer.h"
+
+#include "platform/failure.h"
+#include "platform/paths.h"
+#include "records/system_information.h"
+#include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
+#include "system_setup/exchange/transfer/core/incoming_files.h"
+#include "system_setup/exchange/transfer/core/outgoing_files.h"
+#include "system_setup/exchange/transfer/core/outgoing_rows.h"
+#include "system_setup/exchange/transfer/core/transfer_log.h"
+#include "system_setup/exchange/wait_notice.h"
+
+namespace korvane {
+namespace {
+
+constexpr char title[] = "System Transfer";
+
+Reload exchange_files(Installation& site, const Progress& progress)
+{
+    Database& db = site.db();
+    const QString upload = site.setup().upload;
+    check_incoming_files(upload, progress);
+
+    Reload reload{};
+    db.transaction([&] {
+        gather_outgoing_rows(db);
+        OutgoingFiles files(site, progress);
+        mark_as_sent(db);
+        reload = reload_from_incoming_files(db, upload, progress);
+        update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
+        // Last, but before the commit: nothing counts as sent that is not in the files.
+        files.commit();
+    });
+    return reload;
+}
+
+void tell_of_kept_directory(Prompts& user, Reload reload)
+{
+    const QString reason = reload == Reload::no_working_county
+                               ? "No working county is selected"
+                               : "The central office sent no licenses for your working counties";
+    user.message("Your records were sent. " + reason +
+                     ", so the license directory was kept as it is. Check the Counties page of the System Setup.",
+                 title, Severity::warning);
+}
+
+} // namespace
+
+bool is_connected(const Setup& setup)
+{
+    return folder_exists(setup.upload) && folder_exists(setup.download);
+}
+
+void file_transfer(Installation& site)
+{
+    Prompts& user = site.prompts();
+    if (!site.setup().is_state() ||
+        !user.confirm({"Are you SURE you want to download/upload system files? This feature is for State versions of "
+                       "the software only.",
+                       title, Buttons::ok_cancel, Severity::warning}))
+        return;
+    if (!is_connected(site.setup()))
+        throw Failure("The upload or download directory is no longer available.");
+
+    const int pdf_count = latest_pdf_count(site.db());
+    const Reload reload = exchange_files(site, WaitNotice(user, "Transmitting records...PLEASE WAIT!!").progress());
+    if (!append_to_transfer_log(site, pdf_count))
+        user.notice("The network transfer log is not available. The transfer is not affected.");
+    if (reload != Reload::done)
+        tell_of_kept_directory(user, reload);
+    user.message(
+        "Download Completed. Remember to do a \"Database Backup\" from the \"File\" menu to save your database.", {});
+}
+
+void run_transfer_sequence(Installation& site, const QString& program_version)
+{
+    Prompts& user = site.prompts();
+    if (may_export_pdf_files(site)) {
+        pdf_upload(site);
+        user.notice("PDF export completed...");
+    }
+    try {
+        file_transfer(site);
+    } catch (const Failure& failure) {
+        user.message(failure.text() + "\n\nThe transfer was not completed and your database is unchanged. The next "
+                                      "transfer will send your records.",
+                     title, Severity::critical);
+    }
+    try {
+        write_system_information(site, program_version, site.setup());
+    } catch (const Failure& failure) {
+        user.message(failure.text(), title, Severity::warning);
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,109 @@
+#include "system_setup/exchange/transfer/core/outgoing_files.h"
+
+#include "platform/paths.h"
+
+#include <QSet>
+
+namespace korvane {
+namespace {
+
+/// The reports that a work table is about to send. A transfer that failed after it had put some files in place has
+/// left rows of these there. The new rows replace them, so that no report arrives twice.
+class OutgoingReports {
+public:
+    OutgoingReports(Database& db, const Table& work_table)
+    {
+        // A number alone does not name a report: it can come again after a reset. A licence is no report, and is
+        // sent as often as it is marked.
+        const QStringList key = work_table.name == u"rp_tmp"    ? QStringList{"rptnumber", "ord_type", "estab", "date"}
+                                : work_table.name == u"cfptemp" ? QStringList{"rptnumber", "estab", "insp_date"}
+                                                                : QStringList();
+        if (key.isEmpty())
+            return;
+        for (const QString& field : key)
+            places_.push_back(work_table.field_names().indexOf(field));
+        for (Query rows = db.query("SELECT " + column_list(key) + " FROM " + work_table.name); rows.next();)
+            keys_ << QVariant(rows.values()).toStringList();
+    }
+
+    bool include(const QVariantList& row) const
+    {
+        QStringList key;
+        for (const qsizetype place : places_)
+            key << row[place].toString();
+        return keys_.contains(key);
+    }
+
+private:
+    std::vector<qsizetype> places_;
+    QSet<QStringList> keys_;
+};
+
+} // namespace
+
+OutgoingFiles::OutgoingFiles(Installation& site, const Progress& progress)
+    : site_(site), setup_(site.setup()), progress_(progress)
+{
+    write_newest_first("RP_TMP", table("rp_tmp"));
+    write_newest_first("LICTMP", table("lctemp"));
+    if (site_.db().exists("SELECT 1 FROM cfptemp") || !QFile::exists(path("CFPTMP")))
+        write_cfp_forms("CFPTMP", DbfLevel::own);
+    write_cfp_forms("CFP", DbfLevel::v2);
+    for (DbfWriter& file : files_)
+        file.finish();
+}
+
+void OutgoingFiles::commit()
+{
+    for (DbfWriter& file : files_)
+        file.commit();
+}
+
+QString OutgoingFiles::path(const QString& prefix) const
+{
+    return path_below(setup_.download, {prefix + setup_.swcopy.trimmed() + ".DBF"});
+}
+
+DbfWriter& OutgoingFiles::start(const QString& prefix, const Table& layout, DbfLevel level)
+{
+    return files_.emplace_back(site_.disk(), path(prefix), dbf_fields(layout), level, site_.today());
+}
+
+/// Leaves the work table with all the rows of the file.
+void OutgoingFiles::write_newest_first(const QString& prefix, const Table& work_table)
+{
+    Query insert = site_.db().prepare_insert(work_table.name, work_table.field_names());
+    for_each_earlier_row(prefix, work_table, [&](const QVariantList& row) { insert.run(row); });
+    add_work_rows(start(prefix, work_table, DbfLevel::v2), work_table);
+}
+
+/// Both CFP files continue CFPTMP, oldest first.
+void OutgoingFiles::write_cfp_forms(const QString& prefix, DbfLevel level)
+{
+    const Table& cfptemp = table("cfptemp");
+    DbfWriter& file = start(prefix, cfptemp, level);
+    for_each_earlier_row("CFPTMP", cfptemp, [&](const QVariantList& row) { file.add(row); });
+    add_work_rows(file, cfptemp);
+}
+
+void OutgoingFiles::add_work_rows(DbfWriter& file, const Table& work_table)
+{
+    const QString sql = "SELECT %1 FROM %2 ORDER BY rowid";
+    add_rows(file, site_.db().query(sql.arg(column_list(work_table.field_names()), work_table.name)), progress_);
+}
+
+void OutgoingFiles::for_each_earlier_row(const QString& prefix, const Table& work_table,
+                                         const std::function<void(const QVariantList&)>& keep)
+{
+    if (!QFile::exists(path(prefix)))
+        return;
+    const OutgoingReports outgoing(site_.db(), work_table);
+    TableReader earlier(path(prefix), work_table, work_table.field_names());
+    for (qint64 done = 1; earlier.next(); ++done) {
+        if (const QVariantList row = earlier.fitted_row(); !outgoing.include(row))
+            keep(row);
+        progress_(done, earlier.count());
+    }
+}
+
+} // namespace korvane

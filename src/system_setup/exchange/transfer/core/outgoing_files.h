@@ -1,0 +1,35 @@
+#pragma once
+
+#include "records/installation.h"
+#include "records/table_files.h"
+
+#include <list>
+
+namespace korvane {
+
+/// The four files of the download folder that the central office collects. They only grow: each is written anew with
+/// the rows of its work table and those it held before. Everything here throws a Failure that names the file.
+class OutgoingFiles {
+public:
+    /// Writes the files whole, under temporary names. An earlier file that cannot be read is never written over.
+    OutgoingFiles(Installation& site, const Progress& progress);
+
+    /// Puts them in the place of the earlier ones.
+    void commit();
+
+private:
+    QString path(const QString& prefix) const;
+    DbfWriter& start(const QString& prefix, const Table& layout, DbfLevel level);
+    void write_newest_first(const QString& prefix, const Table& work_table);
+    void write_cfp_forms(const QString& prefix, DbfLevel level);
+    void add_work_rows(DbfWriter& file, const Table& work_table);
+    void for_each_earlier_row(const QString& prefix, const Table& work_table,
+                              const std::function<void(const QVariantList&)>& keep);
+
+    Installation& site_;
+    Setup setup_;
+    Progress progress_;
+    std::list<DbfWriter> files_;
+};
+
+} // namespace korvane

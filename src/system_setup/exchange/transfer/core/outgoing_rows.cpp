@@ -1,0 +1,94 @@
+#include "system_setup/exchange/transfer/core/outgoing_rows.h"
+
+#include "formats/dbf_field.h"
+#include "records/kind.h"
+#include "records/table_files.h"
+
+namespace korvane {
+namespace {
+
+/// The fields of `rp_tmp` with their SQL over the header `h` and the order `o`. Those not named stay blank.
+std::vector<std::pair<QString, QString>> inspection_row(const Kind& kind)
+{
+    std::vector<std::pair<QString, QString>> row = {
+        {"estab", "coalesce(o.e_num, h.licennum)"},
+        {"hazard", "coalesce((SELECT hazard FROM licenz WHERE estab = h.licennum ORDER BY rowid), '')"},
+        {"insp", "rtrim(substr(h.rptnumber, 1, 4))"},
+        {"oper", "h.oper_id"},
+        {"date", "h.inspdate"},
+        {"time", "h.time"},
+        {"type", "h.insptype"},
+        {"order_num", "coalesce(o.order_num, 'AAAA')"},
+        {"ord_type", u'\'' + kind.transfer_letter + u'\''},
+        {"ord_code", "coalesce(o.ord_code, '1')"},
+        {"clrdate", "o.clrdate"},
+        {"rptnumber", "h.rptnumber"},
+        {"followup", "h.insptype = '2'"},
+        {"announced", "h.announced_insp"},
+    };
+    const auto add_count = [&](const QString& field, const QString& header_field) {
+        row.emplace_back(field, "iif(o.rowid IS NULL, 0, h." + header_field + ')');
+    };
+    if (kind.is(KindId::food)) {
+        row.emplace_back("tier", "coalesce(o.tier, '')");
+        for (const char* count : {"tier1", "tier2", "tiernon"})
+            add_count(count, count);
+    } else if (kind.is(KindId::lodging)) {
+        add_count("score", "score");
+        add_count("num_ncrit", "score");
+    } else {
+        add_count("num_ncrit", "violat");
+    }
+    return row;
+}
+
+void gather_reports(Database& db, const Kind& kind)
+{
+    QStringList fields, values;
+    for (const auto& [field, value] : inspection_row(kind)) {
+        fields << field;
+        values << value;
+    }
+    db.execute(QString("INSERT INTO rp_tmp (%1) SELECT %2 FROM %3 h LEFT JOIN %4 o ON o.rptnumber = h.rptnumber"
+                       " WHERE NOT h.trans ORDER BY h.rowid, o.rowid")
+                   .arg(column_list(fields), values.join(", "), kind.header_table, kind.order_table));
+}
+
+/// The work table's field names are those of `source`, cut as in a file.
+void gather_copies(Database& db, const QString& work_table, const QString& source, const QString& where)
+{
+    QHash<QString, QString> uncut;
+    for (const Field& field : table(source).fields)
+        uncut.insert(dbf_name(field.name), field.name);
+
+    const QStringList fields = table(work_table).field_names();
+    QStringList source_fields;
+    for (const QString& field : fields)
+        source_fields << uncut.value(dbf_name(field));
+    db.execute(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY rowid")
+                   .arg(work_table, column_list(fields), column_list(source_fields), source, where));
+}
+
+} // namespace
+
+void gather_outgoing_rows(Database& db)
+{
+    for (const QString work_table : {"rp_tmp", "lctemp", "cfptemp"})
+        db.execute("DELETE FROM " + work_table);
+    for (const Kind& kind : kinds())
+        gather_reports(db, kind);
+    gather_copies(db, "lctemp", "licenz", "changed");
+    gather_copies(db, "cfptemp", "fei_report", "NOT trans");
+}
+
+void mark_as_sent(Database& db)
+{
+    for (const Kind& kind : kinds()) {
+        db.update(kind.order_table, {{"trans", true}}, "NOT trans");
+        db.update(kind.header_table, {{"trans", true}}, "NOT trans");
+    }
+    db.update("licenz", {{"changed", false}}, "changed");
+    db.update("fei_report", {{"trans", true}}, "NOT trans");
+}
+
+} // namespace korvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "database/database.h"
+
+namespace korvane {
+
+/// Fills the work tables anew with what the central office has not got yet: `rp_tmp` with the reports, a row for each
+/// order, `lctemp` with the changed licences and `cfptemp` with the CFP forms.
+void gather_outgoing_rows(Database& db);
+/// Marks all that as sent. Belongs in the same transaction as the gathering.
+void mark_as_sent(Database& db);
+
+} // namespace korvane

@@ -1,0 +1,259 @@
+#include "exchange_tools.h"
+#include "new_installation/sample.h"
+#include "platform/paths.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+#include "system_setup/exchange/data_sets/core/set_merge.h"
+#include "system_setup/exchange/data_sets/core/set_writer.h"
+#include "system_setup/setup/ui/setup_screen.h"
+#include "widgets/rows_view.h"
+
+#include <QTabWidget>
+
+namespace korvane::test {
+namespace {
+
+struct DataSets : testing::Test {
+    DataSets()
+    {
+        make_folder(folder);
+        site.db().execute("UPDATE fblcnty SET sel_exp = 1");
+    }
+
+    void write(SetType type = SetType::full) { write_data_set(site, type, folder); }
+    void merge(ImportScope scope = ImportScope::all) { merge_data_set(other.db(), folder, scope); }
+    static QStringList records(TestInstallation& of) { return contents(of.db(), imported_tables(ImportScope::all)); }
+
+    QWidget& open(const QString& tab)
+    {
+        show(screen.emplace(site));
+        QObject::connect(&*screen, &Screen::finished, [this] { closed = true; });
+        closed = false;
+        click(*screen, "Import/Export");
+        open_tab(*screen, tab);
+        return *screen;
+    }
+
+    TestInstallation site, other;
+    QString folder = site.root.filePath("the inspector's set");
+    std::optional<SetupScreen> screen;
+    bool closed = false;
+};
+
+TEST_F(DataSets, AnExportGivesTheSameRowsElsewhereHoweverOftenItIsImported)
+{
+    add_sample_records(site.db(), 30, site.today());
+    QByteArray photo;
+    for (int byte = 0; byte < 70'000; ++byte)
+        photo += char(byte % 256);
+    site.db().update("estab_info", {{"photo_2", photo + "  \x1a"}, {"print", true}}, "rowid = 1");
+    site.db().update("swpldata", {{"photo_1", picture_bytes()}, {"lg_staff", true}}, "rowid = 1");
+    site.db().execute("UPDATE foodinsp SET closure = 3, review = 1, comment = ' Café' || char(10) || 'closed '");
+    site.db().execute("UPDATE food_det SET cbo = 1");
+    for (int twin = 0; twin < 2; ++twin)
+        site.db().insert("lodg_det", Order{.rptnumber = "NO-HEADER", .e_num = "0010001", .order_num = "1"});
+
+    write();
+    EXPECT_EQ(file_names(folder, "*.dbf").size(), 22);
+    for (int round = 0; round < 2; ++round) {
+        merge();
+        EXPECT_TRUE(records(other) == records(site)) << round;
+    }
+
+    EXPECT_EQ(peer_rows(folder + "/file_check.dbf", "exp_type"), QStringList{"2"});
+    EXPECT_EQ(peer_rows(folder + "/subfacility.dbf", "estab desc facility_i master_id"),
+              lines(site.db(), "SELECT estab, desc, facility_id, master_id FROM subfacility"));
+    EXPECT_EQ(peer_rows(folder + "/youth_det.dbf", "rptnumber inspdate ord_desc").first(),
+              lines(site.db(), "SELECT rptnumber, inspdate, ord_desc FROM youth_det").first());
+}
+
+TEST_F(DataSets, AFullSetFollowsTheMarkedCountiesAndKeepsEachReportWhole)
+{
+    const Establishment stand = site.add_non_licensed(), here = site.add_licensed(), moved = site.add_licensed(),
+                        away = site.add_licensed({.cnty_code = "02"});
+    for (const Establishment& e : {stand, here, moved, away}) {
+        const QString number = site.add_report(KindId::food, e, {}, {{.order_num = "1"}}).rptnumber;
+        site.db().insert("foodtemp", Reading{.rptnumber = number, .e_num = e.estab});
+        site.db().insert("fei_report", CfpRecord{.rptnumber = number, .estab = e.estab});
+    }
+    site.db().update("licenz", {{"cnty_code", "02"}}, "estab = ?", {moved.estab});
+    site.db().execute("UPDATE fblcnty SET sel_exp = cnty_code = '01'");
+    write();
+
+    const QStringList with_reports = {here.estab, stand.estab, moved.estab};
+    EXPECT_EQ(peer_rows(folder + "/licenz.dbf", "estab"), QStringList{here.estab});
+    EXPECT_EQ(peer_rows(folder + "/local_cat.dbf", "estab"), QStringList({here.estab, stand.estab}));
+    EXPECT_EQ(peer_rows(folder + "/l_type.dbf", "estab"), QStringList({here.estab, moved.estab, stand.estab}));
+    EXPECT_EQ(peer_rows(folder + "/foodinsp.dbf", "licennum"), QStringList({stand.estab, here.estab, moved.estab}));
+    EXPECT_EQ(peer_rows(folder + "/food_det.dbf", "e_num"), with_reports);
+    EXPECT_EQ(peer_rows(folder + "/foodtemp.dbf", "e_num"), with_reports);
+    EXPECT_EQ(peer_rows(folder + "/fei_report.dbf", "estab"), with_reports);
+}
+
+TEST_F(DataSets, AnImportUpdatesEstablishmentsButNoReportThatIsHeld)
+{
+    for (TestInstallation* place : {&site, &other}) {
+        const QString mark = place == &site ? "theirs" : "ours";
+        const Establishment e = place->add_licensed({.name = mark});
+        place->db().update("licenz", {{"report_num", mark}}, "1");
+        place->db().insert("estab_info", EstabInfo{.estab = e.estab, .info = mark});
+        place->db().insert("l_type", LicenceCategory{.estab = e.estab, .category = mark, .cnty_code = "01"});
+        place->db().insert("subfacility", {{"estab", e.estab}, {"facility_id", 1}, {"master_id", 1}, {"desc", mark}});
+        place->add_report(KindId::food, e, {.comment = mark}, {{.comment = mark}});
+    }
+    other.db().update("licenz", {{"cfm_date", QDate(2027, 1, 2)}}, "1");
+    site.db().insert("subfacility", {{"estab", "0000001"}, {"facility_id", 1}, {"master_id", 4}, {"desc", "pool"}});
+    site.db().insert("fei_report", CfpRecord{.rptnumber = "KR14261001", .estab = "0000001"});
+    write();
+    merge();
+
+    Database& db = other.db();
+    EXPECT_EQ(lines(db, "SELECT name, report_num, cfm_date, info FROM licenz, estab_info"),
+              QStringList{"theirs|ours|2027-01-02|ours"});
+    EXPECT_EQ(db.texts("SELECT category FROM l_type ORDER BY rowid"), QStringList({"FBSE", "ours", "theirs"}));
+    EXPECT_EQ(db.texts("SELECT desc FROM subfacility"), QStringList({"theirs", "pool"}));
+    EXPECT_EQ(lines(db, "SELECT h.comment, o.comment FROM foodinsp h, food_det o"), QStringList{"ours|ours"});
+    EXPECT_EQ(other.count("fei_report"), 1);
+}
+
+TEST_F(DataSets, ThePartialImportsKeepToTheirTables)
+{
+    site.add_report(KindId::pool, site.add_licensed({.estab = "0000009"}));
+    site.db().execute("UPDATE licenz SET changed = 1, report_num = 'theirs'");
+    other.add_licensed();
+    other.db().execute("UPDATE licenz SET changed = 1");
+    write();
+    QFile::remove(folder + "/licenz.dbf");
+    merge(ImportScope::inspections);
+    EXPECT_EQ(other.count("swplinsp"), 1);
+    EXPECT_EQ(other.count("l_type"), 1);
+
+    other.db().execute("DELETE FROM swplinsp");
+    site.db().execute("UPDATE fblcnty SET sel_exp = 0");
+    write(SetType::directories);
+    merge(ImportScope::directories);
+    EXPECT_EQ(lines(other.db(), "SELECT estab, changed, report_num FROM licenz"),
+              QStringList({"0000001|false|", "0000009|false|"}));
+    EXPECT_EQ(other.count("swplinsp"), 0);
+}
+
+TEST_F(DataSets, AForeignFileIsReadByFieldNameAndAFaultyOneChangesNothing)
+{
+    site.add_report(KindId::food, site.add_licensed());
+    site.db().insert("fei_report", CfpRecord{.estab = "0000001", .insp_date = {2026, 1, 2}});
+    write();
+    const auto expect_refusal = [&](const QString& file) {
+        try {
+            merge();
+            ADD_FAILURE() << file;
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(failure.text().contains(file)) << failure.text();
+        }
+        EXPECT_EQ(records(other), QStringList()) << file;
+    };
+
+    const QByteArray forms = read_file(folder + "/fei_report.dbf");
+    write_file(site.disk(), folder + "/fei_report.dbf", QByteArray(forms).replace("20260102", "2026XX02"));
+    expect_refusal("fei_report.dbf");
+    write_file(site.disk(), folder + "/fei_report.dbf", forms);
+    peer_table(folder + "/subfacility.dbf", "estab C(7); desc C(100); master_id N(1,0)", "[]");
+    expect_refusal("subfacility.dbf");
+
+    peer_table(folder + "/subfacility.dbf", "master_id N(4,0); colour C(5); desc C(200); facility_i N(4,0); estab C(9)",
+               "[dict(estab='0000001', desc='é' * 150, master_id=4, facility_i=2)]");
+    merge();
+    EXPECT_EQ(lines(other.db(), "SELECT estab, master_id, facility_id, desc FROM subfacility"),
+              QStringList{"0000001|4|2|" + QString(100, u'é')});
+}
+
+TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
+{
+    site.add_licensed();
+    write(SetType::directories);
+    const QStringList files = file_names(folder);
+    const QByteArray earlier = read_file(folder + "/licenz.dbf");
+    site.add_licensed();
+
+    // Each file is flushed, and only then is each renamed.
+    site.failing_disk.fail_after(int(files.size()) - 1);
+    EXPECT_THROW(write(SetType::directories), Failure);
+    EXPECT_EQ(file_names(folder), files);
+    EXPECT_EQ(read_file(folder + "/licenz.dbf"), earlier);
+
+    site.failing_disk.fail_after(int(files.size()) + 3);
+    EXPECT_THROW(write(SetType::directories), Failure);
+    EXPECT_FALSE(QFile::exists(folder + "/file_check.dbf"));
+}
+
+TEST_F(DataSets, AStateAgencyExportsTheCountiesItTicksOnceAllIsSent)
+{
+    site.db().execute("UPDATE fblcnty SET sel_exp = 0");
+    site.add_report(KindId::youth, site.add_licensed({.cnty_code = "02"}));
+    site.add_licensed();
+    QWidget& page = open("Export Directories and Inspections");
+    auto& list = find<RowsView>(page);
+    list.setCurrentIndex(list.model()->index(1, 2));
+    QTest::keyClick(&list, Qt::Key_Space);
+    click(page, "Show Selected");
+    EXPECT_EQ(column_texts(list, "County Code"), QStringList{"02"});
+    open_tab(page, "Import Records");
+    open_tab(page, "Export Directories and Inspections");
+    EXPECT_EQ(list.row_count(), site.count("fblcnty"));
+
+    site.user.expect_message("have not been transfered");
+    click(page, "Export records to disk for...");
+    EXPECT_FALSE(closed);
+
+    site.db().execute("UPDATE youthinsp SET trans = 1");
+    site.user.expect_question("export all marked county records", Answer::yes);
+    site.user.expect_folder(folder);
+    click(page, "Export records to disk for...");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(site.user.notices.last(), "Files exported successfully...");
+    EXPECT_EQ(peer_rows(folder + "/licenz.dbf", "cnty_code"), QStringList{"02"});
+}
+
+TEST_F(DataSets, AnImportChecksTheFilesAndTheKindOfSet)
+{
+    const auto import = [&](const QString& caption) {
+        site.user.expect_question("Are you sure you want to import", Answer::yes);
+        site.user.expect_folder(folder);
+        if (caption.contains("Inspection Records Only"))
+            site.user.expect_message("Incorrect File Set");
+        click(open("Import Records"), caption);
+        return site.user.notices.last();
+    };
+    write();
+    EXPECT_EQ(import("Import All Directories and Inspection Records"), "Import Successful...ALL DONE!!");
+    EXPECT_TRUE(closed);
+
+    site.user.expect_question("export all License and Non-License", Answer::yes);
+    site.user.expect_folder(folder);
+    click(open("Export Directories Only"), "Export Directories To Disk");
+    EXPECT_EQ(import("Import Directories Only"), "Now copying records...ALL DONE!!");
+    EXPECT_FALSE(closed);
+    import("Import Inspection Records Only");
+    EXPECT_TRUE(closed);
+
+    QFile::remove(folder + "/fei_report.dbf");
+    EXPECT_TRUE(import("Import All Directories and Inspection Records").contains("fei_report.dbf is missing"));
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(DataSets, AClickBesideTheTabsNarrowsTheListToTheWorkingCounties)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '03'");
+    auto& tabs = find<QTabWidget>(open("Export Directories and Inspections"));
+    const auto click_beside = [&] { QTest::mouseClick(&tabs, Qt::LeftButton, {}, {tabs.width() - 2, 2}); };
+    click_beside();
+    EXPECT_EQ(column_texts(find<RowsView>(tabs), "County Code"), QStringList{"03"});
+    EXPECT_EQ(site.db().texts("SELECT cnty_code FROM fblcnty WHERE NOT sel_exp"), QStringList{"03"});
+
+    site.db().execute("UPDATE fblcnty SET selected = 0");
+    click_beside();
+    EXPECT_FALSE(tabs.isTabEnabled(0) || tabs.isTabEnabled(1));
+    EXPECT_TRUE(is_enabled(tabs, "Import Directories Only"));
+}
+
+} // namespace
+} // namespace korvane::test

@@ -1,0 +1,350 @@
+#include "exchange_tools.h"
+#include "new_installation/sample.h"
+#include "platform/paths.h"
+#include "support/driving.h"
+#include "support/test_installation.h"
+#include "system_setup/exchange/central_history/core/ktz_central_data_import.h"
+#include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
+#include "system_setup/exchange/transfer/core/file_transfer.h"
+#include "system_setup/exchange/transfer/ui/file_transfer_screen.h"
+#include "system_setup/setup/ui/setup_screen.h"
+
+namespace korvane::test {
+namespace {
+
+struct Transfer : testing::Test {
+    Transfer() { write_central_office_files(site.db(), site.today()); }
+
+    void transfer(const QString& warning = {})
+    {
+        site.user.expect_question("download/upload system files", Answer::ok);
+        if (!warning.isEmpty())
+            site.user.expect_message(warning);
+        site.user.expect_message("Download Completed.");
+        file_transfer(site);
+    }
+
+    /// Runs a transfer that is to fail with a message that holds `text`, and to change nothing.
+    void failing_transfer(const QString& text)
+    {
+        const QStringList before = everything();
+        site.user.expect_question("export your PDF files", Answer::no);
+        site.user.expect_question("download/upload system files", Answer::ok);
+        site.user.expect_message(text);
+        run_transfer_sequence(site, "1");
+        EXPECT_TRUE(everything() == before) << text;
+    }
+
+    void add_food_report()
+    {
+        const InspectionHeader header = site.add_report(KindId::food, diner, {}, {{.order_num = "1"}});
+        CfpRecord form{.rptnumber = header.rptnumber, .estab = diner.estab, .risk_factors = 2, .food_recall = "Eggs"};
+        form.item(58) = {CfpStatus::out, true, false};
+        site.db().insert("fei_report", form);
+    }
+
+    QStringList everything()
+    {
+        return contents(site.db(), {"setup", "licenz", "l_type", "address2", "lic_code", "city", "foodinsp", "food_det",
+                                    "fei_report", "rp_tmp"});
+    }
+
+    QString in(const QString& name) const { return site.root.filePath("upload/" + name); }
+    QString out(const QString& name) const { return site.root.filePath("download/" + name); }
+    QString log() { return read_file(site.tables_folder() + "/log.log"); }
+
+    TestInstallation site;
+    Establishment diner =
+        site.add_licensed({.hazard = "M", .oper_id = "77", .resp_perso = "Ada", .person_tit = "Cook"});
+};
+
+TEST_F(Transfer, SendsEachUnsentReportOrderByOrder)
+{
+    const Establishment stand = site.add_non_licensed();
+    site.add_report(KindId::youth, stand, {.insptype = "2", .announced_insp = true});
+    site.add_report(KindId::pool, diner, {}, {{.order_num = "P1"}});
+    site.add_report(KindId::mhrc, diner, {.trans = true}, {{.order_num = "sent"}});
+    site.add_report(KindId::lodging, diner, {.score = 9}, {{.order_num = "L1"}});
+    site.add_report(KindId::lodging, diner, {.score = 9});
+    site.add_report(KindId::food, diner, {.hazard = "L", .tier1 = 1, .tier2 = 2, .tiernon = 3},
+                    {{.order_num = "F2", .tier = "2"}, {.order_num = "F1", .ord_code = "3", .clrdate = {2026, 6, 1}}});
+    site.add_report(KindId::food, diner, {.tier1 = 1});
+    site.db().execute("UPDATE swplinsp SET violat = 4");
+    update_setup(site.db(), {{"backedup", true}});
+    transfer();
+
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "ord_type rptnumber estab hazard oper type order_num ord_code clrdate "
+                                             "tier tier1 tier2 tiernon score num_ncrit followup announced"),
+              QStringList({"F|KR14261001|0000001|M|77|1|F2|1|None|2|1|2|3|0|0|False|False",
+                           "F|KR14261001|0000001|M|77|1|F1|3|2026-06-01||1|2|3|0|0|False|False",
+                           "F|KR14261002|0000001|M|77|1|AAAA|1|None||0|0|0|0|0|False|False",
+                           "L|KR14261001|0000001|M|77|1|L1|1|None||0|0|0|9|9|False|False",
+                           "L|KR14261002|0000001|M|77|1|AAAA|1|None||0|0|0|0|0|False|False",
+                           "P|KR14261001|0000001|M|77|1|P1|1|None||0|0|0|0|4|False|False",
+                           "Y|KR14261001|N000002|||2|AAAA|1|None||0|0|0|0|0|True|True"}));
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "insp date time critical num_crit"),
+              QStringList(7, "KR14|2026-06-15|09:00:00|False|0"));
+    for (const Kind& kind : kinds())
+        EXPECT_EQ(site.count(kind.header_table, "NOT trans") + site.count(kind.order_table, "NOT trans"), 0);
+    EXPECT_FALSE(site.setup().backedup);
+    EXPECT_EQ(site.setup().download_date, site.today());
+}
+
+TEST_F(Transfer, TheFilesHaveTheFieldsThatTheOfficeReads)
+{
+    transfer();
+    const auto fields = [&](const QString& name) {
+        return run_python(R"(
+import dbfread, re, sys
+names = ' '.join(dbfread.DBF(sys.argv[1]).field_names).lower()
+print(re.sub(r'(\w+_)01( \1\d\d){57}', r'\1nn', names)))",
+                          {out(name)})
+            .trimmed();
+    };
+    EXPECT_EQ(fields("RP_TMP14.DBF"),
+              "estab hazard insp oper date time type score order_num ord_type ord_code clrdate "
+              "rptnumber tier tier1 tier2 tiernon critical num_crit num_ncrit followup announced");
+    EXPECT_EQ(fields("LICTMP14.DBF"),
+              "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname "
+              "ofname omi ossn hazard changed water sewer pwsid mail_adr oper_id oper_type pool_rec");
+    EXPECT_EQ(fields("CFP14.DBF"),
+              "estab addr city cos_nn est_type follow_dat follow_up food_recal insp_date insp_time "
+              "name ofname olname o_corp phone purpose repeat_nn repeat_fac risk risk_facto "
+              "rptnumber score state status_nn zip trans");
+}
+
+TEST_F(Transfer, TheFilesOnlyGrow)
+{
+    for (const QString name : {"First", "Second"}) {
+        add_food_report();
+        site.db().update("licenz", {{"name", name}, {"changed", true}}, "1");
+        transfer();
+    }
+    transfer();
+
+    EXPECT_EQ(file_names(out("")), QStringList({"CFP14.DBF", "CFPTMP14.DBF", "LICTMP14.DBF", "RP_TMP14.DBF"}));
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList({"KR14261002", "KR14261001"}));
+    EXPECT_EQ(peer_rows(out("LICTMP14.DBF"), "name changed"), QStringList({"Second|True", "First|True"}));
+    for (const QString& name : file_names(out("")))
+        EXPECT_EQ(read_file(out(name)).at(0), name == "CFPTMP14.DBF" ? 0x30 : 0x03) << name;
+    for (const char* name : {"CFPTMP14.DBF", "CFP14.DBF"})
+        EXPECT_EQ(peer_rows(out(name), "rptnumber food_recal risk_facto status_58 repeat_58 trans"),
+                  QStringList({"KR14261001|Eggs|2|2|True|False", "KR14261002|Eggs|2|2|True|False"}));
+
+    // After a reset of the numbers, another day's report may bear an earlier one's.
+    site.add_report(KindId::food, diner, {.rptnumber = "KR14261001", .inspdate = site.today().addDays(1)});
+    transfer();
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber").count("KR14261001"), 2);
+}
+
+TEST_F(Transfer, WhicheverWriteFailsALaterTransferDeliversEachReportOnce)
+{
+    QStringList numbers;
+    constexpr int writes = 8; // four files, each flushed and renamed
+    for (int steps = 0; steps <= writes; ++steps) {
+        add_food_report();
+        numbers << site.db().value<QString>("SELECT max(rptnumber) FROM foodinsp");
+        site.db().update("licenz", {{"name", numbers.last()}, {"changed", true}}, "1");
+        const QStringList before = everything();
+
+        if (steps < writes)
+            site.failing_disk.fail_after(steps);
+        else
+            site.break_table("licenz");
+        site.user.expect_question("download/upload system files", Answer::ok);
+        EXPECT_THROW(file_transfer(site), Failure) << steps;
+        EXPECT_TRUE(everything() == before) << steps;
+
+        if (steps < writes)
+            site.failing_disk.recover();
+        else
+            site.mend_table("licenz");
+        transfer();
+    }
+
+    EXPECT_EQ(file_names(out("")).size(), 4);
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "rptnumber"), numbers);
+    std::ranges::reverse(numbers);
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), numbers);
+    QStringList licences = peer_rows(out("LICTMP14.DBF"), "name");
+    licences.removeDuplicates();
+    EXPECT_EQ(licences, numbers);
+}
+
+TEST_F(Transfer, AFaultyFileIsNamedAndNothingChanges)
+{
+    add_food_report();
+    const QByteArray good = read_file(in("field_dl.dbf"));
+    for (const QByteArray& bad : {good.chopped(20), QByteArray(good).replace("O_PHONE", "X_PHONE")}) {
+        write_file(site.disk(), in("field_dl.dbf"), bad);
+        failing_transfer("field_dl.dbf");
+    }
+    write_file(site.disk(), in("field_dl.dbf"), good);
+    QFile::rename(in("l_type.dbf"), in("elsewhere"));
+    failing_transfer("l_type.dbf");
+    DbfWriter(site.disk(), in("l_type.dbf"), dbf_fields(table("l_type")), DbfLevel::v2).commit();
+    failing_transfer("l_type.dbf holds no records");
+    EXPECT_EQ(file_names(out("")), QStringList());
+
+    write_central_office_files(site.db(), site.today());
+    write_file(site.disk(), out("rp_tmp14.dbf"), "not a table");
+    failing_transfer("rp_tmp14.dbf");
+    EXPECT_EQ(read_file(out("rp_tmp14.dbf")), "not a table");
+    EXPECT_TRUE(log().contains("Last Transfer Date: 06/05/")) << log();
+}
+
+TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
+{
+    site.add_licensed({.name = "Withdrawn"});
+    for (const Establishment& e : {site.add_non_licensed(), site.add_non_licensed()})
+        site.db().insert("address2", {{"estab", e.estab}, {"address", "Fairground"}});
+    site.db().execute("UPDATE licenz SET email = 'ada@diner.example', inactive = 1");
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+
+    QFile::remove(in("lic_code.dbf"));
+    peer_table(in("LIC_CODE.dbf"), "desc C(80); code C(4); system C(3)",
+               "[dict(system='FBL', code='FNEW', desc='New')]");
+    peer_table(in("l_type.dbf"),
+               "category C(4); estab C(7); eff_date D; exp_date D; lic_type C(1); oper_id C(5); units N(3,0);"
+               "cnty_code C(2); system C(3)",
+               "[dict(estab=e, category='FNEW', cnty_code=c, units=2) for e, c in"
+               " [('0000001', '01'), ('0000008', '02'), ('N000004', '01')]]");
+    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
+                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
+                          "o_addr2 o_city o_state o_zip o_phone further ";
+    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D", R"([
+        dict(estab='0000007', cnty_code='01', city='Far', name='N' * 40, changed=True),
+        dict(estab='0000008', cnty_code='02'),
+        dict(estab='0000001', cnty_code='01', city='Near', state='ZV', name='Café', pws_id='W1', mail_addr='O',
+             cfm_name='Bo', cfm_nbr='FM1', cfm_exp=date(2028, 2, 3), ofname='Cy', olname='Day', o_addr1='  Box 1',
+             o_addr2=' Rear', o_city='Port', o_state='QQ', o_zip='123', o_phone='555')])");
+    transfer();
+    transfer();
+
+    Database& db = site.db();
+    EXPECT_EQ(lines(db, "SELECT estab, name, city, changed, pwsid, mail_adr, certi_person, certi_numb, cfm_date,"
+                        " resp_perso, person_tit, email, inactive FROM licenz"),
+              QStringList({"0000007|" + QString(30, u'N') + "|OUT OF STATE|true|||||||||false",
+                           "0000001|Café|Near|false|W1|O|Bo|FM1|2028-02-03|Ada|Cook|ada@diner.example|false"}));
+    EXPECT_EQ(lines(db, "SELECT * FROM address2 WHERE estab = '0000001'"),
+              QStringList{"0000001|Café|Box 1|Rear|Port|QQ|123|Cy|Day|555"});
+    EXPECT_EQ(site.count("address2", "address = 'Fairground'"), 2);
+    EXPECT_EQ(lines(db, "SELECT estab, category, units FROM l_type"),
+              QStringList({"N000003|FBSE|0", "0000001|FNEW|2", "N000004|FNEW|2"}));
+    EXPECT_EQ(lines(db, "SELECT * FROM lic_code"), QStringList{"FBL|FNEW|New"});
+    EXPECT_EQ(db.texts("SELECT DISTINCT county FROM city WHERE selected"), QStringList{"01"});
+    EXPECT_EQ(peer_rows(out("LICTMP14.DBF"), "estab"), QStringList{"0000007"});
+}
+
+TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)
+{
+    const QStringList before = contents(site.db(), {"licenz", "l_type"});
+    for (const auto& [county, warning] : {std::pair{"", "No working county"}, {"02", "sent no licenses"}}) {
+        add_food_report();
+        site.db().execute("UPDATE fblcnty SET selected = cnty_code = ?", {county});
+        transfer(warning);
+        EXPECT_EQ(contents(site.db(), {"licenz", "l_type"}), before);
+    }
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber").size(), 2);
+}
+
+TEST_F(Transfer, TheScreenUploadsThePdfsTransfersAndLogs)
+{
+    site.settings().transfer_log = site.root.filePath("transfer.csv");
+    update_setup(site.db(), {{"insp", "Berg, Ola"}});
+    transfer();
+    const QString archive = site.setup().pdf_dir + diner.cnty_name + "/Ashgrove";
+    make_folder(archive);
+    write_file(site.disk(), archive + "/F1.pdf", "report");
+
+    QDir(out("")).removeRecursively();
+    FileTransfer screen(site, "11.0.1");
+    bool closed = false;
+    QObject::connect(&screen, &Screen::finished, [&] { closed = true; });
+    show(screen);
+    EXPECT_TRUE(shows(screen, "System NOT connected!!"));
+    EXPECT_FALSE(is_enabled(screen, "Transfer Files Now..."));
+    make_folder(out(""));
+    click(screen, "Check Connection");
+
+    site.user.expect_question("export your PDF files", Answer::yes);
+    site.user.expect_message("1 PDF File(s) successfully uploaded.");
+    site.user.expect_question("download/upload system files", Answer::ok);
+    site.user.expect_message("Download Completed.");
+    click(screen, "Transfer Files Now...");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(read_file(site.settings().transfer_log),
+              "\n1.0.18,\"Berg, Ola\",KR14,0,06/15/26\n1.0.18,\"Berg, Ola\",KR14,1,06/15/26");
+    EXPECT_TRUE(log().contains("Version: 11.0.1") && log().contains("Last Transfer Date: 06/15/26\n")) << log();
+}
+
+TEST_F(Transfer, ALocalAgencysPageTransfersNothing)
+{
+    update_setup(site.db(), {{"agcytype", "Local"}});
+    SetupScreen screen(site);
+    bool closed = false;
+    QObject::connect(&screen, &Screen::finished, [&] { closed = true; });
+    show(screen);
+    click(screen, "File Transfer");
+    site.user.expect_question("export your PDF files", Answer::no);
+    click(screen, "Transfer Files Now...");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(file_names(out("")), QStringList());
+    EXPECT_TRUE(log().contains("Version: 1.0.18")) << log();
+}
+
+TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
+{
+    TestInstallation site;
+    const QString county = site.add_licensed({.city = "ASHGROVE"}).cnty_name;
+    site.add_licensed({.city = "ashgrove"});
+    site.add_non_licensed({.city = "../up"});
+    const QString from = site.setup().pdf_dir + county.toUpper(), to = site.setup().pdf_updir + county.toLower();
+    for (const QString& path :
+         QStringList{from + "/Ashgrove/a.PDF", from + "/Ashgrove/held.pdf", from + "/Ashgrove/note.txt",
+                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf"}) {
+        make_folder(QFileInfo(path).path());
+        write_file(site.disk(), path, path.toUtf8());
+    }
+
+    site.failing_disk.fail_after(2);
+    site.user.expect_message("1 PDF File(s) successfully uploaded.\n\n1 could not be uploaded");
+    pdf_upload(site);
+    site.failing_disk.recover();
+    for (const QString count : {"1", "0"}) {
+        site.user.expect_message(count + " PDF File(s) successfully uploaded.");
+        pdf_upload(site);
+    }
+    EXPECT_EQ(QDir(to).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({".._up", "ashgrove"}));
+    EXPECT_EQ(file_names(to + "/.._up"), QStringList{"b.pdf"});
+    EXPECT_EQ(file_names(to + "/ashgrove"), QStringList({"HELD.pdf", "a.PDF"}));
+    EXPECT_TRUE(read_file(to + "/ashgrove/HELD.pdf").endsWith("HELD.pdf"));
+}
+
+TEST(CentralHistory, AddsEachQualifyingReportOnce)
+{
+    TestInstallation site;
+    EXPECT_THROW(ktz_central_data_import(site), Failure);
+    for (const char* county : {"02", "09", "01", "02"})
+        site.add_licensed({.cnty_code = county});
+    site.db().execute("UPDATE licenz SET hazard = '' WHERE estab = '0000004'");
+    peer_table(site.tables_folder() + "/lic_insp.dbf",
+               "rptnumber C(10); estab_no C(7); insp_date D; insptype C(1); ord_type C(1); system C(3)", R"([
+        dict(rptnumber=number, estab_no=estab, insp_date=date.fromordinal(date(2026, 6, 15).toordinal() - days),
+             insptype='1', ord_type=kind[0], system=kind)
+        for number, estab, days, kind in [
+            ('B', '1', 1152, 'F'), ('A', '1', 58, 'F'), ('A', '1', 59, 'F'), ('old', '1', 1153, 'F'),
+            ('new', '1', 57, 'F'), ('0', '2', 1154, 'F'), ('new2', '2', 59, 'F'), ('county', '3', 99, 'F'),
+            ('risk', '4', 99, 'F'), ('unknown', '5', 99, 'F'), ('1111111111', '1', 99, 'F'), ('', '1', 99, 'F'),
+            ('kind', '1', 99, 'L'), ('M', '3', 56, 'MHP'), ('old3', '3', 1151, 'MHP')]])");
+    ktz_central_data_import(site);
+    ktz_central_data_import(site);
+
+    EXPECT_EQ(site.db().texts("SELECT rptnumber FROM foodinsp ORDER BY rowid"), QStringList({"A", "B", "0"}));
+    EXPECT_EQ(lines(site.db(), "SELECT rptnumber, licennum, inspdate, insptype, name, city, hazard, cnty_code, addr1,"
+                               " trans FROM mhrcinsp"),
+              QStringList{"M|0000003|2026-04-20|1|Establishment 3|Ashgrove|H|01||false"});
+}
+
+} // namespace
+} // namespace korvane::test
