@@ -4,6 +4,7 @@
 #include "records/kind.h"
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 namespace korvane {
@@ -146,7 +147,8 @@ struct PoolData {
     QString insp_type, time;
     bool violation = false;
     bool deleted = false;
-    bool checks_settled = false; ///< The checks were set by hand or saved, so the orders no longer decide them.
+    /// By their places in pool_checks(): those that were set by hand or saved, and so no longer follow the orders.
+    std::bitset<6> settled_checks;
 
     KORVANE_FIELDS(rptnumber, estab, sub_num, pool_num, location, pool_type, disinfect, comment, total, free, comb, ph,
                    watertemp, alk, cyanuric, flowrate_min, flowrate, no_reading, drain_covers, pool_access, life_equip,

@@ -35,15 +35,20 @@ std::span<const PoolCheck> pool_checks()
     return all;
 }
 
-void swplordercheck(Inspection& report)
+void swplordercheck(PoolData& pool, const Inspection& report)
 {
-    for (const PoolCheck& check : pool_checks()) {
-        const bool passed = !any_fails(report.current_orders, check) && !any_fails(report.past_orders, check);
-        for (PoolData& pool : report.temp_pool_data) {
-            if (!pool.checks_settled)
-                pool.*check.flag = passed;
-        }
+    for (std::size_t place = 0; place < pool_checks().size(); ++place) {
+        const PoolCheck& check = pool_checks()[place];
+        if (!pool.settled_checks[place])
+            pool.*check.flag = !any_fails(report.current_orders, check) && !any_fails(report.past_orders, check);
     }
+}
+
+void settle_check(PoolData& pool, const QString& field)
+{
+    const auto check = std::ranges::find(pool_checks(), field, &PoolCheck::field);
+    if (check != pool_checks().end())
+        pool.settled_checks.set(check - pool_checks().begin());
 }
 
 } // namespace korvane

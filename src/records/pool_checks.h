@@ -14,7 +14,9 @@ struct PoolCheck {
 
 std::span<const PoolCheck> pool_checks();
 
-/// Derives the checks from the report's open orders, for every pool whose checks are not settled.
-void swplordercheck(Inspection& report);
+/// Derives those of the pool's checks that are not settled from the report's open orders.
+void swplordercheck(PoolData& pool, const Inspection& report);
+/// If `field` is a check's, it keeps its value from now on.
+void settle_check(PoolData& pool, const QString& field);
 
 } // namespace korvane

@@ -45,7 +45,7 @@ std::optional<Inspection> load_inspection(Database& db, const Kind& kind, const 
     if (kind.is(KindId::pool)) {
         report.temp_pool_data = rows_of<PoolData>(db, "swpldata", rptnumber);
         for (PoolData& pool : report.temp_pool_data)
-            pool.checks_settled = true;
+            pool.settled_checks.set();
         report.pool_cpo = first_of<PoolOperator>(db, "pool_cpo", rptnumber).value_or(PoolOperator());
     }
     return report;

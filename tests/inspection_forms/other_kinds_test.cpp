@@ -124,8 +124,12 @@ TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
     Inspection report{
         .current_orders = {{.order_num = "07C2"}, {.order_num = "30B"}, {.order_num = "24A1", .deleted = true}},
         .past_orders = {{.order_num = "03A1"}, {.order_num = "06D1", .clrd = true}},
-        .temp_pool_data = {{}, {.pool_access = true, .checks_settled = true}}};
-    swplordercheck(report);
+        .temp_pool_data = {{}, {.pool_access = true}, {.pool_access = true}}};
+    report.kind = &pools;
+    settle_check(report.temp_pool_data[1], "pool_access");
+    settle_check(report.temp_pool_data[1], "lg_staff");
+    report.temp_pool_data[2].settled_checks.set();
+    const std::vector<PoolData> printed = finalize(report).temp_pool_data_final;
     const auto passed = [](const PoolData& pool) {
         QStringList fields;
         for (const PoolCheck& check : pool_checks()) {
@@ -134,8 +138,9 @@ TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
         }
         return fields.join(u' ');
     };
-    EXPECT_EQ(passed(report.temp_pool_data[0]), "drain_covers life_equip ladders lg_staff");
-    EXPECT_EQ(passed(report.temp_pool_data[1]), "pool_access");
+    EXPECT_EQ(passed(printed[0]), "drain_covers life_equip ladders lg_staff");
+    EXPECT_EQ(passed(printed[1]), "drain_covers pool_access life_equip ladders");
+    EXPECT_EQ(passed(printed[2]), "pool_access");
 }
 
 TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
@@ -183,7 +188,6 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
         EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
     });
     add_order(screen, "03A1");
-    in_pool_data(screen, [](QWidget&) {});
     open_tab(screen, "Inspection Details");
     type(screen, "CTO ID", "CP-7");
 
@@ -195,8 +199,9 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
     const PoolData &indoor = saved.temp_pool_data[0], &spa = saved.temp_pool_data[1];
     EXPECT_EQ(std::tuple(indoor.comb, indoor.ph, indoor.alk, indoor.flowrate), std::tuple(-2.3, 0, 90, 120));
     EXPECT_EQ(std::pair(indoor.insp_date, spa.insp_date), std::pair(QDate(2026, 1, 5), site.today()));
-    EXPECT_TRUE(indoor.records && !indoor.lg_staff) << "checks set by hand stay";
-    EXPECT_TRUE(!spa.records && spa.lg_staff) << "the others follow the orders";
+    EXPECT_TRUE(!indoor.lg_staff && spa.lg_staff) << "a check set by hand stays";
+    EXPECT_TRUE(!indoor.records && !spa.records && indoor.ladders) << "the others follow the orders";
+    EXPECT_TRUE(saved.temp_pool_data[0].settled_checks.all()) << "a reprint shows what was saved";
     EXPECT_EQ(std::pair(indoor.photo_1, spa.photo_1), std::pair(QByteArray(), picture_bytes()));
     EXPECT_EQ(saved.pool_cpo.cpo_name, "Newer");
 }

@@ -1,7 +1,5 @@
 #include "inspection_forms/core/pools.h"
 
-#include "records/pool_checks.h"
-
 namespace korvane {
 
 void add_pool(Inspection& report)
@@ -13,7 +11,6 @@ void add_pool(Inspection& report)
                                      .insp_date = header.inspdate,
                                      .insp_type = header.insptype,
                                      .time = header.time});
-    swplordercheck(report);
 }
 
 void calculate_combined(Prompts& prompts, PoolData& pool)

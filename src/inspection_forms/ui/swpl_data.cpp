@@ -16,6 +16,7 @@ SwplData::SwplData(Installation& site, QWidget* parent, Inspection& report)
       form_(new BoundForm(this, "swpldata", shown_.fields())), navigation_(new NavigationButtons("Pool")),
       photos_(padded(column({new PhotoSlots(site, *form_)})))
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* pages = new QTabWidget;
     pages->addTab(data_page(), "Pool Data");
     pages->addTab(photos_, "Photos");
@@ -41,7 +42,6 @@ SwplData::SwplData(Installation& site, QWidget* parent, Inspection& report)
                            remove, with_tip(close_button(), "Click to return to standard orders")}));
     resize(900, 600);
 
-    swplordercheck(report_);
     const std::vector<int> places = reachable();
     show_pool(places.empty() ? std::nullopt : std::optional(places.front()));
 }
@@ -156,6 +156,8 @@ void SwplData::show_pool(std::optional<int> place)
 {
     place_ = place;
     shown_ = place ? report_.temp_pool_data[*place] : PoolData();
+    if (place)
+        swplordercheck(shown_, report_);
     form_->load();
     form_->set_enabled(place.has_value());
     photos_->setEnabled(!shown_.estab.isEmpty());
@@ -166,8 +168,7 @@ void SwplData::show_pool(std::optional<int> place)
 
 void SwplData::take_edit(const QString& field)
 {
-    if (std::ranges::any_of(pool_checks(), [&](const PoolCheck& check) { return field == check.field; }))
-        shown_.checks_settled = true;
+    settle_check(shown_, field);
     if (place_)
         report_.temp_pool_data[*place_] = shown_;
 }

@@ -1,6 +1,7 @@
 #include "report_programs/inspection_report/core/final_report.h"
 
 #include "cfp_form/core/cfp_calculation.h"
+#include "records/pool_checks.h"
 #include "records/text.h"
 
 namespace korvane {
@@ -84,6 +85,7 @@ void take_pools(FinalReport& result, const Inspection& report)
     for (PoolData& pool : result.temp_pool_data_final) {
         pool.rptnumber = header.rptnumber;
         pool.estab = header.licennum;
+        swplordercheck(pool, report);
     }
     result.pool_cpo_final = report.pool_cpo;
     result.pool_cpo_final.rptnumber = header.rptnumber;
