@@ -193,6 +193,7 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
 
     const QString printed = print_report(screen);
     EXPECT_TRUE(printed.contains("Indoor") && printed.contains("CP-7") && !printed.contains("Drained"));
+    EXPECT_FALSE(printed.split(u'\n').contains("0.0")) << "what was not measured is no reading of zero";
     save(site, screen);
     const Inspection saved = load_inspection(site.db(), pools, "KR14261002").value();
     ASSERT_EQ(saved.temp_pool_data.size(), 2);

@@ -5,13 +5,11 @@
 #include "report_programs/inspection_report/layouts/pool_blocks.h"
 #include "report_programs/inspection_report/layouts/report_bands.h"
 #include "widgets/picture_slot.h"
-#include "widgets/theme.h"
 
 namespace korvane {
 namespace {
 
 constexpr TextStyle comment_style{.italic = true};
-constexpr TextStyle alarm_style{.bold = true, .color = colors::danger};
 
 bool is_scored(const Kind& kind)
 {

@@ -8,17 +8,21 @@
 namespace korvane {
 namespace {
 
+const QString not_entered = "–";
+
 Band chemistry_band(const PoolData& pool)
 {
-    // Without a reading, a zero is no measurement; whatever was entered all the same is printed.
-    const auto reading = [&](double value, int decimals) {
-        return pool.no_reading && value == 0 ? QString("No Reading") : QString::number(value, 'f', decimals);
+    // An empty box is stored as zero. That may be a measurement only for a chemical, in water that was tested.
+    const bool tested = !pool.no_reading && (pool.total != 0 || pool.free != 0 || pool.ph != 0 || pool.watertemp != 0);
+    const QString missing = pool.no_reading ? "No Reading" : not_entered;
+    const auto reading = [&](double value, int decimals, bool may_be_zero = true) {
+        return value != 0 || (tested && may_be_zero) ? QString::number(value, 'f', decimals) : missing;
     };
     return facts_band({{"Total Cl2/Br", reading(pool.total, 1)},
                        {"Free Cl2/Br", reading(pool.free, 1)},
                        {"Combined Cl2/Br", reading(pool.comb, 1)},
-                       {"pH", reading(pool.ph, 1)},
-                       {"Water Temp (F.)", reading(pool.watertemp, 0)},
+                       {"pH", reading(pool.ph, 1, false)},
+                       {"Water Temp (F.)", reading(pool.watertemp, 0, false)},
                        {"Alkalinity", reading(pool.alk, 0)},
                        {"Cyanuric", reading(pool.cyanuric, 0)}});
 }
@@ -28,7 +32,12 @@ Band checks_band(const PoolData& pool, std::span<const PoolCheck> checks)
     std::vector<Fact> facts;
     for (const PoolCheck& check : checks)
         facts.push_back({check.caption, pool.*check.flag ? "Yes" : "No"});
-    return facts_band(facts);
+    Band band = facts_band(facts);
+    for (std::size_t place = 0; place < checks.size(); ++place) {
+        if (!(pool.*checks[place].flag))
+            band.cells[place].style = alarm_style;
+    }
+    return band;
 }
 
 void add_photos(Pager& pager, const PoolData& pool)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "printing/pager.h"
+#include "widgets/theme.h"
 
 // The kinds of band that the sections of an inspection report are made of.
 
 namespace korvane {
+
+inline constexpr TextStyle alarm_style{.bold = true, .color = colors::danger};
 
 struct Fact {
     QString label;
