@@ -4,6 +4,12 @@
 
 namespace korvane {
 
+/// A box above the city in "Location:" of a directory page.
+struct LocationLine {
+    QString field;
+    QString tooltip;
+};
+
 /// How the one inspection screen differs from kind to kind. The defaults are those of parks, pools and youth camps.
 struct FormKind {
     const Kind& kind;
@@ -12,6 +18,8 @@ struct FormKind {
     /// In front of the name once the establishment was edited: on a new report, and on a modified sub-facility report.
     QString edited_word;
     QString edited_modify_text;
+    std::vector<LocationLine> licensed_lines = {{"addr1"}, {"addr2", "Establishment Address"}};
+    std::vector<LocationLine> non_licensed_lines = licensed_lines;
 
     bool plural_for_one_cleared = false;    ///< "2 reissued and 1 cleared orders".
     bool both_pages_rename_partial = false; ///< Declining on the non-licensed page gives "Partial-NOO" too.

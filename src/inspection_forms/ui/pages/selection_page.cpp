@@ -27,8 +27,7 @@ SelectionPage::SelectionPage(OpenReport& open, Directory directory)
                                      1},
                                     buttons()}));
 
-    rowid_ = listing_.first().value_or(Establishment()).rowid;
-    record_->refresh();
+    show_record(listing_.first());
 }
 
 bool SelectionPage::go_to(const QString& estab)
@@ -48,16 +47,20 @@ void SelectionPage::rebuild()
 
 QLayout* SelectionPage::record_fields()
 {
-    const bool second_address = directory_ == Directory::non_licensed && open_.form.is_food();
-    QLayout* location = column({
-        field("name", "Establishment Name"),
-        field("addr1", "Establishment Address 1"),
-        field("addr2", second_address ? "Establishment Address 2" : "Establishment Address"),
+    QVBoxLayout* location = column({
         row({{field("city", "Establishment City"), 3},
              field("state", "Establishment State"),
              {field("zip", "Establishment Zip"), 2}}),
         with_tip(record_->display("cnty_name"), "Establishment County"),
     });
+    const FormKind& kind = open_.form;
+    int place = 0;
+    for (const LocationLine& line : directory_ == Directory::licensed ? kind.licensed_lines : kind.non_licensed_lines) {
+        QWidget* box = field(line.field, line.tooltip);
+        if (line.tooltip.isEmpty())
+            box->setAccessibleName(line.field == u"name" ? "Establishment Name" : "Establishment Address 1");
+        location->insertWidget(place++, box);
+    }
     QLayout* owner = column({field("o_corp", "Corporation Name"),
                              row({field("ofname", "Operator First Name"), field("olname", "Operator Last Name")})});
     QLayout* info = row({
@@ -77,7 +80,14 @@ QLayout* SelectionPage::record_fields()
 /// A plan review corrects the record in place; the other screens have a dialog for that.
 QWidget* SelectionPage::field(const QString& name, const QString& tooltip)
 {
-    return with_tip(open_.form.is_plan_review() ? record_->line(name) : record_->display(name), tooltip);
+    if (!open_.form.is_plan_review())
+        return with_tip(record_->display(name), tooltip);
+
+    static const QHash<QString, int> non_licensed_lengths = {{"addr1", 25}, {"city", 20}, {"fone", 12}, {"olname", 20}};
+    QLineEdit* box = record_->line(name);
+    if (directory_ == Directory::non_licensed)
+        box->setMaxLength(non_licensed_lengths.value(name, box->maxLength()));
+    return with_tip(box, tooltip);
 }
 
 QLayout* SelectionPage::buttons()
@@ -90,8 +100,10 @@ QLayout* SelectionPage::buttons()
     if (open_.form.is_plan_review()) {
         edit_->hide();
         select_->setToolTip(licensed ? "Select Record For Report" : "Save Record");
-        if (!licensed)
+        if (!licensed) {
+            select_->setObjectName("cmdSaveNLestab");
             select_->setText("&Save");
+        }
     } else if (licensed) {
         const auto manage = [this] {
             if (record_->has_row())
