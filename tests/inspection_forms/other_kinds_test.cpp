@@ -265,4 +265,23 @@ TEST(PlanReview, IsStoredAsALodgingReportAndReplacedWhenModified)
     EXPECT_EQ(next_report_number(site.db(), lodging), "KR14261003");
 }
 
+TEST(PlanReview, OffersItsCarriedOrdersAgainWhenModified)
+{
+    TestInstallation site;
+    const Establishment inn = site.add_licensed();
+    site.add_report(KindId::lodging, inn, {.inspdate = {2026, 1, 5}},
+                    {site.order(KindId::lodging, "04A"), site.order(KindId::lodging, "08A")});
+    const QString question = "There are 2 outstanding orders for this establishment. Do you want to add them";
+    OpenReport review(site, new_start(site, plan_review_kind(), InspectionType::construction));
+    site.user.expect_question(question, Answer::yes);
+    review.select({inn});
+    print(review);
+    close(site, review, Answer::yes);
+
+    site.user.expect_question(question, Answer::no);
+    const OpenReport modified(site, {&plan_review_kind(), "KR14261002", true});
+    EXPECT_TRUE(modified.report.past_orders.empty());
+    EXPECT_FALSE(modified.report.order_statement.isEmpty());
+}
+
 } // namespace korvane::test

@@ -78,21 +78,10 @@ void carry_pools(Prompts& prompts, Inspection& report, const Facility& facility,
 
 void carry_to_plan_review(Prompts& prompts, Inspection& report, const History& history)
 {
-    const QString& type = report.current_insp.insptype;
-    const auto source = type == InspectionType::partial ? std::nullopt : history.source_report();
-    const std::vector<Order> open = source ? history.open_orders(*source) : std::vector<Order>();
-    if (open.empty())
-        return;
-
-    const QString text = outstanding_text(open.size(), "establishment");
-    const QString question = QString(" Do you want to add %1 to this report?").arg(open.size() == 1 ? "it" : "them");
-    if (type == InspectionType::full) {
-        prompts.message(text, outstanding_title(open.size()), Severity::question);
-    } else if (!prompts.confirm({text + question, outstanding_title(open.size())})) {
-        report.order_statement = "This report does not include violations identified on previous inspection reports.";
-        return;
-    }
-    report.past_orders = open;
+    const auto source = history.source_report();
+    if (source && report.current_insp.insptype != InspectionType::partial)
+        report.past_orders = history.open_orders(*source);
+    offer_carried_orders(prompts, report);
 }
 
 } // namespace
@@ -153,6 +142,23 @@ void carry_forward(Installation& site, Inspection& report, const Facility& facil
     }
     if (pool)
         carry_pools(site.prompts(), report, facility, history.pools(*source));
+}
+
+void offer_carried_orders(Prompts& prompts, Inspection& plan_review)
+{
+    const std::size_t count = plan_review.past_orders.size();
+    if (count == 0)
+        return;
+
+    const QString text = outstanding_text(count, "establishment");
+    const QString question = QString(" Do you want to add %1 to this report?").arg(count == 1 ? "it" : "them");
+    if (plan_review.current_insp.insptype == InspectionType::full) {
+        prompts.message(text, outstanding_title(count), Severity::question);
+    } else if (!prompts.confirm({text + question, outstanding_title(count)})) {
+        plan_review.order_statement =
+            "This report does not include violations identified on previous inspection reports.";
+        plan_review.past_orders.clear();
+    }
 }
 
 void get_categories(Database& db, Inspection& report)

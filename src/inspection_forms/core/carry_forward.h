@@ -24,6 +24,10 @@ void put_on_report(Inspection& report, const Facility& facility);
 /// Asks first where the report's type calls for it, and says how much was found.
 void carry_forward(Installation& site, Inspection& report, const Facility& facility, bool modifying);
 
+/// Says how many orders a plan review carries. Unless it is a full one they may be declined, which the report then
+/// says.
+void offer_carried_orders(Prompts& prompts, Inspection& plan_review);
+
 /// Fills the header's licence categories and their expiry from those that its establishment holds now.
 void get_categories(Database& db, Inspection& report);
 

@@ -56,7 +56,10 @@ OpenReport::OpenReport(Installation& site, const InspectionStart& start)
     previous_cos =
         History(site.db(), report, divided ? std::optional(header().sub_num) : std::nullopt, true).previous_cos();
     site.prompts().notice(form.loaded_notice);
-    announce_loaded_orders();
+    if (form.is_plan_review())
+        offer_carried_orders(site.prompts(), report);
+    else
+        announce_loaded_orders();
 }
 
 void OpenReport::select(const Facility& facility)
@@ -124,10 +127,8 @@ void OpenReport::announce_loaded_orders() const
     const int reissued = int(std::ranges::count(report.past_orders, OrderCode::reissued, &Order::ord_code));
     const int cleared = int(report.past_orders.size()) - reissued;
     if (report.past_orders.empty()) {
-        if (!form.is_plan_review()) {
-            site.prompts().message("There are no outstanding violations for this establishment.", "No Orders Found",
-                                   Severity::question);
-        }
+        site.prompts().message("There are no outstanding violations for this establishment.", "No Orders Found",
+                               Severity::question);
         return;
     }
     site.prompts().message(loaded_orders_text(reissued, cleared, form.plural_for_one_cleared) +

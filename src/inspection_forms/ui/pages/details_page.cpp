@@ -18,11 +18,11 @@ DetailsPage::DetailsPage(OpenReport& open)
     QVBoxLayout* left =
         column({group("Inspection Date/Time", date_and_time()), group("Inspection Options", inspection_options())});
     if (plan_review)
-        left->addStretch();
+        left->addWidget(group("Acknowledge Receipt", column({responsible_person(), stretch})), 1);
     else
         left->addWidget(group("Report Delivery", report_delivery()), 1);
 
-    QVBoxLayout* right = column({{group(plan_review ? "Acknowledge Receipt" : "Digital Signature", signature()), 1}});
+    QVBoxLayout* right = column({{group("Digital Signature", signature()), 1}});
     if (open_.form.has_manager || open_.form.is_pool())
         right->insertWidget(0, group(open_.form.is_pool() ? "Certified Operator" : "Certified Manager", certificate()));
     set_padded_layout(this, row({{left, 3}, {right, 4}}));
@@ -134,12 +134,19 @@ QLayout* DetailsPage::signature()
             picture->set_bytes(*signed_picture);
         }
     };
+    QVBoxLayout* parts = column({{picture, 1}, row({stretch, primary_button("&Sign Here", sign, "pen")})});
+    if (!open_.form.is_plan_review())
+        parts->insertLayout(0, responsible_person());
+    return parts;
+}
+
+QLayout* DetailsPage::responsible_person()
+{
+    QLineEdit* name = header_->line("resp_perso");
     QLineEdit* title = header_->line("person_tit");
     if (open_.form.is_plan_review())
         title->setMaxLength(15);
-    return column({form({{"&Responsible Person:", header_->line("resp_perso")}, {"&Title:", title}}),
-                   {picture, 1},
-                   row({stretch, primary_button("&Sign Here", sign, "pen")})});
+    return form({{"&Responsible Person:", name}, {"&Title:", title}});
 }
 
 void DetailsPage::set_time(QTime time)

@@ -23,6 +23,7 @@ private:
     QLayout* certificate();
     QLayout* report_delivery();
     QLayout* signature();
+    QLayout* responsible_person();
     void set_time(QTime time);
 
     BoundForm* header_;
