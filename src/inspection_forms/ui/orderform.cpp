@@ -182,7 +182,9 @@ QWidget* OrderForm::orders_list()
         orders_list_->setFocusPolicy(Qt::NoFocus);
         return orders_list_;
     }
-    on(orders_list_, &QListWidget::currentRowChanged, [this](int place) { browse_edit_->show_order(place); });
+    const auto follow = [this] { browse_edit_->show_order(orders_list_->currentRow()); };
+    on(orders_list_, &QListWidget::currentRowChanged, follow);
+    on(orders_list_, &QListWidget::itemClicked, follow); // the page may have moved on from the list's current order
     const auto explain = [this] {
         const Order& order = open_.report.current_orders.at(orders_list_->currentRow());
         const QString severity = open_.form.is_weighted() ? "  Severity Level: " + QString::number(order.wt) : "";
@@ -199,6 +201,7 @@ void OrderForm::start_quickly(const QString& estab, int sub_num)
     if (!page)
         return;
 
+    quick_start_licenz_ = estab;
     const std::vector<Subfacility> found = subfacilities(db(), estab, open_.form.kind.number());
     const auto due = std::ranges::find(found, sub_num, &Subfacility::facility_id);
     if (sub_num > 0 && due != found.end())
@@ -242,6 +245,8 @@ bool OrderForm::select_record(SelectionPage& page)
         if (!facility.subfacility)
             return false;
     }
+    if (&page == non_licensed_ && !facility.subfacility && !quick_start_licenz_.isEmpty())
+        licensed_->go_to(quick_start_licenz_);
     select(facility);
     if (!facility.subfacility)
         page.allow_editing();

@@ -50,6 +50,7 @@ private:
     void refresh_orders_list();
 
     OpenReport open_;
+    QString quick_start_licenz_; ///< The licensed page returns to it when the other page selects.
     QTabBar* tabs_;
     QStackedWidget* pages_;
     SelectionPage* licensed_ = nullptr;
