@@ -69,11 +69,14 @@ Band pool_operator_band(const PoolOperator& certificate)
 
 void add_pool_block(Pager& pager, const PoolData& pool)
 {
-    pager.add(section_band(join_filled({"Pool " + pool.pool_num, pool.location}, ": ")));
+    const auto flow = [&](int gallons) {
+        return pool.flowrate_min == 0 && pool.flowrate == 0 ? not_entered : QString::number(gallons);
+    };
+    pager.begin_group({section_band(join_filled({"Pool " + pool.pool_num, pool.location}, ": "))});
     for (Band band : {facts_band({{"Pool Type", pool.pool_type, 1.5},
                                   {"Chemical", pool.disinfect, 2.5},
-                                  {"Required Flow (GPM)", QString::number(pool.flowrate_min), 1.5},
-                                  {"Current Flow (GPM)", QString::number(pool.flowrate), 1.5}}),
+                                  {"Required Flow (GPM)", flow(pool.flowrate_min), 1.5},
+                                  {"Current Flow (GPM)", flow(pool.flowrate), 1.5}}),
                       chemistry_band(pool), checks_band(pool, pool_checks().first(3))}) {
         band.keep_with_next = true;
         pager.add(band);
@@ -82,6 +85,7 @@ void add_pool_block(Pager& pager, const PoolData& pool)
     if (!pool.comment.trimmed().isEmpty())
         pager.add(facts_band({{"Pool Comment", pool.comment.trimmed()}}));
     add_photos(pager, pool);
+    pager.end_group();
 }
 
 } // namespace korvane
