@@ -25,6 +25,9 @@ SwplData::SwplData(Installation& site, QWidget* parent, Inspection& report)
     remove->setCheckable(true);
     remove->setAutoDefault(false);
     form_->bind(remove, "deleted", [remove](const QVariant& value) { remove->setChecked(value.toBool()); });
+    QLabel* warning = label("This pool will be deleted.", Role::danger);
+    warning->hide();
+    connect(remove, &QPushButton::toggled, warning, &QWidget::setVisible);
     on(remove, &QPushButton::clicked, [this](bool pressed) { form_->set("deleted", pressed); });
     const auto add = [this] {
         add_pool(report_);
@@ -36,7 +39,7 @@ SwplData::SwplData(Installation& site, QWidget* parent, Inspection& report)
 
     body()->addLayout(identity_line());
     body()->addWidget(pages, 1);
-    body()->addLayout(row({navigation_, stretch,
+    body()->addLayout(row({navigation_, stretch, warning,
                            with_tip(primary_button("&Add New", add, "add"),
                                     "Click to add a new pool/spa chemical record for this facility"),
                            remove, with_tip(close_button(), "Click to return to standard orders")}));

@@ -38,6 +38,7 @@ DirectoryTree::DirectoryTree(DirectoryListing listing) : listing_(std::move(list
         if (node && node->type() == establishment_level && !revealing_)
             emit chosen(key_of(node).toLongLong());
     });
+    ensurePolished(); // or a reveal() before the tree is shown would fix the rows at the unstyled height
     rebuild();
 }
 
