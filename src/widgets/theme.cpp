@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QSvgRenderer>
+#include <QTreeView>
 
 namespace korvane {
 namespace {
@@ -33,8 +34,10 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        // A list places its texts by this width, not by that of the box which the style sheet draws.
-        return metric == PM_IndicatorWidth ? 20 : QProxyStyle::pixelMetric(metric, option, widget);
+        // A tree places its texts by this width, not by that of the box which the style sheet draws.
+        if (metric == PM_IndicatorWidth && qobject_cast<const QTreeView*>(widget))
+            return 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

@@ -2,6 +2,7 @@
 #include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/exchange/data_sets/core/set_merge.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
@@ -65,6 +66,14 @@ TEST_F(DataSets, AnExportGivesTheSameRowsElsewhereHoweverOftenItIsImported)
               lines(site.db(), "SELECT estab, desc, facility_id, master_id FROM subfacility"));
     EXPECT_EQ(peer_rows(folder + "/youth_det.dbf", "rptnumber inspdate ord_desc").first(),
               lines(site.db(), "SELECT rptnumber, inspdate, ord_desc FROM youth_det").first());
+}
+
+TEST_F(DataSets, AnImportIsAllOrNothingWhereverItIsCutOff)
+{
+    add_sample_records(site.db(), 5, site.today());
+    write();
+    expect_all_or_nothing(other.db(), [&] { merge(); });
+    EXPECT_TRUE(records(other) == records(site));
 }
 
 TEST_F(DataSets, AFullSetFollowsTheMarkedCountiesAndKeepsEachReportWhole)

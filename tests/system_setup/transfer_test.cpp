@@ -2,6 +2,7 @@
 #include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/exchange/central_history/core/ktz_central_data_import.h"
 #include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
@@ -169,6 +170,14 @@ TEST_F(Transfer, WhicheverWriteFailsALaterTransferDeliversEachReportOnce)
     QStringList licences = peer_rows(out("LICTMP14.DBF"), "name");
     licences.removeDuplicates();
     EXPECT_EQ(licences, numbers);
+}
+
+TEST_F(Transfer, IsAllOrNothingWhereverItIsCutOff)
+{
+    add_food_report();
+    expect_all_or_nothing(site.db(), [&] { exchange_files(site); });
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber") + peer_rows(out("CFP14.DBF"), "rptnumber"),
+              QStringList(2, "KR14261001"));
 }
 
 TEST_F(Transfer, AFaultyFileIsNamedAndNothingChanges)

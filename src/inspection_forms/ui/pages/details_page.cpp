@@ -20,7 +20,7 @@ DetailsPage::DetailsPage(OpenReport& open)
     if (plan_review)
         left->addWidget(group("Acknowledge Receipt", column({responsible_person(), stretch})), 1);
     else
-        left->addWidget(group("Report Delivery", report_delivery()), 1);
+        left->addWidget(group("Report Deliver&y", report_delivery()), 1);
 
     QVBoxLayout* right = column({{group("Digital Signature", signature()), 1}});
     if (open_.form.has_manager || open_.form.is_pool())
@@ -66,7 +66,7 @@ QLayout* DetailsPage::new_time_controls()
     picker->setSizePolicy(keeps_room);
     picker->hide();
 
-    auto* use = new QCheckBox("&Use New Time");
+    auto* use = new QCheckBox("Use &New Time");
     on(use, &QCheckBox::toggled, [=, this](bool ticked) {
         picker->setVisible(ticked);
         set_time(ticked ? picker->time() : site().clock().now().time());
@@ -146,7 +146,7 @@ QLayout* DetailsPage::responsible_person()
     QLineEdit* title = header_->line("person_tit");
     if (open_.form.is_plan_review())
         title->setMaxLength(15);
-    return form({{"&Responsible Person:", name}, {"&Title:", title}});
+    return form({{"R&esponsible Person:", name}, {"Tit&le:", title}});
 }
 
 void DetailsPage::set_time(QTime time)

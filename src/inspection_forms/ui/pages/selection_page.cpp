@@ -22,12 +22,17 @@ SelectionPage::SelectionPage(OpenReport& open, Directory directory)
         record_->refresh();
     });
     QComboBox* recent = recall_list();
-    set_padded_layout(this, column({{row({{column({row({caption("&Recall:", recent), {recent, 1}}), {tree_, 1}}), 6},
+    set_padded_layout(this, column({{row({{column({row({caption("Rec&all:", recent), {recent, 1}}), {tree_, 1}}), 6},
                                           {record_fields(), 7}}),
                                      1},
                                     buttons()}));
 
     show_record(listing_.first());
+}
+
+QWidget* SelectionPage::entry()
+{
+    return tree_;
 }
 
 bool SelectionPage::go_to(const QString& estab)
@@ -109,7 +114,7 @@ QLayout* SelectionPage::buttons()
             if (record_->has_row())
                 subfacilityadd(site(), this, shown(), open_.form.kind);
         };
-        line->insertWidget(2, button("&Manage Sub-Facilities", manage, "list"));
+        line->insertWidget(2, button("Mana&ge Sub-Facilities", manage, "list"));
     }
     return line;
 }

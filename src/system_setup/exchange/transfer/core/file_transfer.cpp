@@ -15,6 +15,23 @@ namespace {
 
 constexpr char title[] = "System Transfer";
 
+void tell_of_kept_directory(Prompts& user, Reload reload)
+{
+    const QString reason = reload == Reload::no_working_county
+                               ? "No working county is selected"
+                               : "The central office sent no licenses for your working counties";
+    user.message("Your records were sent. " + reason +
+                     ", so the license directory was kept as it is. Check the Counties page of the System Setup.",
+                 title, Severity::warning);
+}
+
+} // namespace
+
+bool is_connected(const Setup& setup)
+{
+    return folder_exists(setup.upload) && folder_exists(setup.download);
+}
+
 Reload exchange_files(Installation& site, const Progress& progress)
 {
     Database& db = site.db();
@@ -32,23 +49,6 @@ Reload exchange_files(Installation& site, const Progress& progress)
         files.commit();
     });
     return reload;
-}
-
-void tell_of_kept_directory(Prompts& user, Reload reload)
-{
-    const QString reason = reload == Reload::no_working_county
-                               ? "No working county is selected"
-                               : "The central office sent no licenses for your working counties";
-    user.message("Your records were sent. " + reason +
-                     ", so the license directory was kept as it is. Check the Counties page of the System Setup.",
-                 title, Severity::warning);
-}
-
-} // namespace
-
-bool is_connected(const Setup& setup)
-{
-    return folder_exists(setup.upload) && folder_exists(setup.download);
 }
 
 void file_transfer(Installation& site)

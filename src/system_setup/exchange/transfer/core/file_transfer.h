@@ -1,14 +1,17 @@
 #pragma once
 
 #include "records/installation.h"
+#include "system_setup/exchange/transfer/core/incoming_files.h"
 
 namespace korvane {
 
 /// Whether the upload and download folders are both there.
 bool is_connected(const Setup& setup);
 
-/// A State agency's exchange with the central office, from its question to its closing message: sends what is unsent
-/// and reloads the licences. Throws Failure; the database is then unchanged, and the next transfer sends it all.
+/// Sends what is unsent and reloads the licences. Throws Failure; the database is then unchanged, and the next
+/// transfer sends it all.
+Reload exchange_files(Installation& site, const Progress& progress = no_progress);
+/// A State agency's exchange_files(), from its question to its closing message.
 void file_transfer(Installation& site);
 
 /// What "Transfer Files Now..." does: the PDF export, the transfer, and then the system information file under
