@@ -191,7 +191,6 @@ QWidget* OrderForm::orders_list()
     orders_list_ = new QListWidget;
     orders_list_->setObjectName("lstOrders");
     orders_list_->setAccessibleName("Order Number");
-    orders_list_->ensurePolished(); // or the lines of a loaded report keep their unstyled height
     if (!open_.form.orders_list_takes_input) {
         orders_list_->setSelectionMode(QAbstractItemView::NoSelection);
         orders_list_->setFocusPolicy(Qt::NoFocus);
