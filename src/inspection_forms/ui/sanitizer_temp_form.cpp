@@ -91,7 +91,6 @@ private:
     {
         items_->setAccessibleName(sort_.pick_caption);
         items_->setMaximumHeight(190);
-        items_->ensurePolished(); // or a list on a hidden tab keeps the unstyled height of its lines
         const auto pick = [this](QListWidgetItem* item) { list_->form().set("product", item->text()); };
         on(items_, &QListWidget::itemClicked, pick);
         on(items_, &QListWidget::itemActivated, pick);
