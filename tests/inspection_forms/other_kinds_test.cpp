@@ -85,6 +85,53 @@ TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
     }
 }
 
+TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
+{
+    struct Case {
+        KindId kind;
+        const char* after_failed_search;
+        bool quick_start_locks_page_2, page_2_shows_name;
+    };
+    for (const Case& c : {Case{KindId::lodging, "03A", true, true}, {KindId::mhrc, "01A", false, false}}) {
+        SCOPED_TRACE(int(c.kind));
+        TestInstallation site;
+        site.add_non_licensed();
+        InspectionStart start = new_start(site, kind(c.kind));
+        start.quick_start_licenz = site.add_licensed({}, c.kind).estab;
+        OrderForm screen(site, start);
+        show(screen);
+
+        open_tab(screen, "Non-License Directory");
+        EXPECT_EQ(is_enabled(screen, "Select Record"), !c.quick_start_locks_page_2);
+        EXPECT_EQ(std::ranges::any_of(screen.findChildren<QLineEdit*>("name"), &QWidget::isVisible),
+                  c.page_2_shows_name);
+
+        add_order(screen, "05A");
+        add_order(screen, "03A");
+        site.user.expect_message("Search item not found.");
+        click(screen, "Find");
+        EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), c.after_failed_search);
+
+        auto& list = find<QListWidget>(screen, "lstOrders");
+        list.setCurrentRow(1);
+        open_tab(screen, "Browse/Edit");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        EXPECT_EQ(find<RowsView>(screen, "Current Orders").current_row(), 1);
+    }
+}
+
+TEST(Lodging, AReportOfAnUnknownCountyKeepsItsHeaderWhenModified)
+{
+    TestInstallation site;
+    const QString number = site.add_report(KindId::lodging, site.add_licensed({.name = "Inn"})).rptnumber;
+    site.db().execute("UPDATE lodginsp SET cnty_code = 'ZZ'");
+    site.user.expect_message("no outstanding violations");
+    OpenReport open(site, {&lodging, number, true});
+    print(open);
+    close(site, open, Answer::yes);
+    EXPECT_EQ(site.count("lodginsp", "name = 'Inn' AND cnty_code = 'ZZ'"), 1);
+}
+
 TEST(Lodging, StoresTheDeductionsAndPrintsWhatIsLeft)
 {
     TestInstallation site;
