@@ -71,11 +71,14 @@ PictureSlot::PictureSlot(Installation& site, BoundForm& form, const QString& fie
         if (const auto bytes = pick_picture(prompts()))
             form.set(field, *bytes);
     };
+    QToolButton* enlarge = icon_button({}, "Enlarge Picture", [this] { emit enlarge_requested(); });
+    enlarge->setText("...");
+    enlarge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum); // as high as its neighbours
     setLayout(column({
         {picture, 1},
         row({icon_button("folder", "Get Picture", get),
              icon_button("delete", "Delete Picture", [&form, field] { form.set(field, QByteArray()); }), stretch,
-             icon_button("enlarge", "Enlarge Picture", [this] { emit enlarge_requested(); })}),
+             enlarge}),
     }));
     form.bind(this, field, [picture](const QVariant& value) { picture->set_bytes(value.toByteArray()); });
 }
