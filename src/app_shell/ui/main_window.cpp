@@ -16,20 +16,6 @@
 #include <QWindow>
 
 namespace korvane {
-namespace {
-
-/// The first control of `page` in the order of the Tab key.
-QWidget* first_control(QWidget* page)
-{
-    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
-        if (page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() &&
-            widget->isVisibleTo(page))
-            return widget;
-    }
-    return page;
-}
-
-} // namespace
 
 MainWindow::MainWindow(Installation& site, Destinations destinations)
     : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget), blank_(new QWidget)
