@@ -3,7 +3,6 @@
 #include "companion_programs/docstow/ui/pdf_list.h"
 #include "records/spreadsheet_export.h"
 #include "report_programs/license_query/ui/criteria_tabs.h"
-#include "report_programs/listings/core/directory_listing.h"
 #include "report_programs/listings/ui/preview_listing.h"
 #include "widgets/layouts.h"
 
