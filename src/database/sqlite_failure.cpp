@@ -18,6 +18,8 @@ Failure sqlite_failure(const SQLite::Exception& error, const QString& path)
         return Failure(subject + " cannot grow: the disk is full.");
     case SQLITE_READONLY:
         return Failure(subject + " cannot be written: the file or its folder is read-only.");
+    case SQLITE_CANTOPEN:
+        return Failure(subject + " cannot be opened or written. Check that its folder is there and can be written to.");
     default:
         return Failure(QString("%1 reported an error: %2.").arg(subject, error.what()));
     }

@@ -1,5 +1,6 @@
 #include "records/system_information.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/report_numbers.h"
 
@@ -32,7 +33,11 @@ void write_system_information(Installation& site, const QString& program_version
         "Local PDF Directory: " + with_separator(setup.pdf_dir),
         "PDF Upload Directory: " + with_separator(setup.pdf_updir),
     };
-    write_file(site.disk(), path_below(site.tables_folder(), {"log.log"}), (lines.join(u'\n') + u'\n').toUtf8());
+    try {
+        write_file(site.disk(), path_below(site.tables_folder(), {"log.log"}), (lines.join(u'\n') + u'\n').toUtf8());
+    } catch (const Failure& failure) {
+        site.prompts().message(failure.text(), "Korvane", Severity::warning);
+    }
 }
 
 } // namespace korvane

@@ -84,11 +84,24 @@ TEST_F(Backup, AFailureAtAnyStepKeepsThePreviousBackupAndSetsNoMark)
     for (int step = 0; step < 6; ++step) {
         SCOPED_TRACE(step);
         site.failing_disk.fail_after(step);
+        if (step < 2)
+            site.user.expect_message("log.log");
         fails_with("No space left");
     }
     site.failing_disk.recover();
     damage(site.db(), "food_ord");
     fails_with("failed its check");
+}
+
+TEST_F(Backup, IsMadeEvenIfTheInstallationTakesNoMoreWrites)
+{
+    site.add_licensed();
+    make_folder(site.tables_folder() + "/log.log");
+    site.db().execute("PRAGMA query_only = ON");
+    site.user.expect_message("log.log");
+    site.user.expect_message("The backup was made");
+    back_up(site, site.setup().backup_dir);
+    EXPECT_EQ(licences_in_backup(), 1);
 }
 
 } // namespace

@@ -18,16 +18,6 @@ void record_install_folder(Installation& site)
         update_setup(site.db(), {{"install", install}});
 }
 
-/// Only technical support reads the file, so failing to write it must not keep an inspector from working.
-void write_log(Installation& site)
-{
-    try {
-        write_system_information(site, "11.0.0", site.setup());
-    } catch (const Failure& failure) {
-        site.prompts().message(failure.text(), "Korvane", Severity::warning);
-    }
-}
-
 /// The database version of the current release; nothing if the central office's table is out of reach or unreadable.
 std::optional<QString> released_version(const QString& version_table)
 {
@@ -89,7 +79,7 @@ bool refuse_beside_viewer(const Surroundings& surroundings)
 void start_up(Installation& site)
 {
     record_install_folder(site);
-    write_log(site);
+    write_system_information(site, "11.0.0", site.setup());
     check_version(site);
     add_out_of_state_city(site.db());
     check_screen_width(site);

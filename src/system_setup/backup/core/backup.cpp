@@ -63,6 +63,17 @@ void copy_other_files(Installation& site, const QString& folder)
     }
 }
 
+/// A backup is wanted most when the installation's own disk no longer takes a write, and it is whole by now.
+void mark_as_backed_up(Installation& site)
+{
+    try {
+        update_setup(site.db(), {{"download_date", site.today()}, {"backedup", true}});
+    } catch (const Failure& failure) {
+        site.prompts().message("The backup was made, but its date could not be recorded.\n\n" + failure.text(),
+                               "System Backup", Severity::warning);
+    }
+}
+
 } // namespace
 
 std::optional<QString> backup_refusal(Installation& site, const QString& folder)
@@ -90,8 +101,8 @@ void back_up(Installation& site, const QString& folder, const Progress& progress
     copy_other_files(site, folder);
     copy.commit();
 
-    update_setup(site.db(), {{"download_date", site.today()}, {"backedup", true}});
     progress(100, 100);
+    mark_as_backed_up(site);
 }
 
 } // namespace korvane

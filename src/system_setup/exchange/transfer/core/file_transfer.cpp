@@ -86,11 +86,7 @@ void run_transfer_sequence(Installation& site, const QString& program_version)
                                       "transfer will send your records.",
                      title, Severity::critical);
     }
-    try {
-        write_system_information(site, program_version, site.setup());
-    } catch (const Failure& failure) {
-        user.message(failure.text(), title, Severity::warning);
-    }
+    write_system_information(site, program_version, site.setup());
 }
 
 } // namespace korvane
