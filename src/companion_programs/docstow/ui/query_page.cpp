@@ -89,11 +89,10 @@ void QueryPage::export_licences()
 void QueryPage::preview_result()
 {
     run_query();
-    prompts().notice("Press Esc key to close report.");
     ValueRows rows = pdf_report(archive_, result_);
     const QStringList choices = describe(tabs_->criteria()) << "Year: " + (year().isEmpty() ? "All" : year());
-    preview_listing(*this, {"PDF Inspection Reports", choices, letter_portrait, place_columns}, rows, "Total: ");
-    prompts().notice({});
+    preview_listing(*this, {"PDF Inspection Reports", choices, letter_portrait, place_columns}, rows,
+                    "Total: ", {.hint = "Press Esc key to close report."});
 }
 
 } // namespace korvane
