@@ -173,6 +173,11 @@ TEST_F(FoodScreen, AddsNoOrderWithAnotherDateThanWasTyped)
 {
     OrderForm& form = opened();
     add_order(form, "2-101.11", [](QWidget& dialog) {
+        type(dialog, "Comply By Date:", "2/30/2027");
+        const QWidget& ok = find(dialog, "OK");
+        const QPoint place = ok.mapTo(&dialog, ok.rect().center());
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, place);
+        EXPECT_TRUE(dialog.isVisible());
         type(dialog, "Comply By Date:", "2/30/2027\n");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(find<QLineEdit>(dialog, "Comply By Date:").selectedText(), "06/15/2026");

@@ -79,16 +79,19 @@ TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
     EXPECT_EQ(site.count("foodinsp"), 0);
 }
 
-TEST_F(Saving, ThePdfOfAReportThatWasCutOffGoesAtTheNextStart)
+TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
 {
     print(open);
-    remove_unsaved_pdf(site);
+    site.user.expect_message("Report KR14261001 was printed, but");
+    set_unsaved_pdf_aside(site);
     EXPECT_EQ(archived(site), QStringList());
+    EXPECT_EQ(QDir(site.folder() + "/unsaved reports").entryList(QDir::Files),
+              QStringList{"2026-06-15 103000 FKR14261001_0000001.pdf"});
 
     // Cut off between the database's commit and the end of the save.
     print(open);
     save_report(site.db(), finalize(open.report), false);
-    remove_unsaved_pdf(site);
+    set_unsaved_pdf_aside(site);
     EXPECT_EQ(archived(site).size(), 1);
 }
 

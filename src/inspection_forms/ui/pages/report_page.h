@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspection_forms/core/open_report.h"
-#include "widgets/focus.h"
+#include "widgets/layouts.h"
 #include "widgets/screen.h"
 
 class QCheckBox;

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "records/archive_path.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -12,6 +13,20 @@ namespace {
 QString note_path(const Installation& site)
 {
     return path_below(site.folder(), {"unsaved_pdf.json"});
+}
+
+void move_out_of_archive(Installation& site, const QString& path, const QString& rptnumber)
+{
+    if (!QFile::exists(path))
+        return;
+    const QString stamp = site.clock().now().toString("yyyy-MM-dd HHmmss ");
+    const QString kept = path_below(site.folder(), {"unsaved reports", stamp + QFileInfo(path).fileName()});
+    const bool moved = QDir().mkpath(QFileInfo(kept).path()) && QFile::rename(path, kept);
+    site.prompts().message(
+        QString("Report %1 was printed, but Korvane ended before it was saved. Please enter it again."
+                "\n\nWhat was printed is in the file %2.")
+            .arg(rptnumber, moved ? kept : path),
+        "Report Not Saved", Severity::warning);
 }
 
 } // namespace
@@ -31,7 +46,7 @@ void forget_unsaved_pdf(Installation& site)
     QFile::remove(note_path(site));
 }
 
-void remove_unsaved_pdf(Installation& site)
+void set_unsaved_pdf_aside(Installation& site)
 {
     QFile file(note_path(site));
     const QString pdf_dir = site.setup().pdf_dir;
@@ -48,7 +63,7 @@ void remove_unsaved_pdf(Installation& site)
                                                                         " WHERE rptnumber = ? AND licennum = ?",
                                                                     {header.rptnumber, header.licennum});
     if (unsaved)
-        remove_outdated_pdf(site.prompts(), archive_path(pdf_dir, *kind, header));
+        move_out_of_archive(site, archive_path(pdf_dir, *kind, header), header.rptnumber);
     forget_unsaved_pdf(site);
 }
 

@@ -11,8 +11,9 @@ namespace korvane {
 /// To be called before the PDF is written. Throws Failure.
 void note_unsaved_pdf(Installation& site, const Kind& kind, const InspectionHeader& header);
 void forget_unsaved_pdf(Installation& site);
-/// Removes the noted PDF, unless its report was saved after all. For the start of the program.
-void remove_unsaved_pdf(Installation& site);
+/// For the start of the program. Unless its report was saved after all, the noted PDF is all that is left of it: it is
+/// moved from the archive to the installation's folder, and the user is told.
+void set_unsaved_pdf_aside(Installation& site);
 
 /// Tells the user if the file is there and cannot be removed.
 void remove_outdated_pdf(Prompts& prompts, const QString& path);
