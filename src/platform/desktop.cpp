@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,20 @@
 #include <sys/prctl.h>
 
 namespace korvane {
+namespace {
+
+/// Drops the user's input while it lives. Merely excluded, the input would be kept and delivered afterwards.
+class InputDropped : public QObject {
+public:
+    InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->isInputEvent() || event->type() == QEvent::Shortcut;
+    }
+};
+
+} // namespace
 
 QStringList Desktop::processes() const
 {
@@ -47,8 +62,9 @@ bool Desktop::run_and_wait(const QString& program, const QString& folder)
     if (!process.waitForStarted())
         return false;
 
+    const InputDropped dropped;
     if (process.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     return process.exitStatus() == QProcess::NormalExit;
 }
 

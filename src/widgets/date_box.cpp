@@ -50,10 +50,16 @@ QDate DateBox::parse(const QString& text)
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier))
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
         open_calendar();
-    else
+    } else if (enter && parse(text()) != date_) {
+        // What was typed is no date, and the dialog must not be confirmed with another one than it showed.
+        set_date(date_);
+        selectAll();
+    } else {
         QLineEdit::keyPressEvent(event);
+    }
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)

@@ -318,6 +318,11 @@ void RowsView::paintEvent(QPaintEvent* event)
         QPainter painter(viewport());
         painter.setPen(colors::faint);
         painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
+    } else if (hasFocus() && (!model_->editable.isEmpty() || !selectionModel()->hasSelection())) {
+        // The selected row alone would not tell which cell a key goes to.
+        QPainter painter(viewport());
+        painter.setPen(colors::accent);
+        painter.drawRect(visualRect(currentIndex()).adjusted(0, 0, -1, -1));
     }
 }
 

@@ -63,7 +63,8 @@ Screen::Screen(Installation& site, const QString& name, const QString& title, co
     setWindowTitle(title);
 
     QLabel* heading = label(title, Role::title);
-    heading->setMinimumWidth(1); // a long title is cut rather than widening the window
+    heading->setMinimumWidth(1); // a long title must not widen the window
+    heading->setWordWrap(size == Size::full);
     connect(this, &QWidget::windowTitleChanged, heading, &QLabel::setText);
     if (!icon_name.isEmpty())
         title_line_->addWidget(icon_label(icon_name, 26));

@@ -5,6 +5,7 @@
 #include "app_shell/ui/main_background5.h"
 #include "app_shell/ui/mainmenu.h"
 #include "records/clean_up.h"
+#include "widgets/focus.h"
 #include "widgets/layouts.h"
 
 #include <QApplication>
@@ -16,20 +17,6 @@
 #include <QWindow>
 
 namespace korvane {
-namespace {
-
-/// The first control of `page` in the order of the Tab key.
-QWidget* first_control(QWidget* page)
-{
-    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
-        if (page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() &&
-            widget->isVisibleTo(page))
-            return widget;
-    }
-    return page;
-}
-
-} // namespace
 
 MainWindow::MainWindow(Installation& site, Destinations destinations)
     : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget), blank_(new QWidget)
