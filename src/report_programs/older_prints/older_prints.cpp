@@ -56,7 +56,7 @@ void inspection_report_save(Installation& site, const Inspection& report, QPrint
     FinalReport older = older_form(report);
     older.zclosure_statement.clear();
     const Document document = inspection_report(setup, older, std::nullopt);
-    print_unasked(printer, document, setup.printer_rpt);
+    print_unasked(printer, document, site.db().value<QString>("SELECT printer_rpt FROM setup"));
     if (!setup.do_pdf)
         return;
 
