@@ -136,6 +136,8 @@ MyPreview::MyPreview(Installation& site, QWidget* parent, Document document, con
     body()->addWidget(padded(row({caption("&Zoom:", zoom), zoom, stretch, moves, stretch,
                                   primary_button("&Print", print_pages, "print"), close_button()})));
     body()->addWidget(pages, 1);
+    if (!options.hint.isEmpty())
+        body()->addWidget(padded(row({stretch, label(options.hint, Role::muted), stretch})));
 
     pages->setFocus();
     setWindowFlag(Qt::WindowMaximizeButtonHint);

@@ -8,6 +8,7 @@ namespace korvane {
 struct PreviewOptions {
     QString printer_name; ///< The printer to offer.
     bool side_by_side = false;
+    QString hint; ///< Stands below the pages for as long as the preview is open.
 };
 
 /// The print preview: maximised, with zoom, page moves, "Print" and "Close". It paints only the pages in sight.

@@ -4,6 +4,9 @@
 #include "widgets/screen.h"
 #include "widgets/theme.h"
 
+#include <QScreen>
+#include <QStyle>
+
 namespace korvane {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -28,7 +31,7 @@ int Application::exec_screen(Screen& screen)
 {
     connect(
         &screen, &Screen::finished, this, [] { exit(EXIT_SUCCESS); }, Qt::QueuedConnection);
-    screen.show();
+    show_centred(screen);
     return exec();
 }
 
@@ -44,6 +47,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
         QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
         return true;
     }
+}
+
+void show_centred(QWidget& window)
+{
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry()));
+    window.show();
 }
 
 } // namespace korvane

@@ -30,4 +30,7 @@ private:
     DialogPrompts prompts_;
 };
 
+/// Shows a window of its own in the middle of the desktop, wherever the window manager would have put it.
+void show_centred(QWidget& window);
+
 } // namespace korvane

@@ -4,9 +4,11 @@
 #include "widgets/theme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QWidgetAction>
 
@@ -48,15 +50,35 @@ QDate DateBox::parse(const QString& text)
     return {year, match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+bool DateBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && holds_no_date()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            refuse_text();
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+bool DateBox::eventFilter(QObject* button, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    button->removeEventFilter(this);
+    refuse_text();
+    return true;
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
         open_calendar();
-    } else if (enter && parse(text()) != date_) {
-        // What was typed is no date, and the dialog must not be confirmed with another one than it showed.
-        set_date(date_);
-        selectAll();
+    } else if (enter && holds_no_date()) {
+        refuse_text();
     } else {
         QLineEdit::keyPressEvent(event);
     }
@@ -64,9 +86,25 @@ void DateBox::keyPressEvent(QKeyEvent* event)
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
+    // A click moves the focus before it reaches its button.
+    if (event->reason() == Qt::MouseFocusReason && holds_no_date() &&
+        qobject_cast<QPushButton*>(QApplication::focusWidget()))
+        QApplication::focusWidget()->installEventFilter(this);
     if (event->reason() != Qt::PopupFocusReason) // the shortcut menu works on the text and selection as they are
         set_date(date_);
     QLineEdit::focusOutEvent(event);
+}
+
+bool DateBox::holds_no_date() const
+{
+    return parse(text()) != date_;
+}
+
+void DateBox::refuse_text()
+{
+    set_date(date_);
+    setFocus();
+    selectAll();
 }
 
 void DateBox::take(QDate date)

@@ -27,10 +27,15 @@ signals:
     void date_edited(QDate date);
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* button, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool holds_no_date() const;
+    /// Takes the place of Enter or a button, so that nothing is confirmed with another date than the box showed.
+    void refuse_text();
     void take(QDate date);
     void open_calendar();
 

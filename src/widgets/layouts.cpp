@@ -55,6 +55,23 @@ void add_row(QFormLayout* form, const QString& text, const Item& item)
         form->addRow(label, item.layout);
 }
 
+void align_captions(std::initializer_list<QFormLayout*> forms)
+{
+    std::vector<QLabel*> captions;
+    int widest = 0;
+    for (const QFormLayout* each : forms) {
+        for (int index = 0; index < each->rowCount(); ++index) {
+            if (QLayoutItem* item = each->itemAt(index, QFormLayout::LabelRole)) {
+                QLabel* text = captions.emplace_back(static_cast<QLabel*>(item->widget()));
+                text->setAlignment(each->labelAlignment());
+                widest = std::max(widest, text->sizeHint().width());
+            }
+        }
+    }
+    for (QLabel* text : captions)
+        text->setMinimumWidth(widest);
+}
+
 QLabel* caption(const QString& text, QWidget* buddy)
 {
     QLabel* result = label(text, Role::muted);
@@ -125,6 +142,16 @@ QToolButton* tool_button(const QString& icon_name, const QString& tooltip)
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     return button;
+}
+
+QWidget* first_control(QWidget* page)
+{
+    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() &&
+            widget->isVisibleTo(page))
+            return widget;
+    }
+    return page;
 }
 
 QString literal(QString text)

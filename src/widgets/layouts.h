@@ -35,6 +35,8 @@ QVBoxLayout* column(std::initializer_list<Item> items);
 /// Captions beside their controls. A caption is the buddy, and so the accessible name, of its row's first widget.
 QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows);
 void add_row(QFormLayout* form, const QString& caption, const Item& item);
+/// Gives forms that stand one above the other equally wide captions.
+void align_captions(std::initializer_list<QFormLayout*> forms);
 /// A caption for a control that stands in a row().
 QLabel* caption(const QString& text, QWidget* buddy);
 
@@ -53,6 +55,9 @@ QLabel* paragraph(const QString& text, Role role = Role::plain);
 QLabel* icon_label(const QString& icon, int size, const QColor& color = colors::accent);
 /// A button that shows an icon and is named by its tooltip.
 QToolButton* tool_button(const QString& icon, const QString& tooltip);
+
+/// The first control of `page` in the order of the Tab key; `page` itself if it has none.
+QWidget* first_control(QWidget* page);
 
 /// `text` for the caption of a button, tab or menu entry, with every "&" shown as itself.
 QString literal(QString text);

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -38,6 +39,22 @@ public:
         if (metric == PM_IndicatorWidth && qobject_cast<const QTreeView*>(widget))
             return 20;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        // Lines that were measured before the style sheet reached their view would keep the unstyled height.
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            QMetaObject::invokeMethod(view, &QAbstractItemView::doItemsLayout, Qt::QueuedConnection);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorItemViewItemCheck) // it would show from under the box that the style sheet draws
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

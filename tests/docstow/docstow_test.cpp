@@ -120,6 +120,9 @@ TEST(Docstow, QueriesByYear)
     EXPECT_TRUE(previewed_text([&] { click(screen, " Report Print Preview"); }).contains("Alpha\nFKR14120001\n"));
     EXPECT_EQ(listed(screen), QStringList{"FKR14120001_0000001.pdf"});
     EXPECT_EQ(find<QLineEdit>(screen, "Selected:").text(), "0");
+    in_dialog(
+        "MyPreview", [&] { click(screen, " Report Print Preview"); },
+        [](QWidget& preview) { EXPECT_TRUE(shows(preview, "Press Esc key to close report.")); });
 
     site.user.expect_folder(site.root.path());
     click(screen, "Export the query results to an Excel file");

@@ -169,6 +169,46 @@ TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
     EXPECT_EQ(find<QListWidget>(form, "lstOrders").count(), 3);
 }
 
+TEST_F(FoodScreen, AddsNoOrderWithAnotherDateThanWasTyped)
+{
+    OrderForm& form = opened();
+    add_order(form, "2-101.11", [](QWidget& dialog) {
+        type(dialog, "Comply By Date:", "2/30/2027");
+        const QWidget& ok = find(dialog, "OK");
+        const QPoint place = ok.mapTo(&dialog, ok.rect().center());
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, place);
+        EXPECT_TRUE(dialog.isVisible());
+        type(dialog, "Comply By Date:", "2/30/2027\n");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(find<QLineEdit>(dialog, "Comply By Date:").selectedText(), "06/15/2026");
+    });
+}
+
+TEST_F(FoodScreen, TurnsItsPagesFromTheKeyboard)
+{
+    const Establishment diner = site.add_licensed();
+    site.add_report(KindId::food, diner, {.inspdate = {2026, 1, 5}}, {site.order(KindId::food, "2-501.11")});
+    OrderForm& form = opened();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form.focusWidget(), key, modifiers);
+        return form.focusWidget()->accessibleName();
+    };
+    EXPECT_EQ(form.focusWidget()->accessibleName(), "Establishments");
+    site.user.expect_message("There is 1 outstanding order");
+    click(form, "Select Record");
+
+    EXPECT_EQ(press(Qt::Key_F, Qt::ControlModifier), "Search");
+    QStringList entries;
+    for (int turn = 0; turn < 9; ++turn)
+        entries << press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(entries.join(", "), "Establishments, License categories, Date:, Locate for..., General Comment, "
+                                  "Previous COS, Current Orders, Carried Orders, Establishments");
+
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    press(Qt::Key_Space);
+    EXPECT_EQ(text("Clr:"), "06/15/2026");
+}
+
 TEST_F(FoodScreen, FindsAndBookmarksOrders)
 {
     site.db().execute(

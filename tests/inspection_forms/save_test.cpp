@@ -1,7 +1,9 @@
 #include "inspecting.h"
+#include "inspection_forms/core/save_report.h"
 #include "platform/paths.h"
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
+#include "report_programs/inspection_report/core/unsaved_pdf.h"
 #include "support/interruption.h"
 
 namespace korvane::test {
@@ -75,6 +77,43 @@ TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
     EXPECT_EQ(close(site, open, Answer::no), Closing::discarded);
     EXPECT_EQ(archived(site), QStringList());
     EXPECT_EQ(site.count("foodinsp"), 0);
+}
+
+TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
+{
+    print(open);
+    site.user.expect_message("Report KR14261001 was printed, but");
+    set_unsaved_pdf_aside(site);
+    EXPECT_EQ(archived(site), QStringList());
+    EXPECT_EQ(QDir(site.folder() + "/unsaved reports").entryList(QDir::Files),
+              QStringList{"2026-06-15 103000 FKR14261001_0000001.pdf"});
+
+    // Cut off between the database's commit and the end of the save.
+    print(open);
+    save_report(site.db(), finalize(open.report), false);
+    set_unsaved_pdf_aside(site);
+    EXPECT_EQ(archived(site).size(), 1);
+}
+
+TEST_F(Saving, TheSaveFilesTheLastPreviewWhereTheReportIsLookedFor)
+{
+    print(open);
+    open.header().city = "ELM";
+    close(site, open, Answer::yes);
+    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Elm/FKR14261001_0000001.pdf"});
+}
+
+TEST_F(Saving, TheSaveMakesUpForAPdfThatWasNotStored)
+{
+    print(open);
+    open.header().comment = "Second thoughts";
+    site.failing_disk.fail_after(0);
+    site.user.expect_message("The archive still holds the earlier one.");
+    print(open);
+
+    site.failing_disk.recover();
+    close(site, open, Answer::yes);
+    EXPECT_TRUE(archived_text(site).contains("Second thoughts"));
 }
 
 TEST_F(Saving, AnArchiveThatFailsIsReportedAndDoesNotStopTheSave)

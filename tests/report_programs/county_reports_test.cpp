@@ -127,7 +127,7 @@ TEST_F(CountyYear, TheScreenPreviewsEachFormForItsChoice)
     choose(screen, "Year:", "2005");
     for (const auto& [caption, text] : {std::pair{"Form 5a", "Year: 2005"},
                                         {"Form 6a", "Announced full food inspections: 2"},
-                                        {"Form 6b & 7", "County: ALDERMOOR (01)"}})
+                                        {"Form 6b & 7", "County: Aldermoor (01)"}})
         EXPECT_TRUE(previewed_text([&] { click(screen, caption); }).contains(text)) << caption;
 }
 

@@ -102,7 +102,9 @@ TEST(Wizard, ComesBackAfreshFromTheConversion)
     EXPECT_FALSE(is_enabled(flow.screen(), "Get Data Now"));
     visit_conversion(true);
     EXPECT_TRUE(shows(flow.screen(), "Data Converted Successfully!!"));
+    EXPECT_EQ(flow.screen().focusWidget(), &find<QPushButton>(flow.screen(), "Next>>"));
     answer_and_go_on(flow.screen());
+    EXPECT_EQ(flow.screen().focusWidget(), &find<QLineEdit>(flow.screen(), "Name"));
     answer_and_go_on(flow.screen(), {"correct_Yes"});
     answer_and_go_on(flow.screen(), {"agcytype_State"});
     EXPECT_EQ(find<QLineEdit>(flow.screen(), "Your Inspector ID:").text(), "KR14");

@@ -4,6 +4,7 @@
 #include "report_programs/inspection_frequency/core/inspection_freq.h"
 #include "report_programs/license_query/core/license_query.h"
 #include "report_programs/listings/core/directory_listing.h"
+#include "report_programs/listings/ui/preview_listing.h"
 #include "report_programs/statistics/core/questions.h"
 
 namespace korvane::bench {

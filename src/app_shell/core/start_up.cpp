@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "records/report_numbers.h"
 #include "records/system_information.h"
+#include "report_programs/inspection_report/core/unsaved_pdf.h"
 
 #include <QDir>
 
@@ -84,6 +85,7 @@ void start_up(Installation& site)
     add_out_of_state_city(site.db());
     check_screen_width(site);
     reset_numbers_in_new_year(site);
+    set_unsaved_pdf_aside(site);
 }
 
 } // namespace korvane

@@ -5,7 +5,6 @@
 #include "app_shell/ui/main_background5.h"
 #include "app_shell/ui/mainmenu.h"
 #include "records/clean_up.h"
-#include "widgets/focus.h"
 #include "widgets/layouts.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     using namespace korvane;
     Application application(argc, argv);
+    Application::setAttribute(Qt::AA_CompressHighFrequencyEvents, false); // a quick stroke needs all its points
     return application.run([&] {
         SigningWindow(application.surroundings().disk, QDir::current().filePath(signature_file)).exec();
         return 0;

@@ -21,7 +21,10 @@ SigningWindow::SigningWindow(Disk& disk, const QString& path) : disk_(disk), pat
     clear->setAutoDefault(false); // Enter must not wipe a signature
     ok->setDefault(true);
     ok->setEnabled(false);
-    connect(pad_, &InkPad::changed, ok, [this, ok] { ok->setEnabled(!pad_->is_empty()); });
+    connect(pad_, &InkPad::changed, ok, [this, ok] {
+        ok->setEnabled(!pad_->is_empty());
+        ok->setFocus();
+    });
     connect(clear, &QPushButton::clicked, pad_, &InkPad::clear);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

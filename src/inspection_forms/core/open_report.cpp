@@ -101,9 +101,11 @@ void OpenReport::printed(const FinalReport& printed_report, const Document& docu
 OpenReport::Closing OpenReport::close()
 {
     if (!report_created_) {
-        const bool quit = site.prompts().confirm(
-            {"You have not previewed this report and cannot save the file. Do you want to close this report session?",
-             "Quit Report"});
+        const bool quit =
+            site.prompts().confirm({.text = "You have not previewed this report and cannot save the file. Do you want "
+                                            "to close this report session?",
+                                    .title = "Quit Report",
+                                    .preset = Answer::no}); // a hurried Enter must not throw the inspection away
         return quit ? Closing::discarded : Closing::stays_open;
     }
 
@@ -145,7 +147,7 @@ void OpenReport::save()
     }
     save_report(site.db(), saved, modifying);
     header() = saved.current_insp_final; // with its counts, for what is offered after the save
-    archive_.report_saved();
+    archive_.report_saved(saved);
 }
 
 } // namespace korvane

@@ -9,7 +9,9 @@ std::vector<PickList::Item> PickList::items(Database& db) const
 
 std::optional<PickList::Item> PickList::add_item(Installation& site) const
 {
-    const QString answer = site.prompts().input("Type Item Here:", new_item_title, new_item_default).value_or("");
+    constexpr int patience_seconds = 10;
+    const QString answer =
+        site.prompts().timed_input("Type Item Here:", new_item_title, new_item_default, patience_seconds).value_or("");
     if (QStringList{"", "Canceled", new_item_default}.contains(answer.trimmed()))
         return std::nullopt;
 

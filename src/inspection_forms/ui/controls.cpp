@@ -24,13 +24,6 @@ public:
 
 } // namespace
 
-DateBox* date_picker(QDate date)
-{
-    auto* picker = new DateBox(date);
-    picker->set_required(true);
-    return picker;
-}
-
 QTimeEdit* time_picker(QTime time)
 {
     auto* picker = new QTimeEdit(time);
@@ -70,7 +63,7 @@ TypeOptions::TypeOptions(const QStringList& type_codes) : QGroupBox("Inspection 
 }
 
 TimeChoice::TimeChoice(const Clock& clock)
-    : clock_(clock), picker_(time_picker(clock.now().time())), change_(new QCheckBox("Change Time"))
+    : clock_(clock), picker_(time_picker(clock.now().time())), change_(new QCheckBox("Change &Time"))
 {
     QLabel* name = caption("Current Time:", picker_);
     setLayout(row({name, {picker_, 1}, change_}));

@@ -12,8 +12,6 @@
 
 namespace korvane {
 
-/// A date box that cannot be left blank.
-DateBox* date_picker(QDate date);
 /// Hours, minutes and seconds on the 24-hour clock.
 QTimeEdit* time_picker(QTime time);
 /// A memo field's text, to be read only.

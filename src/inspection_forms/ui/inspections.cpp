@@ -13,10 +13,10 @@ Inspections::Inspections(Installation& site, const Kind& kind)
 {
     auto* types = new TypeOptions(
         {InspectionType::full, InspectionType::follow_up, InspectionType::construction, InspectionType::partial});
-    DateBox* date = date_picker(site.today());
+    DateBox* date = required_date_box("Date:", site.today());
     QTimeEdit* time = time_picker(site.clock().now().time());
     auto* use_time =
-        with_tip(new QCheckBox("&Use"), "Use this time instead of the time at which the report is started");
+        with_tip(new QCheckBox("U&se"), "Use this time instead of the time at which the report is started");
 
     auto* reports = new RowsView("Completed Reports", past_insp(site, kind));
     reports->set_empty_text("There are no reports that can be modified.");
@@ -36,6 +36,7 @@ Inspections::Inspections(Installation& site, const Kind& kind)
     };
     QPushButton* modify = button("&Modify Report", start_modifying, "edit");
     modify->setEnabled(false);
+    connect(reports, &RowsView::activated, modify, &QPushButton::click);
     connect(reports, &QWidget::customContextMenuRequested, reports, &RowsView::clearSelection);
     connect(reports->selectionModel(), &QItemSelectionModel::selectionChanged, this, [=] {
         const bool chosen = reports->selectionModel()->hasSelection();
@@ -43,11 +44,12 @@ Inspections::Inspections(Installation& site, const Kind& kind)
         types->setEnabled(!chosen);
     });
 
+    QLabel* heading = label("C&ompleted Reports", Role::heading);
+    heading->setBuddy(reports);
     body()->addLayout(
         row({{types, 1},
              {group("Inspection Date/Time", form({{"&Date:", date}, {"&Time:", row({{time, 1}, use_time})}})), 1}}));
-    body()->addLayout(row(
-        {label("Completed Reports", Role::heading), stretch, label("A right click clears the choice.", Role::muted)}));
+    body()->addLayout(row({heading, stretch, label("A right click clears the choice.", Role::muted)}));
     body()->addWidget(reports, 1);
     body()->addLayout(row({primary_button("&New Report", start_new, "add"), modify, stretch, close_button()}));
 }

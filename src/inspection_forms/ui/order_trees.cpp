@@ -65,10 +65,10 @@ OrderTrees::OrderTrees(const FormKind& form, const Catalogue& catalogue, bool fl
     trees->addWidget(new_tree("Bookmark Tree", bookmark_tree(catalogue, flat_bookmarks),
                               [&](QTreeWidgetItem& node, int place) { node.setText(0, catalogue[place].book_desc); }));
 
-    auto* all_orders = new QRadioButton("All Orders");
+    auto* all_orders = new QRadioButton("All &Orders");
     all_orders->setChecked(true);
     connect(all_orders, &QRadioButton::toggled, trees, [trees](bool all) { trees->setCurrentIndex(all ? 0 : 1); });
-    setLayout(column({row({all_orders, new QRadioButton("Bookmarks"), stretch}), {trees, 1}}));
+    setLayout(column({row({all_orders, new QRadioButton("Boo&kmarks"), stretch}), {trees, 1}}));
 }
 
 void OrderTrees::follow(int place)

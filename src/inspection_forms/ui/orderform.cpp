@@ -22,6 +22,7 @@
 #include "widgets/layouts.h"
 
 #include <QListWidget>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -43,10 +44,7 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     body()->addWidget(tabs_);
     add_pages();
     body()->addLayout(row({{pages_, 3}, {side_panel(), 1}}), 1);
-    on(tabs_, &QTabBar::currentChanged, [this](int index) {
-        pages_->setCurrentIndex(index);
-        static_cast<ReportPage*>(pages_->currentWidget())->activate();
-    });
+    connect_page_turning();
 
     if (!start.modifying)
         prompts().notice({}); // the loading is over
@@ -55,12 +53,11 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
     if (start.modifying)
         page_showing(open_.header().licennum);
     refresh();
-    tabs_->setFocus();
+    turn_to(page_at(tabs_->currentIndex()));
 }
 
 void OrderForm::request_close()
 {
-    tabs_->setFocus(); // ends the editing of a cell, which an access key would not
     const OpenReport::Closing closing = open_.close();
     if (closing == OpenReport::Closing::stays_open)
         return;
@@ -79,10 +76,7 @@ QWidget* OrderForm::toolbar()
     bar->setObjectName("oapptoolbar");
     bar->setIconSize({18, 18});
     const auto add = [&](const QString& caption, const QString& icon, Action command) {
-        QToolButton* tool = icon_button(icon, {}, [this, command] {
-            tabs_->setFocus();
-            command();
-        });
+        QToolButton* tool = icon_button(icon, {}, std::move(command));
         tool->setText(caption);
         tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         bar->addWidget(tool);
@@ -91,10 +85,10 @@ QWidget* OrderForm::toolbar()
 
     add("&Print Report", "print", [this] { print_report(); });
     if (open_.form.is_food()) {
-        add("CFP Form", "clipboard", [this] { open_cfp_form(); });
-        add("Temperatures and Sanitizers", "thermometer", [this] {
+        add("CFP For&m", "clipboard", [this] { open_cfp_form(); });
+        add("&Temperatures and Sanitizers", "thermometer", [this] {
             SanitizerTempForm(site(), this, open_.report).exec();
-            bring_to_front(standard_orders_);
+            turn_to(standard_orders_);
         });
     }
     if (open_.form.is_pool())
@@ -104,7 +98,7 @@ QWidget* OrderForm::toolbar()
         EstabInfoDialog(site(), this, EstabInfoDialog::Over::inspection,
                         {header.licennum, header.cnty_code, header.name})
             .exec();
-        bring_to_front(standard_orders_);
+        turn_to(standard_orders_);
     });
     add("Edit Profile", "person", [this] {
         EditProfile(site(), this).exec();
@@ -117,7 +111,8 @@ QWidget* OrderForm::toolbar()
     word->setObjectName("txtsearchword");
     word->setAccessibleName("Search");
     word->setPlaceholderText("Search");
-    word->setToolTip("Find a licensed establishment by name, address, number, operator ID or phone");
+    word->setToolTip("Find a licensed establishment by name, address, number, operator ID or phone (Ctrl+F)");
+    new QShortcut(QKeySequence::Find, word, word, [word] { word->setFocus(Qt::ShortcutFocusReason); });
     word->addAction(icon("search", colors::muted), QLineEdit::LeadingPosition);
     word->setMaximumWidth(260);
     on(word, &QLineEdit::returnPressed, [=, this] { search(word->text()); });
@@ -157,6 +152,25 @@ void OrderForm::add_page(ReportPage* page, const QString& caption)
     pages_->addWidget(page);
     tabs_->addTab(caption);
     on(page, &ReportPage::orders_changed, [this] { refresh_orders_list(); });
+}
+
+void OrderForm::connect_page_turning()
+{
+    on(tabs_, &QTabBar::currentChanged, [this](int index) {
+        pages_->setCurrentIndex(index);
+        page_at(index)->activate();
+    });
+    on(tabs_, &QTabBar::tabBarClicked, [this](int index) {
+        if (index >= 0)
+            turn_to(page_at(index));
+    });
+    for (const auto& [keys, step] :
+         {std::pair("Ctrl+Tab; Ctrl+PgDown", 1), {"Ctrl+Shift+Tab; Ctrl+PgUp", tabs_->count() - 1}}) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(QKeySequence::listFromString(keys));
+        on(shortcut, &QShortcut::activated,
+           [this, step = step] { turn_to(page_at((tabs_->currentIndex() + step) % tabs_->count())); });
+    }
 }
 
 QLayout* OrderForm::side_panel()
@@ -298,9 +312,21 @@ void OrderForm::search(const QString& word)
     SearchResults results(site(), this, word);
     on(&results, &SearchResults::picked, [this](const QString& estab) {
         licensed_->go_to(estab);
-        bring_to_front(licensed_);
+        turn_to(licensed_);
     });
     results.exec();
+}
+
+ReportPage* OrderForm::page_at(int index) const
+{
+    return static_cast<ReportPage*>(pages_->widget(index));
+}
+
+void OrderForm::turn_to(ReportPage* page)
+{
+    BoundForm::commit_all(this);
+    bring_to_front(page);
+    page->entry()->setFocus();
 }
 
 void OrderForm::bring_to_front(ReportPage* page)
@@ -313,7 +339,7 @@ void OrderForm::refresh()
     setWindowTitle(open_.zcaption);
     refresh_orders_list();
     for (int index = 0; index < pages_->count(); ++index)
-        static_cast<ReportPage*>(pages_->widget(index))->refresh();
+        page_at(index)->refresh();
 }
 
 void OrderForm::refresh_orders_list()

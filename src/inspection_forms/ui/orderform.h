@@ -27,6 +27,7 @@ private:
     QWidget* toolbar();
     void add_pages();
     void add_page(ReportPage* page, const QString& caption);
+    void connect_page_turning();
     QLayout* side_panel();
     QWidget* orders_list();
 
@@ -44,6 +45,9 @@ private:
     void inspection_report();
     void search(const QString& word);
 
+    ReportPage* page_at(int index) const;
+    /// Like bring_to_front(), and the focus follows.
+    void turn_to(ReportPage* page);
     void bring_to_front(ReportPage* page);
     /// Shows the report as it is now, in the title, the list of orders and the pages.
     void refresh();

@@ -28,7 +28,7 @@ QuickStart::QuickStart(Installation& site, const DueActivity& due)
 {
     auto* types = new TypeOptions(
         {InspectionType::full, InspectionType::follow_up, InspectionType::partial, InspectionType::construction});
-    DateBox* date = date_picker(site.today());
+    DateBox* date = required_date_box("Date:", site.today());
     auto* time = new TimeChoice(site.clock());
 
     const auto start_new = [=, this, &site] {

@@ -6,17 +6,12 @@
 #include "inspection_forms/ui/record_list.h"
 #include "widgets/layouts.h"
 
-#include <QApplication>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace korvane {
 namespace {
-
-constexpr int unanswered_ms = 10'000;
 
 /// What tells the two pages apart.
 struct ReadingSort {
@@ -73,9 +68,8 @@ public:
         for (const Column& column : sort_.columns)
             list_->allow_editing({column.expression});
         list_->set_empty_text("Click \"Add\" for each reading.");
-        QPushButton* add = with_tip(primary_button(
-                                        "&Add", [this] { add_reading(); }, "add"),
-                                    sort_.add_tip);
+        const auto add_one = [this] { add_reading(); };
+        QPushButton* add = with_tip(primary_button("&Add", add_one, "add"), sort_.add_tip);
         set_padded_layout(this, column({row({{pick_group(), 2}, {group("Reading", entry_form()), 3}}),
                                         row({label(sort_.list_caption, Role::heading), stretch, add}),
                                         {list_, 1}}));
@@ -84,7 +78,13 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent*) override { list_->set_current_row(0); }
+    void showEvent(QShowEvent* event) override
+    {
+        if (event->spontaneous())
+            return;
+        list_->set_current_row(0);
+        items_->setFocus();
+    }
 
 private:
     QWidget* pick_group()
@@ -95,7 +95,7 @@ private:
         on(items_, &QListWidget::itemClicked, pick);
         on(items_, &QListWidget::itemActivated, pick);
         return group(sort_.pick_caption,
-                     column({row({label("Available Values", Role::muted), stretch,
+                     column({row({caption("Availa&ble Values", items_), stretch,
                                   icon_button("add", "Add Product To List", [this] { add_item(); }),
                                   icon_button("delete", "Delete Product From List", [this] { remove_item(); })}),
                              items_}));
@@ -116,7 +116,8 @@ private:
         temperature->setToolTip(sort_.temperature_tip);
         QPlainTextEdit* location = reading.memo("location");
         location->setToolTip(sort_.location_tip);
-        location->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored); // the pick list sets the height
+        location->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        location->setFixedHeight(110);
         add_row(entries, sort_.location_caption, location);
         add_row(entries, "", reading.check("violation", "&Violation Issued?:"));
         if (!first_entry_)
@@ -155,14 +156,6 @@ private:
 
     void add_item()
     {
-        QTimer patience;
-        connect(&patience, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (box && box->textValue() == sort_.pick_list.new_item_default)
-                box->reject();
-        });
-        patience.start(unanswered_ms);
-
         if (const auto item = sort_.pick_list.add_item(site())) {
             list_->form().set("product", item->item_desc);
             show_items(item->rowid);

@@ -9,7 +9,7 @@ SetCompliance::SetCompliance(Installation& site, QWidget* parent, ComplianceChoi
     : Dialog(site, parent, "set_compliance", "Set Compliance")
 {
     compliance.begin_order(site.today());
-    DateBox* date = date_picker(compliance.complydate);
+    DateBox* date = required_date_box("Comply By Date:", compliance.complydate);
     auto* lock_date = with_tip(new QCheckBox("&Lock Date"), "Check box to lock selected value for the comply date");
     auto* cos = with_tip(new QCheckBox("CO&S Order"), "Complied on Site Order");
     auto* lock_cos = with_tip(new QCheckBox("Lock COS \"On\""), "Check box to lock \"ON\" the COS value");
@@ -58,6 +58,7 @@ SetCompliance::SetCompliance(Installation& site, QWidget* parent, ComplianceChoi
     body()->addWidget(card(choices));
     body()->addLayout(row({stretch, ok, close_button("&Cancel")}));
     ok->setDefault(true);
+    date->selectAll(); // it has the focus, and is too full to take a digit
     cbo->setVisible(offers_cbo);
     lock_cbo->setVisible(offers_cbo);
     setMinimumWidth(480);

@@ -24,6 +24,7 @@ public:
         QPushButton* take = primary_button("&Accept", [=, this] { choose(*list->current()); });
         take->setEnabled(false);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, take, [=] { take->setEnabled(true); });
+        connect(list, &RowsView::activated, take, &QPushButton::click);
 
         body()->addWidget(label("Sub-Facilities Detected", Role::heading));
         body()->addWidget(label("Sub-facilities were found for this establishment.", Role::muted));
@@ -49,16 +50,17 @@ class NewSubfacilityPage : public Page {
 public:
     NewSubfacilityPage(Installation& site, const QString& estab)
         : Page(site), fresh_{.estab = estab}, form_(new BoundForm(this, "subfacility", fresh_.fields())),
-          number_(new QLineEdit), description_(form_->line("desc")), ok_(primary_button("&OK", [this] { add(); }))
+          number_(new QLineEdit), description_(form_->line("desc")),
+          get_(button("&Get Number...", [this] { get_number(); })), ok_(primary_button("&OK", [this] { add(); }))
     {
         std::vector<Choice> types;
         for (const SubfacilityType& type : subfacility_types(db()))
             types.push_back({type.master_desc, type.master_id});
-        QPushButton* get = button("&Get Number...", [this] { get_number(); });
-        get->setEnabled(false);
+        get_->setEnabled(false);
+        connect(description_, &QLineEdit::returnPressed, ok_, &QPushButton::click);
         number_->setReadOnly(true);
-        on(form_, &BoundForm::edited, [=, this](const QString& field) {
-            get->setEnabled(true);
+        on(form_, &BoundForm::edited, [this](const QString& field) {
+            get_->setEnabled(true);
             if (field == u"master_id" && fresh_.facility_id > 0)
                 get_number(); // numbers count by type
         });
@@ -67,7 +69,7 @@ public:
         set_padded_layout(
             this, column({label("New Assignment", Role::heading),
                           label("Do you want to assign a new sub-facility for this establishment?", Role::muted),
-                          form({{"&Type:", row({{form_->choice("master_id", types), 1}, get})},
+                          form({{"&Type:", row({{form_->choice("master_id", types), 1}, get_})},
                                 {"Sub-Facility Number:", number_},
                                 {"&Description:", description_}}),
                           row({stretch, ok_}), stretch}));
@@ -87,6 +89,7 @@ private:
         fresh_.facility_id = 0;
         fresh_.desc.clear();
         form_->load();
+        get_->setFocus();
         show_number();
     }
 
@@ -102,6 +105,7 @@ private:
     BoundForm* form_;
     QLineEdit* number_;
     QLineEdit* description_;
+    QPushButton* get_;
     QPushButton* ok_;
 };
 
@@ -130,8 +134,7 @@ public:
         });
         pages->addTab(padded(column({label("Assigned Sub-Facilities", Role::heading), list})), "Sub-Facilities");
         pages->addTab(new NewSubfacilityPage(site, establishment.estab), "New Sub-Facility");
-        const auto close = [this, list, estab = establishment.estab, &kind] {
-            list->setFocus(); // ends the editing of a cell
+        const auto close = [this, estab = establishment.estab, &kind] {
             settle_subfacility_marks(this->site(), estab, kind.number());
             accept();
         };

@@ -57,19 +57,19 @@ QLayout* LicencePage::licence_fields()
         fields->addStretch();
         return fields;
     };
-    return column({
-        group("Physical Address", form({{"Estab #:", line("estab", {{"Oper ID#:", "oper_id"}})},
-                                        {"County:", field("cnty_name")},
-                                        {"Name:", field("name")},
-                                        {"Addr1:", field("addr1")},
-                                        {"Addr2:", field("addr2")},
-                                        {"City:", field("city")},
-                                        {"State:", line("state", {{"Zip:", "zip"}})}})),
-        group("Contact/Info", form({{"Phone:", line("fone", {{"PWSID:", "pwsid"}})},
-                                    {"Corp:", field("o_corp")},
-                                    {"First Name:", line("ofname", {{"Last Name:", "olname"}})},
-                                    {"Sewer:", line("sewer", {{"Water:", "water"}, {"Risk:", "hazard"}})}})),
-    });
+    QFormLayout* address = form({{"Estab #:", line("estab", {{"Oper ID#:", "oper_id"}})},
+                                 {"County:", field("cnty_name")},
+                                 {"Name:", field("name")},
+                                 {"Addr1:", field("addr1")},
+                                 {"Addr2:", field("addr2")},
+                                 {"City:", field("city")},
+                                 {"State:", line("state", {{"Zip:", "zip"}})}});
+    QFormLayout* contact = form({{"Phone:", line("fone", {{"PWSID:", "pwsid"}})},
+                                 {"Corp:", field("o_corp")},
+                                 {"First Name:", line("ofname", {{"Last Name:", "olname"}})},
+                                 {"Sewer:", line("sewer", {{"Water:", "water"}, {"Risk:", "hazard"}})}});
+    align_captions({address, contact});
+    return column({group("Physical Address", address), group("Contact/Info", contact)});
 }
 
 void LicencePage::show_current()

@@ -3,7 +3,6 @@
 #include "companion_programs/docstow/ui/pdf_list.h"
 #include "records/spreadsheet_export.h"
 #include "report_programs/license_query/ui/criteria_tabs.h"
-#include "report_programs/listings/core/directory_listing.h"
 #include "report_programs/listings/ui/preview_listing.h"
 #include "widgets/layouts.h"
 
@@ -90,11 +89,10 @@ void QueryPage::export_licences()
 void QueryPage::preview_result()
 {
     run_query();
-    prompts().notice("Press Esc key to close report.");
     ValueRows rows = pdf_report(archive_, result_);
     const QStringList choices = describe(tabs_->criteria()) << "Year: " + (year().isEmpty() ? "All" : year());
-    preview_listing(*this, {"PDF Inspection Reports", choices, letter_portrait, place_columns}, rows, "Total: ");
-    prompts().notice({});
+    preview_listing(*this, {"PDF Inspection Reports", choices, letter_portrait, place_columns}, rows,
+                    "Total: ", {.hint = "Press Esc key to close report."});
 }
 
 } // namespace korvane

@@ -15,18 +15,21 @@ ParametersPage::ParametersPage(Installation& site) : WizardPage(site, "System Pa
     const auto folder = [this](const char* field) {
         return folder_field(prompts(), fields(), field, "Select Direcory");
     };
-    body()->addWidget(group("File Directories", form({{"Home Directory:", folder("home_dir")},
-                                                      {"Upload Directory:", folder("upload")},
-                                                      {"Download Directory:", folder("download")},
-                                                      {"Backup Directory:", folder("backup_dir")}})));
-    body()->addWidget(
-        group("PDF File Creator",
-              column({paragraph("Korvane 2007 is capable of automatically converting your inspection reports to PDF "
-                                "format. To use this feature, you MUST provide a location for the system to store the "
-                                "PDF files.",
-                                Role::muted),
-                      form({{"PDF Storage Directory:", folder("pdf_dir")}}),
-                      switch_question("do_pdf", "Do you want to generate a PDF file for each inspection?")})));
+    QFormLayout* directories = form({{"Home Directory:", folder("home_dir")},
+                                     {"Upload Directory:", folder("upload")},
+                                     {"Download Directory:", folder("download")},
+                                     {"Backup Directory:", folder("backup_dir")}});
+    QFormLayout* pdf_directory = form({{"PDF Storage Directory:", folder("pdf_dir")}});
+    align_captions({directories, pdf_directory});
+
+    body()->addWidget(group("File Directories", directories));
+    body()->addWidget(group(
+        "PDF File Creator",
+        column({paragraph("Korvane 2007 is capable of automatically converting your inspection reports to PDF "
+                          "format. To use this feature, you MUST provide a location for the system to store the "
+                          "PDF files.",
+                          Role::muted),
+                pdf_directory, switch_question("do_pdf", "Do you want to generate a PDF file for each inspection?")})));
     body()->addStretch();
 }
 
@@ -75,7 +78,7 @@ SignaturePage::SignaturePage(Installation& site) : WizardPage(site, "User Signat
             {picture_field(fields(), "insp_sign"), 1},
             question("can_ink", "STEP 1:  Is your computer a Tablet PC or capable of \"pen\" input (inking)?",
                      take_inking),
-            row({{paragraph("STEP 2 (optional):  Get your signature with the buttons below."), 1}}),
+            paragraph("STEP 2 (optional):  Get your signature with the buttons below."),
             row({sign, label("...OR...", Role::muted), use_file, stretch}),
             switch_question("dosign", "STEP 3:  Do you want your signature to print on all inspection reports?"),
         })));
@@ -89,8 +92,7 @@ OptionsPage::OptionsPage(Installation& site) : WizardPage(site, "System Options"
     add("Conference for Food Protection (CFP) Report", "fei_form",
         "Do you want to generate a CFP report for your Food and Beverage inspections?",
         "Korvane 2007 is capable of automatically generating a CFP report for your Food and Beverage inspections.  "
-        "This "
-        "option can be changed at any time during an inspection.");
+        "This option can be changed at any time during an inspection.");
     add("Database Backup Reminder", "location", "Do you want to be prompted to backup your database?",
         "Korvane 2007 is capable of automatically remind the user to backup the database when exiting the system.  You "
         "can also set the number of days between backup reminders.");

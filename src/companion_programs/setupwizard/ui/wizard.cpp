@@ -13,12 +13,14 @@ namespace korvane {
 
 Wizard::Wizard(Installation& site)
     : Screen(site, "wizard", "Setup Wizard", "korvane"), pages_(new QStackedWidget), header_(label({}, Role::heading)),
-      step_(label({}, Role::muted)), back_(button("<<&Back", [this] { turn(-1); })),
-      next_(primary_button("&Next>>", [this] { turn(+1); })), finished_(primary_button("&Finished!!", [this] {
+      step_(label({}, Role::muted)), back_(button("<<&Back", [this] { turn_to(pages_->currentIndex() - 1); })),
+      next_(primary_button("&Next>>", [this] { go_on(); })), finished_(primary_button("&Finished!!", [this] {
           prompts().message("Congratulations!! You have completed the Setup Wizard.", "Setup Wizard Completed");
       }))
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // Without a title bar, since window managers keep its buttons whatever the hints say.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_StyledBackground);
     resize(820, 600);
     fill_in_install_folder(site);
 
@@ -34,7 +36,7 @@ Wizard::Wizard(Installation& site)
     title_line()->addWidget(step_);
     body()->addWidget(card(column({header_, {pages_, 1}})), 1);
     body()->addLayout(row({close_button(), stretch, back_, next_, finished_}));
-    show_place();
+    turn_to(0);
 }
 
 void Wizard::closeEvent(QCloseEvent* event)
@@ -47,12 +49,21 @@ WizardPage* Wizard::page() const
     return static_cast<WizardPage*>(pages_->currentWidget());
 }
 
-void Wizard::turn(int pages)
+void Wizard::go_on()
 {
-    if (pages > 0)
-        page()->go_on();
-    pages_->setCurrentIndex(pages_->currentIndex() + pages);
+    page()->go_on();
+    turn_to(pages_->currentIndex() + 1);
+}
+
+void Wizard::turn_to(int index)
+{
+    pages_->setCurrentIndex(index);
     show_place();
+
+    // Left to itself, the focus would slip from a disabled "Next>>" to "Close".
+    QWidget* first = first_control(page());
+    QWidget* onward = next_->isHidden() ? finished_ : next_;
+    (first == page() ? onward : first)->setFocus();
 }
 
 void Wizard::show_place()

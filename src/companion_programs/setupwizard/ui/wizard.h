@@ -19,7 +19,8 @@ protected:
 
 private:
     WizardPage* page() const;
-    void turn(int pages);
+    void go_on();
+    void turn_to(int index);
     void show_place();
 
     QStackedWidget* pages_;

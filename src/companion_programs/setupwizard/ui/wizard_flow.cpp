@@ -1,6 +1,7 @@
 #include "companion_programs/setupwizard/ui/wizard_flow.h"
 
 #include "companion_programs/setupwizard/ui/wizard.h"
+#include "widgets/application.h"
 
 namespace korvane {
 
@@ -29,7 +30,7 @@ void WizardFlow::open_conversion(Screen* conversion)
 
 void WizardFlow::replace_screen(Screen* next)
 {
-    next->show();
+    show_centred(*next);
     if (Screen* previous = std::exchange(screen_, next)) {
         previous->disconnect(this);
         previous->hide();

@@ -24,7 +24,7 @@ BookmarkPage::BookmarkPage(Installation& site, const Kind& kind)
     on(order_, &BoundForm::committed, [this](const QString& field, const QVariant&) { store(field); });
 
     QLayout* bookmark =
-        row({order_->check("bookmark", "&Bookmark"), caption("Bookmark &Description:", book_desc_), {book_desc_, 1}});
+        row({order_->check("bookmark", "&Bookmark"), caption("Bookmark D&escription:", book_desc_), {book_desc_, 1}});
     bookmark->setSpacing(margin);
     set_padded_layout(this, column({finder_,
                                     order_line(),

@@ -20,7 +20,7 @@ DetailsPage::DetailsPage(OpenReport& open)
     if (plan_review)
         left->addStretch();
     else
-        left->addWidget(group("Report Delivery", report_delivery()), 1);
+        left->addWidget(group("Report Deliver&y", report_delivery()), 1);
 
     QVBoxLayout* right = column({{group(plan_review ? "Acknowledge Receipt" : "Digital Signature", signature()), 1}});
     if (open_.form.has_manager || open_.form.is_pool())
@@ -66,7 +66,7 @@ QLayout* DetailsPage::new_time_controls()
     picker->setSizePolicy(keeps_room);
     picker->hide();
 
-    auto* use = new QCheckBox("&Use New Time");
+    auto* use = new QCheckBox("Use &New Time");
     on(use, &QCheckBox::toggled, [=, this](bool ticked) {
         picker->setVisible(ticked);
         set_time(ticked ? picker->time() : site().clock().now().time());
@@ -137,7 +137,7 @@ QLayout* DetailsPage::signature()
     QLineEdit* title = header_->line("person_tit");
     if (open_.form.is_plan_review())
         title->setMaxLength(15);
-    return column({form({{"&Responsible Person:", header_->line("resp_perso")}, {"&Title:", title}}),
+    return column({form({{"R&esponsible Person:", header_->line("resp_perso")}, {"Tit&le:", title}}),
                    {picture, 1},
                    row({stretch, primary_button("&Sign Here", sign, "pen")})});
 }

@@ -12,7 +12,7 @@ OrderFinder::OrderFinder(Installation& site, Manner manner, const Catalogue& cat
     : Page(site), manner_(std::move(manner)), catalogue_(catalogue), words_(new QComboBox), results_(new QComboBox),
       caption_(caption("&Locate for...", words_)), hint_(label({}, Role::muted)),
       find_(button(
-          "&Find", [this] { find_or_end(); }, "search"))
+          "Fin&d", [this] { find_or_end(); }, "search"))
 {
     words_->setEditable(true);
     words_->setInsertPolicy(QComboBox::NoInsert);
@@ -94,11 +94,11 @@ void OrderFinder::show_results(bool shown)
 {
     QComboBox* in_front = shown ? results_ : words_;
     in_front->show();
-    in_front->setFocus();
+    in_front->setFocus(Qt::TabFocusReason); // selects the last words, for the next search to replace
     (shown ? words_ : results_)->hide();
     caption_->setText(shown ? "Resu&lts:" : "&Locate for:");
     caption_->setBuddy(in_front);
-    find_->setText(shown ? "&End" : "&Find");
+    find_->setText(shown ? "En&d" : "Fin&d");
     layout()->activate();
 }
 

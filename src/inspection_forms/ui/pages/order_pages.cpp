@@ -82,7 +82,7 @@ BrowseEditPage::BrowseEditPage(OpenReport& open)
     QPlainTextEdit* comment = orders_->form().memo("comment");
     comment->setMaximumHeight(96);
     set_padded_layout(this,
-                      column({label("Current Orders", Role::heading), {orders_, 1}, captioned("C&omment", comment)}));
+                      column({label("Current Orders", Role::heading), {orders_, 1}, captioned("Comm&ent", comment)}));
 }
 
 void BrowseEditPage::show_order(int place)
@@ -95,7 +95,7 @@ ClearOrdersPage::ClearOrdersPage(OpenReport& open)
     : OrderListPage(open, "Carried Orders", open.report.past_orders, carried_order_columns(open.form))
 {
     const bool plan_review = open.form.is_plan_review();
-    DateBox* picked = date_picker(plan_review ? site().today() : open.header().inspdate);
+    DateBox* picked = required_date_box("Pick Date:", plan_review ? site().today() : open.header().inspdate);
     orders_->set_empty_text("No orders were carried forward.");
     orders_->allow_editing({"clrd"});
     orders_->after_edit = [picked](Order& order, const QString& field) {
@@ -112,7 +112,7 @@ ClearOrdersPage::ClearOrdersPage(OpenReport& open)
     BoundForm& current = orders_->form();
     QVBoxLayout* details = column({with_tip(current.display("categ_desc"), "Category"),
                                    {with_tip(read_only_memo(current, "ord_desc"), "Order"), 3},
-                                   {captioned("C&omment", current.memo("comment")), 2}});
+                                   {captioned("Comm&ent", current.memo("comment")), 2}});
     if (!plan_review)
         details->addLayout(form({{"Clr:", row({current.date("clrdate"), stretch})}}));
     set_padded_layout(
@@ -123,6 +123,13 @@ ClearOrdersPage::ClearOrdersPage(OpenReport& open)
                 {row({{column({row({caption("Pick &Date:", picked), picked, stretch, clear_all}), {orders_, 1}}), 1},
                       {details, 1}}),
                  1}}));
+}
+
+void ClearOrdersPage::activate()
+{
+    refresh();
+    // On this column, the space bar clears an order.
+    orders_->setCurrentIndex(orders_->currentIndex().siblingAtColumn(orders_->rows().column_of("clrd")));
 }
 
 } // namespace korvane

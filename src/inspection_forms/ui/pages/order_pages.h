@@ -17,6 +17,7 @@ class OrderListPage : public ReportPage {
 public:
     void refresh() override { orders_->reload(); }
     void activate() override;
+    QWidget* entry() override { return orders_; }
 
 protected:
     OrderListPage(OpenReport& open, const QString& name, std::vector<Order>& orders, std::vector<Column> columns);
@@ -43,7 +44,7 @@ class ClearOrdersPage : public OrderListPage {
 public:
     explicit ClearOrdersPage(OpenReport& open);
 
-    void activate() override { refresh(); }
+    void activate() override;
 };
 
 } // namespace korvane

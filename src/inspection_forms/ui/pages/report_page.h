@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inspection_forms/core/open_report.h"
+#include "widgets/layouts.h"
 #include "widgets/screen.h"
 
 class QCheckBox;
@@ -18,6 +19,8 @@ public:
     virtual void refresh() {}
     /// The page has come to the front.
     virtual void activate() { refresh(); }
+    /// Where the work on this page begins, and so where the focus goes when the user turns to it.
+    virtual QWidget* entry() { return first_control(this); }
 
 signals:
     /// One of the orders issued on the report was added or changed.

@@ -22,13 +22,18 @@ SelectionPage::SelectionPage(OpenReport& open, Directory directory)
         record_->refresh();
     });
     QComboBox* recent = recall_list();
-    set_padded_layout(this, column({{row({{column({row({caption("&Recall:", recent), {recent, 1}}), {tree_, 1}}), 6},
+    set_padded_layout(this, column({{row({{column({row({caption("Rec&all:", recent), {recent, 1}}), {tree_, 1}}), 6},
                                           {record_fields(), 7}}),
                                      1},
                                     buttons()}));
 
     rowid_ = listing_.first().value_or(Establishment()).rowid;
     record_->refresh();
+}
+
+QWidget* SelectionPage::entry()
+{
+    return tree_;
 }
 
 bool SelectionPage::go_to(const QString& estab)
@@ -97,7 +102,7 @@ QLayout* SelectionPage::buttons()
             if (record_->has_row())
                 subfacilityadd(site(), this, shown(), open_.form.kind);
         };
-        line->insertWidget(2, button("&Manage Sub-Facilities", manage, "list"));
+        line->insertWidget(2, button("Mana&ge Sub-Facilities", manage, "list"));
     }
     return line;
 }

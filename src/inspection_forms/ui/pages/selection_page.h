@@ -16,6 +16,8 @@ class SelectionPage : public ReportPage {
 public:
     SelectionPage(OpenReport& open, Directory directory);
 
+    QWidget* entry() override;
+
     Directory directory() const { return directory_; }
     /// The current record, which is blank while there is none. The reference lasts as long as the page.
     const Establishment& shown() const { return record_->row(); }

@@ -31,7 +31,7 @@ StandardOrdersPage::StandardOrdersPage(OpenReport& open)
                                     order_line(),
                                     {captioned("Description:", read_only_memo(*order_, "desc")), 3},
                                     bookmark_line(),
-                                    {captioned("C&omment:", comment_), 2},
+                                    {captioned("Comm&ent:", comment_), 2},
                                     buttons()}));
     order_->set_enabled(!catalogue_.empty());
 }
@@ -111,9 +111,8 @@ QLayout* StandardOrdersPage::bookmark_line()
 
 QLayout* StandardOrdersPage::buttons()
 {
-    QPushButton* next = with_tip(primary_button(
-                                     "&Next", [this] { add_order(); }, "add"),
-                                 "Click to add displayed order");
+    const auto add = [this] { add_order(); };
+    QPushButton* next = with_tip(primary_button("&Next", add, "add"), "Click to add displayed order");
     next->setEnabled(!catalogue_.empty());
     next->setMinimumWidth(120);
     QHBoxLayout* line = row({stretch, next});

@@ -1,22 +1,21 @@
 #include "report_programs/cfp_statistics/core/cfp_statistics.h"
 
 #include "cfp_form/core/cfp_editions.h"
+#include "database/condition.h"
 
 namespace korvane {
 
 CfpStatistics cfp_statistics(Database& db, const CfpStatisticsChoice& choice)
 {
-    // NOT INDEXED: an index on the dates would visit most of the table out of order.
-    QString sql = "SELECT order_num, ord_code = '2', rptnumber FROM food_det NOT INDEXED WHERE NOT clrd";
-    QVariantList arguments;
+    Condition where{"NOT clrd"};
     if (choice.inspector) {
-        sql += " AND instr(rptnumber, ?) = 1";
-        arguments << choice.inspector->trimmed().left(table("food_det").field("rptnumber").width);
+        const int width = table("food_det").field("rptnumber").width;
+        where &= starts_with_any("rptnumber", {choice.inspector->trimmed().left(width)});
     }
-    if (choice.dates) {
-        sql += " AND inspdate BETWEEN ? AND ?";
-        arguments << choice.dates->first << choice.dates->second;
-    }
+    if (choice.dates)
+        where &= {"inspdate BETWEEN ? AND ?", {choice.dates->first, choice.dates->second}};
+    // NOT INDEXED: an index on the dates would visit most of the table out of order.
+    const QString sql = "SELECT order_num, ord_code = '2', rptnumber FROM food_det NOT INDEXED WHERE " + where.sql;
 
     CfpStatistics statistics;
     QHash<QString, CfpStatistics::Item*> item_of;
@@ -26,7 +25,7 @@ CfpStatistics cfp_statistics(Database& db, const CfpStatisticsChoice& choice)
     }
 
     QSet<QString> reports;
-    for (Query rows = db.query(sql, arguments); rows.next();) {
+    for (Query rows = db.query(sql, where.arguments); rows.next();) {
         reports << rows.text(2);
         if (CfpStatistics::Item* item = item_of.value(rows.text(0))) {
             ++item->orders;

@@ -2,11 +2,6 @@
 
 namespace korvane {
 
-Condition operator&&(const Condition& first, const Condition& second)
-{
-    return {QString("(%1) AND (%2)").arg(first.sql, second.sql), first.arguments + second.arguments};
-}
-
 Condition in_county(const CountyRun& run, const QString& field)
 {
     return run.cnty_code.isEmpty() ? Condition() : Condition{field + " = ?", {run.cnty_code}};
@@ -15,11 +10,6 @@ Condition in_county(const CountyRun& run, const QString& field)
 Condition in_period(const CountyRun& run, const QString& field)
 {
     return {field + " BETWEEN ? AND ?", {QDate(run.year.value_or(1), 1, 1), QDate(run.year.value_or(9999), 12, 31)}};
-}
-
-Condition starts_with_any(const QString& field, const QStringList& codes)
-{
-    return {QStringList(codes.size(), "instr(" + field + ", ?) = 1").join(" OR "), to_arguments(codes)};
 }
 
 Condition holds_category(const QStringList& codes)

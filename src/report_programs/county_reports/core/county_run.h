@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/condition.h"
 #include "database/database.h"
 
 namespace korvane {
@@ -12,18 +13,8 @@ struct CountyRun {
     bool state_agency = true;
 };
 
-/// A piece of a WHERE clause with the values of its placeholders.
-struct Condition {
-    QString sql = "1";
-    QVariantList arguments;
-};
-
-Condition operator&&(const Condition& first, const Condition& second);
-
 Condition in_county(const CountyRun& run, const QString& field);
 Condition in_period(const CountyRun& run, const QString& field);
-/// `field` begins with one of `codes`, compared with case.
-Condition starts_with_any(const QString& field, const QStringList& codes);
 /// The licensed establishment `l` holds a category that begins with one of `codes`.
 Condition holds_category(const QStringList& codes);
 

@@ -91,7 +91,7 @@ void count_inspections(Database& db, const CountyRun& run, const Program& progra
         QStringList categories = program.categories;
         categories.removeIf([&](const QString& code) { return program.uninspected_categories.contains(code); });
         counted = "DISTINCT h.rptnumber";
-        where = where && holds_category(categories);
+        where &= holds_category(categories);
     } else if (program.shares_reports()) {
         from += flag_join(program);
     }

@@ -1,13 +1,15 @@
 #include "report_programs/county_reports/layouts/chsreport.h"
 
 #include "printing/listing.h"
+#include "records/text.h"
 
 namespace korvane {
 namespace {
 
 Pager form_pager(Installation& site, const CountyRun& run, const QString& title)
 {
-    const QString county = run.cnty_code.isEmpty() ? "All" : QString("%1 (%2)").arg(run.cnty_name, run.cnty_code);
+    const QString county =
+        run.cnty_code.isEmpty() ? "All" : QString("%1 (%2)").arg(proper_case(run.cnty_name), run.cnty_code);
     return report_pager(site,
                         {title, {"County: " + county, "Year: " + (run.year ? QString::number(*run.year) : "All")}});
 }
@@ -40,8 +42,8 @@ Document chsreport(Installation& site, const CountyRun& run, const std::vector<F
 {
     static const QHash<QString, QString> risks = {{"H", "High risk"}, {"M", "Medium risk"}, {"L", "Low risk"}};
     Pager pager = form_pager(site, run, "Form 5a: Establishments and Inspections");
-    pager.add(heading("Program", {"1\nEstablish-\nments", "2\nAll\nInspections", "3\nFull", "4\nFollow-Up",
-                                  "5\nConstruction", "9\nPlans\nReviewed"}));
+    pager.add(heading("Program", {"Establish-\nments\n(1)", "All\nInspections\n(2)", "Full\n(3)", "Follow-Up\n(4)",
+                                  "Construction\n(5)", "Plans\nReviewed\n(9)"}));
     for (const Form5aLine& each : lines) {
         const bool whole = each.hazard.isEmpty();
         pager.add(line(whole ? each.program : "    " + risks[each.hazard],

@@ -1,5 +1,6 @@
 #include "report_programs/due_by_risk/core/due_by_risk.h"
 
+#include "records/inspection.h"
 #include "records/kind.h"
 
 namespace korvane {
@@ -9,20 +10,25 @@ namespace {
 std::unique_ptr<Rows> tmpstat(Database& db, const QString& inspections, const QString& where,
                               const QVariantList& arguments)
 {
-    auto rows = db.rows(QString("SELECT cnty_name, l.city, l.name, l.estab, hazard, rept_cat, insp_type, insp_date"
+    auto rows = db.rows(QString("SELECT cnty_name, l.city, l.estab, l.name, hazard, rept_cat, insp_type, insp_date"
                                 " FROM %1 s JOIN licenz l USING (estab) JOIN fblcnty USING (cnty_code)"
-                                " WHERE NOT inactive AND %2 ORDER BY cnty_name, l.city, l.name")
+                                " WHERE NOT inactive AND %2"
+                                " ORDER BY cnty_name, l.city COLLATE NOCASE, l.name COLLATE NOCASE")
                             .arg(inspections, where),
                         arguments);
-    for (QVariantList& row : rows)
+    for (QVariantList& row : rows) {
+        QVariant& type = row[row.size() - 2];
+        if (const QString word = inspection_type_word(type.toString()); !word.isEmpty())
+            type = word;
         row.last() = row.last().toDate();
+    }
     return std::make_unique<ValueRows>(std::vector<Column>{{"County", {}, 16},
                                                            {"City", {}, 16},
-                                                           {"Name", {}, 28},
                                                            {"Number", {}, 8},
+                                                           {"Name", {}, 28},
                                                            {"Risk", {}, 4},
-                                                           {"Category", {}, 15},
-                                                           {"Type", {}, 4},
+                                                           {"Category", {}, 17},
+                                                           {"Type", {}, 11},
                                                            {"Inspected", {}, 10}},
                                        std::move(rows));
 }

@@ -1,8 +1,7 @@
 #include "report_programs/due_by_risk/ui/insp_status.h"
 
-#include "printing/listing.h"
-#include "printing/my_preview.h"
 #include "report_programs/due_by_risk/core/due_by_risk.h"
+#include "report_programs/listings/ui/preview_listing.h"
 #include "widgets/layouts.h"
 #include "widgets/rows_view.h"
 
@@ -77,7 +76,7 @@ InspStatus::InspStatus(Installation& site)
 
 void InspStatus::preview_list(Rows& rows, const QString& ztype, const QString& rule)
 {
-    preview(site(), this, listing(site(), {windowTitle(), {ztype, rule}}, rows, "Total due:"));
+    preview_listing(*this, {windowTitle(), {ztype, rule}, letter_portrait, place_columns}, rows, "Total due:");
 }
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #include "report_programs/inspection_frequency/core/inspection_freq.h"
 
+#include "database/condition.h"
+
 #include <QMap>
 
 namespace korvane {
@@ -12,24 +14,21 @@ struct FullInspection {
 
 Query select_all_temp(Database& db, const FrequencyChoice& choice)
 {
+    Condition where{"insptype = '1'"};
+    if (choice.county)
+        where &= {"h.cnty_code = ?", {choice.county->cnty_code}};
+    if (choice.timeline)
+        where &= {"inspdate > ? AND inspdate < ?", {choice.timeline->first, choice.timeline->second}};
+    if (choice.profile_only)
+        where &= {"licennum IN (SELECT estab FROM selected_estab WHERE selected)"};
+
     // This one combination leaves the non-licensed out and judges by today's risk.
     const bool from_directory = choice.kind == KindId::food && !choice.profile_only;
-    QString sql = QString("SELECT licennum, cnty_name, %1.hazard, inspdate FROM %2 h NOT INDEXED"
-                          " CROSS JOIN fblcnty USING (cnty_code) %3 WHERE insptype = '1'")
-                      .arg(from_directory ? "l" : "h", kind(choice.kind).header_table,
-                           from_directory ? "CROSS JOIN licenz l ON l.estab = licennum" : "");
-    QVariantList arguments;
-    if (choice.county) {
-        sql += " AND h.cnty_code = ?";
-        arguments << choice.county->cnty_code;
-    }
-    if (choice.timeline) {
-        sql += " AND inspdate > ? AND inspdate < ?";
-        arguments << choice.timeline->first << choice.timeline->second;
-    }
-    if (choice.profile_only)
-        sql += " AND licennum IN (SELECT estab FROM selected_estab WHERE selected)";
-    return db.query(sql + " ORDER BY licennum, inspdate, rptnumber", arguments);
+    return db.query(QString("SELECT licennum, cnty_name, %1.hazard, inspdate FROM %2 h NOT INDEXED"
+                            " CROSS JOIN fblcnty USING (cnty_code) %3 WHERE %4 ORDER BY licennum, inspdate, rptnumber")
+                        .arg(from_directory ? "l" : "h", kind(choice.kind).header_table,
+                             from_directory ? "CROSS JOIN licenz l ON l.estab = licennum" : "", where.sql),
+                    where.arguments);
 }
 
 void count(IntervalFigures& figures, int days, int limit)

@@ -4,15 +4,11 @@
 #include "platform/paths.h"
 #include "printing/output.h"
 #include "records/archive_path.h"
+#include "report_programs/inspection_report/core/unsaved_pdf.h"
 
 #include <QFileInfo>
 
 namespace korvane {
-namespace {
-
-constexpr char storage_title[] = "PFD Storage";
-
-} // namespace
 
 ArchiveCopy::ArchiveCopy(Installation& site, const Inspection* saved) : site_(site), modifying_(saved != nullptr)
 {
@@ -23,28 +19,33 @@ ArchiveCopy::ArchiveCopy(Installation& site, const Inspection* saved) : site_(si
 void ArchiveCopy::printed(const FinalReport& report, const Document& document)
 {
     const Setup setup = site_.setup();
+    printed_.reset();
     if (!setup.do_pdf || !archive_exists(setup.pdf_dir))
         return;
 
-    Pdf pdf{archive_path(setup.pdf_dir, *report.kind, report.current_insp_final),
+    printed_ =
+        Pdf{setup.pdf_dir,
             to_pdf(document, {.title = report.doc_title, .author = setup.insp.trimmed(), .subject = report.subject})};
-    if (modifying_)
-        waiting_ = std::move(pdf);
-    else
-        write(pdf);
+    if (!modifying_)
+        write(report, false);
 }
 
 void ArchiveCopy::withdraw()
 {
-    waiting_.reset();
-    if (!modifying_)
-        remove_filed();
+    printed_.reset();
+    if (modifying_)
+        return;
+    remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+    forget_unsaved_pdf(site_);
 }
 
-void ArchiveCopy::report_saved()
+void ArchiveCopy::report_saved(const FinalReport& report)
 {
-    if (waiting_)
-        write(*std::exchange(waiting_, std::nullopt));
+    // The archive is searched by the saved header, whose city may have been edited since the preview.
+    if (printed_ && !(printed_->written && is_same_file(filed_, path_of(report))))
+        write(report, true);
+    if (!modifying_)
+        forget_unsaved_pdf(site_);
 }
 
 bool ArchiveCopy::archive_exists(const QString& pdf_dir) const
@@ -55,32 +56,38 @@ bool ArchiveCopy::archive_exists(const QString& pdf_dir) const
         pdf_dir.trimmed().isEmpty()
             ? "You must define the storage location of your PDF files in the system setup."
             : "PDF directory invalid. You must define the storage location of your PDF files in the system setup.",
-        storage_title, Severity::critical);
+        pdf_storage_title, Severity::critical);
     return false;
 }
 
-void ArchiveCopy::write(const Pdf& pdf)
+QString ArchiveCopy::path_of(const FinalReport& report) const
 {
-    try {
-        make_folder(QFileInfo(pdf.path).path());
-        write_file(site_.disk(), pdf.path, pdf.content);
-    } catch (const Failure& failure) {
-        site_.prompts().message("The report's PDF was not stored.\n\n" + failure.text(), storage_title,
-                                Severity::critical);
-        return;
-    }
-    if (!is_same_file(filed_, pdf.path))
-        remove_filed();
-    filed_ = pdf.path;
-    site_.prompts().notice("PDF Document Saved...");
+    return archive_path(printed_->pdf_dir, *report.kind, report.current_insp_final);
 }
 
-void ArchiveCopy::remove_filed()
+void ArchiveCopy::write(const FinalReport& report, bool saved)
 {
-    const QString path = std::exchange(filed_, {});
-    if (QFile::exists(path) && !QFile::remove(path))
-        site_.prompts().message(QString("The outdated PDF %1 could not be removed.").arg(path), storage_title,
-                                Severity::warning);
+    const QString path = path_of(report);
+    try {
+        if (!saved) {
+            if (!is_same_file(filed_, path)) // the note can name only one
+                remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+            note_unsaved_pdf(site_, *report.kind, report.current_insp_final);
+        }
+        make_folder(QFileInfo(path).path());
+        write_file(site_.disk(), path, printed_->content);
+    } catch (const Failure& failure) {
+        QString text = saved ? "The report was saved, but its PDF was not stored." : "The report's PDF was not stored.";
+        if (QFile::exists(filed_))
+            text += " The archive still holds the earlier one.";
+        site_.prompts().message(text + "\n\n" + failure.text(), pdf_storage_title, Severity::critical);
+        return;
+    }
+    if (!is_same_file(filed_, path))
+        remove_outdated_pdf(site_.prompts(), filed_);
+    filed_ = path;
+    printed_->written = true;
+    site_.prompts().notice("PDF Document Saved...");
 }
 
 } // namespace korvane

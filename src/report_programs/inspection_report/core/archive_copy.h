@@ -18,22 +18,24 @@ public:
     void printed(const FinalReport& report, const Document& document);
     /// What was printed no longer holds: the report was given up, or is for another establishment now.
     void withdraw();
-    void report_saved();
+    /// Files what was last printed where `report` will be looked for, unless it lies there already.
+    void report_saved(const FinalReport& report);
 
 private:
     struct Pdf {
-        QString path;
+        QString pdf_dir;
         QByteArray content;
+        bool written = false;
     };
 
     bool archive_exists(const QString& pdf_dir) const;
-    void write(const Pdf& pdf);
-    void remove_filed();
+    QString path_of(const FinalReport& report) const;
+    void write(const FinalReport& report, bool saved);
 
     Installation& site_;
     bool modifying_;
     QString filed_; ///< Where the archive holds this report now, if anywhere.
-    std::optional<Pdf> waiting_;
+    std::optional<Pdf> printed_;
 };
 
 } // namespace korvane

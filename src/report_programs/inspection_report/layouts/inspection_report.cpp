@@ -185,11 +185,13 @@ void add_text_section(Pager& pager, const QString& title, const QString& text)
 void add_counts(Pager& pager, const FinalReport& report)
 {
     pager.add(section_band("Order Count"));
-    pager.add(facts_band({{"Priority 1", QString::number(report.pa_count)},
-                          {"Priority 2", QString::number(report.pb_count)},
-                          {"Priority 3", QString::number(report.pnone_count)},
-                          {"Uncorrected Orders", QString::number(report.past_orders_final.size())},
-                          {"New Orders", QString::number(report.current_orders_final.size())}}));
+    Band counts = facts_band({{"Priority 1", QString::number(report.pa_count)},
+                              {"Priority 2", QString::number(report.pb_count)},
+                              {"Priority 3", QString::number(report.pnone_count)},
+                              {"Uncorrected Orders", QString::number(report.past_orders_final.size())},
+                              {"New Orders", QString::number(report.current_orders_final.size())}});
+    counts.keep_with_next = true; // so that the signatures do not stand on a page of their own
+    pager.add(counts);
 }
 
 void add_signatures(Pager& pager, const Setup& setup, const FinalReport& report)

@@ -1,5 +1,7 @@
 #include "report_programs/license_query/core/license_query.h"
 
+#include "database/condition.h"
+
 namespace korvane {
 namespace {
 
@@ -22,21 +24,28 @@ constexpr LocalClass local_classes[] = {
     {"school", "Schools"},
 };
 
-QString holders_of_classes(const QStringList& names)
+Condition holds_class(const QStringList& names)
 {
     QStringList flags = {"0"};
     for (const LocalClass& each : local_classes) {
         if (names.isEmpty() || names.contains(each.name))
             flags << quoted(each.flag);
     }
-    return "SELECT estab FROM local_cat WHERE " + flags.join(" OR ");
+    return {"estab IN (SELECT estab FROM local_cat WHERE " + flags.join(" OR ") + ')'};
 }
 
-QString holders_of_categories(qsizetype count)
+Condition holds_described_category(const QStringList& descriptions)
 {
-    const QString chosen = count == 0 ? "1" : QStringList(count, "instr(\"desc\", ?) = 1").join(" OR ");
-    return "SELECT estab FROM l_type WHERE category IN (SELECT code FROM lic_code WHERE code <> '' AND (" + chosen +
-           "))";
+    const Condition chosen = descriptions.isEmpty() ? Condition() : starts_with_any(quoted("desc"), descriptions);
+    const QString codes = "SELECT code FROM lic_code WHERE code <> '' AND " + chosen.sql;
+    return {"estab IN (SELECT estab FROM l_type WHERE category IN (" + codes + "))", chosen.arguments};
+}
+
+/// An empty list restricts nothing.
+Condition is_among(const QString& expression, const QStringList& values)
+{
+    return values.isEmpty() ? Condition()
+                            : Condition{expression + " IN (" + placeholders(values.size()) + ')', to_arguments(values)};
 }
 
 QString listed(const QStringList& names)
@@ -61,34 +70,24 @@ LicenseCriteria license_choices(Database& db, const Setup& setup)
 
 Selection license_query(const Setup& setup, const LicenseCriteria& criteria)
 {
-    const QString from = "licenz JOIN fblcnty USING (cnty_code)";
-    QStringList terms;
-    QVariantList arguments;
+    QStringList cities;
+    for (const QString& city : criteria.cities)
+        cities << city.trimmed().toCaseFolded();
 
-    if (setup.is_local()) {
-        terms << "estab IN (" + holders_of_classes(criteria.categories) + ")";
-    } else {
-        terms << "estab IN (" + holders_of_categories(criteria.categories.size()) + ")";
-        arguments << to_arguments(criteria.categories);
-    }
-    if (!criteria.counties.isEmpty()) {
-        terms << "cnty_name IN (" + placeholders(criteria.counties.size()) + ")";
-        arguments << to_arguments(criteria.counties);
-    }
-    if (!criteria.cities.isEmpty()) {
-        terms << "fold(city) IN (" + placeholders(criteria.cities.size()) + ")";
-        for (const QString& city : criteria.cities)
-            arguments << city.trimmed().toCaseFolded();
-    }
+    Condition where =
+        setup.is_local() ? holds_class(criteria.categories) : holds_described_category(criteria.categories);
+    where &= is_among("cnty_name", criteria.counties) && is_among("fold(city)", cities);
     if (criteria.profile_only)
-        terms << "EXISTS (SELECT 1 FROM selected_estab s WHERE s.estab = licenz.estab AND s.selected)";
+        where &= {"EXISTS (SELECT 1 FROM selected_estab s WHERE s.estab = licenz.estab AND s.selected)"};
 
-    return {.from = from,
-            .where = QString("licenz.rowid IN (SELECT min(licenz.rowid) FROM %1 WHERE %2 GROUP BY estab)")
-                         .arg(from, terms.join(" AND ")),
-            .arguments = arguments,
-            .order = "cnty_name, city COLLATE NOCASE, name COLLATE NOCASE, estab",
-            .key = "licenz.rowid"};
+    const QString from = "licenz JOIN fblcnty USING (cnty_code)";
+    return {
+        .from = from,
+        .where =
+            QString("licenz.rowid IN (SELECT min(licenz.rowid) FROM %1 WHERE %2 GROUP BY estab)").arg(from, where.sql),
+        .arguments = where.arguments,
+        .order = "cnty_name, city COLLATE NOCASE, name COLLATE NOCASE, estab",
+        .key = "licenz.rowid"};
 }
 
 std::vector<Column> license_query_fields()

@@ -5,9 +5,6 @@
 
 namespace korvane {
 
-/// Every listing begins with the county and the city, by which it is grouped.
-inline constexpr int place_columns = 2;
-
 /// Which establishments a listing covers.
 struct ListingChoice {
     Directory directory = Directory::licensed;

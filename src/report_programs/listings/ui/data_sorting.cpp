@@ -1,6 +1,5 @@
 #include "report_programs/listings/ui/data_sorting.h"
 
-#include "report_programs/listings/core/directory_listing.h"
 #include "report_programs/listings/ui/preview_listing.h"
 #include "widgets/layouts.h"
 #include "widgets/option_group.h"

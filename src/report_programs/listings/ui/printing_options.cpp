@@ -33,7 +33,7 @@ PrintingOptions::PrintingOptions(Installation& site, Listing listing, Directory 
       directory_(directory)
 {
     auto* status = new OptionGroup("What records would you like to print?",
-                                   {"&Active Establishments Only", "&Inactive Establishments Only"});
+                                   {"&Active Establishments Only", "I&nactive Establishments Only"});
     auto* profile = new QCheckBox("Profile Records &Only");
     profile->setChecked(true);
     profile->setEnabled(directory == Directory::licensed);

@@ -1,31 +1,21 @@
 #include "report_programs/statistics/core/questions.h"
 
+#include "database/condition.h"
 #include "records/report_numbers.h"
 
 namespace korvane {
 namespace {
 
 /// A condition on the rows called `r`.
-struct Condition {
-    QString sql = "1";
-    QVariantList arguments;
-
-    void add(const QString& term, const QVariant& argument)
-    {
-        sql += " AND " + term;
-        arguments << argument;
-    }
-};
-
 Condition in_scope(const ReportScope& scope)
 {
     Condition condition;
     if (scope.insp_id)
-        condition.add("instr(r.rptnumber, ?) = 1", report_number_prefix(*scope.insp_id));
+        condition &= starts_with_any("r.rptnumber", {report_number_prefix(*scope.insp_id)});
     if (scope.dates.first.isValid())
-        condition.add("r.inspdate >= ?", scope.dates.first);
+        condition &= {"r.inspdate >= ?", {scope.dates.first}};
     if (scope.dates.last.isValid())
-        condition.add("r.inspdate <= ?", scope.dates.last);
+        condition &= {"r.inspdate <= ?", {scope.dates.last}};
     return condition;
 }
 
@@ -59,7 +49,7 @@ int inspections_done(Database& db, const ReportScope& scope, const QString& insp
 {
     Condition condition = in_scope(scope);
     if (!insptype.isEmpty())
-        condition.add("+r.insptype = ?", insptype); // "+": the index by type would visit most rows out of order
+        condition &= {"+r.insptype = ?", {insptype}}; // "+": the index by type would visit most rows out of order
     return sum_over_kinds(db, scope.kinds, "SELECT count(*) FROM {headers} r WHERE {scope}", condition);
 }
 
