@@ -174,7 +174,7 @@ TEST_F(FoodScreen, AddsNoOrderWithAnotherDateThanWasTyped)
     OrderForm& form = opened();
     add_order(form, "2-101.11", [](QWidget& dialog) {
         dialog.activateWindow(); // only then does the focus come and go
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
         type(dialog, "Comply By Date:", "2/30/2027");
         const QWidget& ok = find(dialog, "OK");
         const QPoint place = ok.mapTo(&dialog, ok.rect().center());
