@@ -1,8 +1,9 @@
 #include "platform/desktop.h"
 
+#include "platform/input_dropped.h"
+
 #include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,20 +13,6 @@
 #include <sys/prctl.h>
 
 namespace korvane {
-namespace {
-
-/// Drops the user's input while it lives. Merely excluded, the input would be kept and delivered afterwards.
-class InputDropped : public QObject {
-public:
-    InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->isInputEvent() || event->type() == QEvent::Shortcut;
-    }
-};
-
-} // namespace
 
 QStringList Desktop::processes() const
 {

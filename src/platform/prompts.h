@@ -35,6 +35,8 @@ public:
     }
     /// Shows `text` for a moment, in place of the previous notice, and returns at once.
     virtual void notice(const QString& text) = 0;
+    /// Like notice(), but it stays until the next notice, key press or click.
+    virtual void standing_notice(const QString& text) { notice(text); }
     virtual std::optional<QString> folder(const QString& title, const QString& start = {}) = 0;
     /// The path of a jpg, gif or bmp file.
     virtual std::optional<QString> picture_file(const QString& title) = 0;

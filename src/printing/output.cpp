@@ -47,6 +47,24 @@ std::vector<int> pages_of(const Document& document, const QPageRanges& ranges = 
     return pages;
 }
 
+void set_up(QPrinter& printer, const Document& document, const QString& printer_name)
+{
+    if (!printer_name.isEmpty() && !QPrinterInfo::printerInfo(printer_name).isNull())
+        printer.setPrinterName(printer_name);
+    printer.setDocName(document.title);
+    printer.setFullPage(true);
+    const QPageLayout layout = page_layout(document);
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+}
+
+void send(QPrinter& printer, const Document& document)
+{
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    if (!paint_pages(printer, document, pages_of(document, printer.pageRanges(), copies)))
+        throw Failure("The printer did not take the document.");
+}
+
 QByteArray pdf_string(const QString& text)
 {
     QStringEncoder utf16(QStringEncoder::Utf16BE);
@@ -96,23 +114,21 @@ QByteArray to_pdf(const Document& document, const PdfInfo& info)
 bool print(Prompts& prompts, const Document& document, const QString& printer_name)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!printer_name.isEmpty() && !QPrinterInfo::printerInfo(printer_name).isNull())
-        printer.setPrinterName(printer_name);
-    printer.setDocName(document.title);
-    printer.setFullPage(true);
-    const QPageLayout layout = page_layout(document);
-    printer.setPageSize(layout.pageSize());
-    printer.setPageOrientation(layout.orientation());
+    set_up(printer, document, printer_name);
     if (!prompts.choose_printer(printer))
         return false;
     // The printer dialog puts its default paper in place of one that it does not list, such as a label.
-    if (layout.pageSize().id() == QPageSize::Custom)
-        printer.setPageSize(layout.pageSize());
+    if (const QPageSize paper = page_layout(document).pageSize(); paper.id() == QPageSize::Custom)
+        printer.setPageSize(paper);
 
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    if (!paint_pages(printer, document, pages_of(document, printer.pageRanges(), copies)))
-        throw Failure("The printer did not take the document.");
+    send(printer, document);
     return true;
+}
+
+void print_unasked(QPrinter& printer, const Document& document, const QString& printer_name)
+{
+    set_up(printer, document, printer_name);
+    send(printer, document);
 }
 
 } // namespace korvane

@@ -8,6 +8,11 @@ QString inspection_type_word(const QString& insptype)
     return words.value(insptype.toInt() - 1);
 }
 
+QString stored_type_word(const QString& insptype)
+{
+    return inspection_type_word(insptype == InspectionType::partial_no_orders ? InspectionType::partial : insptype);
+}
+
 FieldRefs CfpRecord::fields()
 {
     FieldRefs all = {

@@ -20,6 +20,8 @@ inline const QString partial_no_orders = "5"; ///< A partial inspection whose ca
 
 /// "Full", "Follow-Up", "Construction", "Partial" or "Partial-NOO"; empty for any other code.
 QString inspection_type_word(const QString& insptype);
+/// The same, but a partial inspection is "Partial" whether or not it took the earlier orders.
+QString stored_type_word(const QString& insptype);
 
 /// The stored codes of `ord_code`.
 namespace OrderCode {

@@ -30,6 +30,19 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
     return QMessageBox::StandardButton(box.exec());
 }
 
+/// Takes its parent away at the next key press or click, which still does what it would have done.
+class Dismisser : public QObject {
+public:
+    explicit Dismisser(QWidget* notice) : QObject(notice) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            static_cast<QWidget*>(parent())->hide();
+        return false;
+    }
+};
+
 } // namespace
 
 QWidget* front_window()
@@ -91,6 +104,20 @@ std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const Q
 
 void DialogPrompts::notice(const QString& text)
 {
+    show_notice(text);
+    if (notice_)
+        QTimer::singleShot(notice_ms, notice_, &QObject::deleteLater);
+}
+
+void DialogPrompts::standing_notice(const QString& text)
+{
+    show_notice(text);
+    if (notice_)
+        new Dismisser(notice_);
+}
+
+void DialogPrompts::show_notice(const QString& text)
+{
     delete notice_;
     if (text.isEmpty())
         return;
@@ -105,7 +132,6 @@ void DialogPrompts::notice(const QString& text)
     const QRect area = window ? window->rect() : notice_->screen()->availableGeometry();
     notice_->move(area.center().x() - notice_->width() / 2, area.bottom() - notice_->height() - 80);
     notice_->show();
-    QTimer::singleShot(notice_ms, notice_, &QObject::deleteLater);
 
     // A notice often announces work that keeps the event loop waiting.
     if (window)

@@ -18,11 +18,14 @@ public:
     std::optional<QString> timed_input(const QString& prompt, const QString& title, const QString& initial,
                                        int seconds) override;
     void notice(const QString& text) override;
+    void standing_notice(const QString& text) override;
     std::optional<QString> folder(const QString& title, const QString& start) override;
     std::optional<QString> picture_file(const QString& title) override;
     bool choose_printer(QPrinter& printer) override;
 
 private:
+    void show_notice(const QString& text);
+
     QPointer<QLabel> notice_;
     QString picture_folder_;
 };

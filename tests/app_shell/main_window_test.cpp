@@ -198,6 +198,14 @@ TEST_F(Shell, MoreScreensAreThereOnlyWhenSetAndTheBlankFormPreviews)
     site.settings().more_screens = true;
     EXPECT_TRUE(previewed_text([&] { entry("Blank CFP Form").trigger(); }).contains("58"));
     click(w, "Reports");
+    site.db().execute("UPDATE standard_orders SET youth = 'Count the campers.'");
+    click_item("Reports", "Standard Orders");
+    EXPECT_EQ(shown(), "standardsrch");
+    open_tab(w, "Youth Camps");
+    EXPECT_EQ(find<QPlainTextEdit>(w, "Youth Camps").toPlainText(), "Count the campers.");
+    click(w, "Close");
+
+    click(w, "Reports");
     click_item("Reports", "County Annual Reports");
     EXPECT_EQ(shown(), "chsform");
 }

@@ -92,6 +92,8 @@ TEST_F(Bookmarks, ARefusedCaptionIsNotStoredAndHoldsTheScreen)
     click(*screen, "Close");
     click(*screen, "Bookmark");
     click(*screen, "Lodging");
+    find<QSlider>(*screen).setValue(5);
+    EXPECT_EQ(find<QLineEdit>(*screen, "Bookmark Description:").text(), "Chef's \"hat\"");
     EXPECT_FALSE(finished);
     EXPECT_TRUE(screen->windowTitle().contains("Food"));
     EXPECT_EQ(stored("book_desc"), "");

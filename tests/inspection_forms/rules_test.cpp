@@ -58,6 +58,14 @@ TEST_F(RulesViewer, FindStepsThroughOverlappingOccurrencesAndAsksAtTheEnd)
     next();
 }
 
+TEST_F(RulesViewer, FindGoesOnFromAnOccurrenceWithANoBreakSpace)
+{
+    open("41\u00a0F or 41 F");
+    search_for("41 F");
+    for (const int position : {0, 8})
+        EXPECT_EQ(next(), position);
+}
+
 TEST_F(RulesViewer, TheSearchBoxNeedsATextAndRemembersItForItsOwnPage)
 {
     open("Wash hands.");

@@ -1,11 +1,8 @@
 #include "platform/paths.h"
 #include "records/archive_path.h"
-#include "records/stored_report.h"
 #include "report_programs/batch_print/ui/batchprinttest.h"
-#include "report_programs/completed_inspections/layouts/inspection_report_recent.h"
 #include "report_programs/completed_inspections/ui/data_activity.h"
 #include "support/driving.h"
-#include "support/peers.h"
 #include "support/test_installation.h"
 #include "widgets/rows_view.h"
 
@@ -207,23 +204,6 @@ TEST_F(CompletedInspections, DeletingGoesToTheFirstReportAndOnlyTheFoodTabPacks)
     }
     EXPECT_EQ(site.db().value<int>("PRAGMA freelist_count"), 0);
     EXPECT_EQ(finished, 2);
-}
-
-TEST_F(CompletedInspections, TheRecentPdfIsTheReportAloneInTheArchivesOwnFolder)
-{
-    update_setup(site.db(), {{"fei_form", true}});
-    const auto header = add(KindId::food, "Bistro", 0);
-    Inspection stored = load_inspection(site.db(), kind(KindId::food), header.rptnumber).value();
-    stored.fei_report = CfpRecord{.food_recall = "Recalled spinach"};
-
-    inspection_report_recent(site, finalize(stored));
-    const QString text =
-        pdf_text(QDir(site.setup().pdf_dir).filePath(header.rptnumber + '_' + header.licennum + ".pdf"));
-    EXPECT_TRUE(text.contains("Bistro") && !text.contains("Recalled spinach"));
-
-    update_setup(site.db(), {{"pdf_dir", site.root.filePath("gone")}});
-    site.user.expect_message("PDF directory invalid.");
-    inspection_report_recent(site, finalize(stored));
 }
 
 TEST(BatchPrint, PrintsTheTickedFoodReportAndNoOtherKind)

@@ -4,11 +4,13 @@
 #include "support/driving.h"
 #include "support/interruption.h"
 #include "support/test_installation.h"
-#include "system_setup/exchange/data_sets/core/set_merge.h"
+#include "system_setup/exchange/data_sets/core/import_export.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
+#include "system_setup/exchange/wait_notice.h"
 #include "system_setup/setup/ui/setup_screen.h"
 #include "widgets/rows_view.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace korvane::test {
@@ -190,8 +192,22 @@ TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
     EXPECT_EQ(read_file(folder + "/licenz.dbf"), earlier);
 
     site.failing_disk.fail_after(int(files.size()) + 3);
-    EXPECT_THROW(write(SetType::directories), Failure);
+    site.user.expect_question("export all License", Answer::yes);
+    site.user.expect_folder(folder);
+    site.user.expect_message("holds no set that can be imported");
+    export_directories(site);
     EXPECT_FALSE(QFile::exists(folder + "/file_check.dbf"));
+}
+
+TEST_F(DataSets, WhatIsTypedDuringTheWaitIsDropped)
+{
+    QLineEdit box;
+    {
+        const WaitNotice waiting(site.user, "Please wait...");
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Y, {}, "y"));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text(), "");
 }
 
 TEST_F(DataSets, AStateAgencyExportsTheCountiesItTicksOnceAllIsSent)

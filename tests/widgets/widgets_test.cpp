@@ -175,6 +175,18 @@ TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
     EXPECT_EQ(answer, QString());
 }
 
+TEST(DialogPrompts, AStandingNoticeGoesAtAKeyPressWithoutTakingTheKey)
+{
+    QLineEdit window;
+    show(window);
+    DialogPrompts user;
+    user.standing_notice("All done");
+    EXPECT_TRUE(shows(window, "All done"));
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_FALSE(shows(window, "All done"));
+    EXPECT_EQ(window.text(), "a");
+}
+
 TEST(Mover, EntriesReturnToTheirPlaces)
 {
     Mover mover;

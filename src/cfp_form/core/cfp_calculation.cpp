@@ -89,11 +89,8 @@ void take_header(CfpRecord& record, const InspectionHeader& header)
     record.risk = header.hazard;
     record.insp_date = header.inspdate;
     record.insp_time = header.time;
-    if (record.purpose.isEmpty()) {
-        // The form knows no difference between partial inspections with and without carried orders.
-        const bool declined = header.insptype == InspectionType::partial_no_orders;
-        record.purpose = inspection_type_word(declined ? InspectionType::partial : header.insptype);
-    }
+    if (record.purpose.isEmpty())
+        record.purpose = stored_type_word(header.insptype);
 }
 
 } // namespace korvane

@@ -16,7 +16,7 @@ constexpr TextStyle item_style{.size = 7};
 constexpr TextStyle heading_style{.size = 7, .bold = true, .color = print_style::accent};
 constexpr TextStyle mark_style{.size = 7, .bold = true};
 constexpr TextStyle out_style{.size = 7, .bold = true, .color = colors::danger};
-constexpr TextStyle choices_style{.size = 5, .color = print_style::grey};
+constexpr TextStyle choices_style{.size = 6.5, .color = print_style::grey};
 
 /// What the page is filled with; no record on the blank form.
 struct Content {
@@ -32,15 +32,16 @@ QString choices_on_paper(int number)
         for (const int option : judged->options.mid(1))
             choices << cfp_status_text(option);
     }
-    return choices.join(u' ');
+    return choices.join("  ");
 }
 
-Band item_line(const QString& number, const Paragraph& status, const QString& caption, const QString& cos,
-               const QString& repeat, const TextStyle& style)
+Band item_line(const Content& content, const QString& number, const Paragraph& status, const QString& caption,
+               const QString& cos, const QString& repeat, const TextStyle& style)
 {
+    const qreal status_share = content.record ? 52 : 70; // on paper, the choices are circled with a pen
     return {.cells = {{number, 15, style, Qt::AlignCenter},
-                      {status.text, 52, status.style, Qt::AlignCenter},
-                      {caption, 192, style, Qt::AlignVCenter},
+                      {status.text, status_share, status.style, Qt::AlignCenter},
+                      {caption, 244 - status_share, style, Qt::AlignVCenter},
                       {cos, 24, style, Qt::AlignCenter},
                       {repeat, 14, style, Qt::AlignCenter}},
             .framed = true,
@@ -51,14 +52,14 @@ Band item_band(const Content& content, int number)
 {
     const CfpItem item = content.record ? content.record->item(number) : CfpItem();
     const Paragraph marked{cfp_status_text(item.status), item.status == CfpStatus::out ? out_style : mark_style};
-    return item_line(QString::number(number),
+    return item_line(content, QString::number(number),
                      content.record ? marked : Paragraph{choices_on_paper(number), choices_style},
                      cfp_item_caption(number), item.cos ? "X" : "", item.repeat ? "X" : "", item_style);
 }
 
-Band column_heading()
+Band column_heading(const Content& content)
 {
-    Band band = item_line({}, {"Status", heading_style}, "Item", "COS", "R", heading_style);
+    Band band = item_line(content, {}, {"Status", heading_style}, "Item", "COS", "R", heading_style);
     band.fill = print_style::tint;
     return band;
 }
@@ -74,7 +75,7 @@ void add_items(Pager& pager, const Content& content, const QString& heading, int
     qreal height = 0;
     for (const bool left : {true, false}) {
         QPointF place(left ? start.left() : start.right() - width, start.top());
-        place.ry() += draw_band(pager.sheet(), column_heading(), place, width);
+        place.ry() += draw_band(pager.sheet(), column_heading(content), place, width);
         for (int number = left ? first : middle + 1; number <= (left ? middle : last); ++number)
             place.ry() += draw_band(pager.sheet(), item_band(content, number), place, width);
         height = std::max(height, place.y() - start.top());

@@ -12,7 +12,6 @@ CfpHelp::CfpHelp(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowOpacity(220.0 / 255);
     setFixedSize(470, 240);
-    set_role(this, Role::card);
 
     QLabel* heading = label({}, Role::heading);
     connect(this, &QWidget::windowTitleChanged, heading, &QLabel::setText);

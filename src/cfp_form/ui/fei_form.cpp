@@ -13,6 +13,7 @@ namespace korvane {
 namespace {
 
 constexpr int last_item_on_the_left = 22;
+constexpr int usual_width = 1004;
 constexpr int row_height = 38;
 constexpr int options_width = 164;
 
@@ -55,7 +56,7 @@ FeiForm::FeiForm(Installation& site, QWidget* parent, Inspection& report)
 
     new QShortcut(QKeySequence("Ctrl+R"), this, this, [this] { show_help(); });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, help_, &QWidget::hide);
-    resize(1004, 0);
+    resize(usual_width, 0);
 }
 
 void FeiForm::done(int result)
@@ -150,8 +151,8 @@ void FeiForm::point_at(const JudgedItem& item, const CfpHint& hint)
 
 void FeiForm::show_help()
 {
-    // Measured from this window rather than the desktop, so that it stays beside the items on any screen.
-    help_->move(mapToGlobal(QPoint(help_left_, margin)));
+    // Measured from this window and in step with its width, so that it stays beside the items at any size.
+    help_->move(mapToGlobal(QPoint(help_left_ * width() / usual_width, margin)));
     help_->show();
 }
 

@@ -1,22 +1,23 @@
 #include "system_setup/exchange/wait_notice.h"
 
-#include <QCoreApplication>
+#include "platform/input_dropped.h"
 
 namespace korvane {
 namespace {
 
 constexpr int repaint_interval_ms = 50;
-constexpr int renewal_interval_ms = 1000; ///< A notice goes by itself after a moment.
 
 } // namespace
 
-WaitNotice::WaitNotice(Prompts& user, const QString& text) : user_(user), text_(text)
+WaitNotice::WaitNotice(Prompts& user, const QString& text) : user_(user)
 {
+    user_.standing_notice(text);
     repaint();
 }
 
 WaitNotice::~WaitNotice()
 {
+    repaint();
     user_.notice({});
 }
 
@@ -30,11 +31,9 @@ Progress WaitNotice::progress()
 
 void WaitNotice::repaint()
 {
-    if (!since_shown_.isValid() || since_shown_.hasExpired(renewal_interval_ms)) {
-        user_.notice(text_);
-        since_shown_.start();
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // An impatient click must not press whatever lies under the pointer once the work is done.
+    const InputDropped dropped;
+    QCoreApplication::processEvents();
     since_repaint_.start();
 }
 

@@ -14,15 +14,13 @@ public:
     ~WaitNotice();
     Q_DISABLE_COPY_MOVE(WaitNotice)
 
-    /// For the work to report to. It lets the program's windows repaint, and holds input back.
+    /// For the work to report to. It lets the program's windows repaint, and drops the user's input.
     Progress progress();
 
 private:
     void repaint();
 
     Prompts& user_;
-    QString text_;
-    QElapsedTimer since_shown_;
     QElapsedTimer since_repaint_;
 };
 

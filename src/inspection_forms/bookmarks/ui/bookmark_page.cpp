@@ -19,7 +19,7 @@ BookmarkPage::BookmarkPage(Installation& site, const Kind& kind)
       finder_(new OrderFinder(site, {.case_sensitive = true, .history_by_prefix = true}, catalogue_))
 {
     book_desc_->installEventFilter(this);
-    on(finder_, &OrderFinder::found, [this](int place) { show_order(place); });
+    on(finder_, &OrderFinder::found, [this](int place) { move_to(place); });
     on(order_, &BoundForm::edited, [this](const QString& field) { caption_refused_ &= field != u"book_desc"; });
     on(order_, &BoundForm::committed, [this](const QString& field, const QVariant&) { store(field); });
 
@@ -51,7 +51,7 @@ void BookmarkPage::end_search()
 
 bool BookmarkPage::eventFilter(QObject*, QEvent* event)
 {
-    // A refused caption holds the focus until it is changed or another order is shown.
+    // A refused caption holds the focus until it is changed.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         QTimer::singleShot(0, this, [this] {
             if (caption_refused_)
@@ -89,12 +89,14 @@ QWidget* BookmarkPage::category_list()
         list->addItem(category.desc.trimmed(), category.categ);
     order_->bind(list, "categ", [list](const QVariant& categ) { list->setCurrentIndex(list->findData(categ)); });
 
-    on(list, &QComboBox::textActivated, [this](const QString& text) {
+    on(list, &QComboBox::textActivated, [this, list](const QString& text) {
         const auto first =
             std::ranges::find(catalogue_, text, [](const auto& order) { return order.categ_desc.trimmed(); });
         if (first == catalogue_.end())
             prompts().notice("This category has no orders.");
-        show_order(first == catalogue_.end() ? place_ : int(first - catalogue_.begin()));
+        else
+            move_to(int(first - catalogue_.begin()));
+        list->setCurrentIndex(list->findData(shown_.categ));
     });
     return list;
 }
@@ -106,13 +108,18 @@ QWidget* BookmarkPage::slider()
     slider->setToolTip("Step through the orders");
     slider->setRange(1, int(catalogue_.size()));
     on(slider, &QSlider::valueChanged,
-       [this, places = stored_sequence(catalogue_)](int position) { show_order(places.at(position - 1)); });
+       [this, places = stored_sequence(catalogue_)](int position) { move_to(places.at(position - 1)); });
     return slider;
+}
+
+void BookmarkPage::move_to(int place)
+{
+    if (may_leave())
+        show_order(place);
 }
 
 void BookmarkPage::show_order(int place)
 {
-    order_->commit();
     place_ = place;
     shown_ = catalogue_.at(place);
     caption_refused_ = false;

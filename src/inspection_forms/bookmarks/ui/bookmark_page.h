@@ -28,6 +28,7 @@ private:
     QWidget* category_list();
     QWidget* slider();
 
+    void move_to(int place);
     void show_order(int place);
     void store(const QString& field);
 

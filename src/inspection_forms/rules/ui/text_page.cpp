@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 
 namespace korvane {
 
@@ -125,7 +126,8 @@ void TextPage::find_next()
                                   .title = "Not Found",
                                   .severity = Severity::information};
     const QTextCursor shown = box_->textCursor();
-    const bool on_occurrence = shown.selectedText().compare(words, sensitivity()) == 0;
+    // Unlike selectedText(), this has blanks for no-break spaces, as the scanned text does.
+    const bool on_occurrence = shown.selection().toPlainText().compare(words, sensitivity()) == 0;
     qsizetype position = shown.selectionStart() + (on_occurrence ? 1 : 0);
     while (!scan(words, position) && prompts().confirm(from_the_start))
         position = 0;

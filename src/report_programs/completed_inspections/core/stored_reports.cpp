@@ -78,11 +78,6 @@ std::unique_ptr<Rows> stored_orders(Database& db, const Kind& kind, const QStrin
                                        order_columns(kind));
 }
 
-QString stored_type_word(const QString& insptype)
-{
-    return inspection_type_word(insptype == InspectionType::partial_no_orders ? InspectionType::partial : insptype);
-}
-
 bool names_certified_person(const Kind& kind)
 {
     return kind.is(KindId::food) || kind.is(KindId::lodging);

@@ -13,8 +13,6 @@ InspectionHeader stored_header(Database& db, const Kind& kind, qint64 rowid);
 /// The report's issued, reissued and cleared orders, as they were stored.
 std::unique_ptr<Rows> stored_orders(Database& db, const Kind& kind, const QString& rptnumber);
 
-/// Once it is stored, a partial inspection is "Partial" whether or not it took the earlier orders.
-QString stored_type_word(const QString& insptype);
 /// Whether the kind's reports name a certified manager.
 bool names_certified_person(const Kind& kind);
 

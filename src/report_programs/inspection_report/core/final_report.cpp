@@ -143,9 +143,7 @@ void write_texts(FinalReport& result, const Inspection& report, ReportRun run)
 {
     const InspectionHeader& header = report.current_insp;
     const bool reprint = run == ReportRun::reprint;
-    const bool declined = header.insptype == InspectionType::partial_no_orders;
-    result.zinspection_type =
-        reprint ? inspection_type_word(declined ? InspectionType::partial : header.insptype) : report.zinspection_type;
+    result.zinspection_type = reprint ? stored_type_word(header.insptype) : report.zinspection_type;
     result.zhazard = risk_word(header.hazard);
     result.zclosure_statement = delivery_sentence(header.closure);
     result.zaddress_block = address_block(header);

@@ -23,8 +23,13 @@ void ask_and_export(Installation& site, SetType type, const QString& question, c
     if (!folder)
         return user.notice("Action Canceled...");
 
-    write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress());
-    user.notice("Files exported successfully...");
+    try {
+        write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress());
+        user.notice("Files exported successfully...");
+    } catch (const BrokenSet& failure) {
+        user.message(failure.text() + "\n\nThe folder now holds no set that can be imported. Please export again.",
+                     "Export Files", Severity::critical);
+    }
 }
 
 struct Import {
@@ -101,11 +106,11 @@ Afterwards import_records(Installation& site, ImportScope scope)
 
     const auto folder = user.folder(chosen.folder_title, site.folder());
     if (!folder) {
-        user.notice(chosen.missing);
+        user.standing_notice(chosen.missing);
         return Afterwards::stay;
     }
     if (const auto file = first_missing_file(*folder, scope)) {
-        user.notice(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file));
+        user.standing_notice(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file));
         return Afterwards::stay;
     }
     if (!is_set_of_type(*folder, chosen.type)) {
@@ -114,7 +119,7 @@ Afterwards import_records(Installation& site, ImportScope scope)
     }
 
     merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress());
-    user.notice(chosen.done);
+    user.standing_notice(chosen.done);
     return chosen.afterwards;
 }
 

@@ -1,6 +1,5 @@
 #include "system_setup/exchange/data_sets/core/set_writer.h"
 
-#include "platform/failure.h"
 #include "records/table_files.h"
 
 #include <list>
@@ -91,9 +90,13 @@ void write_data_set(Installation& site, SetType type, const QString& folder, con
     // While the folder holds files of two sets it has no marker, so that nobody can import the mixture.
     if (QFile::exists(marker_path) && !QFile::remove(marker_path))
         throw Failure(QString("The file %1 cannot be replaced.").arg(marker_path));
-    for (DbfWriter& file : files)
-        file.commit();
-    marker.commit();
+    try {
+        for (DbfWriter& file : files)
+            file.commit();
+        marker.commit();
+    } catch (const Failure& failure) {
+        throw BrokenSet(failure.text());
+    }
 }
 
 } // namespace korvane
