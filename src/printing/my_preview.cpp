@@ -134,7 +134,7 @@ MyPreview::MyPreview(Installation& site, QWidget* parent, Document document, con
     body()->setContentsMargins({});
     body()->setSpacing(0);
     body()->addWidget(padded(row({caption("&Zoom:", zoom), zoom, stretch, moves, stretch,
-                                  primary_button("&Print", print_pages, "print"), close_button()})));
+                                  primary_button("&Print", "print", print_pages), close_button()})));
     body()->addWidget(pages, 1);
     if (!options.hint.isEmpty())
         body()->addWidget(padded(row({stretch, label(options.hint, Role::muted), stretch})));

@@ -2,6 +2,15 @@
 
 namespace korvane {
 
+QStringList Kind::detail_tables() const
+{
+    if (is(KindId::food))
+        return {order_table, "foodtemp", "food_san"};
+    if (is(KindId::pool))
+        return {order_table, "swpldata"};
+    return {order_table};
+}
+
 std::span<const Kind> kinds()
 {
     static const Kind all[] = {

@@ -29,6 +29,8 @@ struct Kind {
 
     bool is_plan_review = false;
 
+    /// The order table, and those of the readings or pools: every row of them belongs to one report.
+    QStringList detail_tables() const;
     int number() const { return int(id); }
     bool is(KindId other) const { return id == other; }
 };

@@ -144,6 +144,13 @@ QToolButton* tool_button(const QString& icon_name, const QString& tooltip)
     return button;
 }
 
+QToolButton* worded(const QString& word, QToolButton* button)
+{
+    button->setText(word);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
 QWidget* first_control(QWidget* page)
 {
     for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {

@@ -55,6 +55,8 @@ QLabel* paragraph(const QString& text, Role role = Role::plain);
 QLabel* icon_label(const QString& icon, int size, const QColor& color = colors::accent);
 /// A button that shows an icon and is named by its tooltip.
 QToolButton* tool_button(const QString& icon, const QString& tooltip);
+/// Puts a word beside the icon of `button`, since a pen shows no tooltips.
+QToolButton* worded(const QString& word, QToolButton* button);
 
 /// The first control of `page` in the order of the Tab key; `page` itself if it has none.
 QWidget* first_control(QWidget* page);

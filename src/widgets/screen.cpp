@@ -24,7 +24,7 @@ bool Acting::attempt(const Action& action) const
     return korvane::attempt(prompts(), action);
 }
 
-QPushButton* Acting::button(const QString& caption, Action action, const QString& icon_name)
+QPushButton* Acting::button(const QString& caption, const QString& icon_name, Action action)
 {
     auto* button = new QPushButton(icon(icon_name), caption);
     button->setAutoDefault(false); // Enter in a box must not press whichever button comes first
@@ -32,7 +32,7 @@ QPushButton* Acting::button(const QString& caption, Action action, const QString
     return button;
 }
 
-QPushButton* Acting::primary_button(const QString& caption, Action action, const QString& icon_name)
+QPushButton* Acting::primary_button(const QString& caption, const QString& icon_name, Action action)
 {
     QPushButton* primary = button(caption, std::move(action));
     primary->setIcon(icon(icon_name, Qt::white));

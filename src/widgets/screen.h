@@ -26,9 +26,14 @@ protected:
     ~Acting();
 
     /// A button that commits what is being typed and then attempts `action`. "&" marks the access key.
-    QPushButton* button(const QString& caption, Action action, const QString& icon = {});
+    QPushButton* button(const QString& caption, const QString& icon, Action action);
+    QPushButton* button(const QString& caption, Action action) { return button(caption, {}, std::move(action)); }
     /// The one button of a screen that carries the accent colour.
-    QPushButton* primary_button(const QString& caption, Action action, const QString& icon = {});
+    QPushButton* primary_button(const QString& caption, const QString& icon, Action action);
+    QPushButton* primary_button(const QString& caption, Action action)
+    {
+        return primary_button(caption, {}, std::move(action));
+    }
     QToolButton* icon_button(const QString& icon, const QString& tooltip, Action action);
 
     /// Like connect(), with `slot` run through attempt(). It takes all of the signal's arguments, or none.

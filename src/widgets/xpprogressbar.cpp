@@ -2,7 +2,8 @@
 
 #include "widgets/layouts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -11,12 +12,6 @@ namespace korvane {
 namespace {
 
 constexpr int least_width = 183;
-constexpr int repaint_interval_ms = 40;
-
-void repaint_windows()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace
 
@@ -74,18 +69,25 @@ ProgressWindow::ProgressWindow()
     adjustSize();
     move(screen()->geometry().center() - rect().center());
     show();
-    repaint_windows();
-    since_repaint_.start();
+    repainter_.repaint();
+}
+
+bool ProgressWindow::event(QEvent* event)
+{
+    // It would cover a message that the work has to give. The next progress shows it again.
+    if (event->type() == QEvent::WindowBlocked && qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        hide();
+    return QFrame::event(event);
 }
 
 Progress ProgressWindow::progress()
 {
     return [this](qint64 done, qint64 total) {
-        if (since_repaint_.elapsed() < repaint_interval_ms && done < total)
+        if (!repainter_.is_due() && done < total)
             return;
         bar_->set_curval(total > 0 ? 100.0 * double(done) / double(total) : 100);
-        repaint_windows();
-        since_repaint_.restart();
+        show();
+        repainter_.repaint();
     };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/progress.h"
+#include "platform/repainter.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 
 namespace korvane {
@@ -40,12 +40,15 @@ class ProgressWindow : public QFrame {
 public:
     ProgressWindow();
 
-    /// For the work to report to. It lets the program's windows repaint, and holds input back.
+    /// For the work to report to.
     Progress progress();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     XpProgressBar* bar_;
-    QElapsedTimer since_repaint_;
+    Repainter repainter_;
 };
 
 } // namespace korvane

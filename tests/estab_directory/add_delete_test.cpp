@@ -1,5 +1,5 @@
-#include "estab_directory/core/directory.h"
-#include "estab_directory/core/estab_numbers.h"
+#include "estab_directory/establishments/core/directory.h"
+#include "estab_directory/establishments/core/estab_numbers.h"
 #include "platform/failure.h"
 #include "support/test_installation.h"
 

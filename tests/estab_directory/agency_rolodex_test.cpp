@@ -1,5 +1,5 @@
-#include "estab_directory/ui/agency_screen.h"
-#include "estab_directory/ui/rolodex.h"
+#include "estab_directory/agencies/ui/agency_screen.h"
+#include "estab_directory/rolodex/ui/rolodex.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/rows_view.h"

@@ -1,4 +1,4 @@
-#include "estab_directory/ui/outlook.h"
+#include "estab_directory/appointments/ui/outlook.h"
 #include "platform/paths.h"
 #include "support/driving.h"
 #include "support/test_installation.h"

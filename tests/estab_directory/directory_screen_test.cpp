@@ -1,4 +1,4 @@
-#include "estab_directory/ui/license_data_entry.h"
+#include "estab_directory/establishments/ui/license_data_entry.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/rows_view.h"

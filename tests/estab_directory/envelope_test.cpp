@@ -1,4 +1,4 @@
-#include "estab_directory/ui/envelope_print.h"
+#include "estab_directory/envelopes/ui/envelope_print.h"
 #include "support/driving.h"
 #include "support/peers.h"
 #include "support/test_installation.h"

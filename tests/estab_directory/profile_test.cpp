@@ -1,4 +1,4 @@
-#include "estab_directory/ui/profile_tree.h"
+#include "estab_directory/profile/ui/profile_tree.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 

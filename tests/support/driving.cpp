@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "widgets/rows_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -37,6 +38,19 @@ int column_headed(const RowsView& view, const QString& heading)
     return int(found - columns.begin());
 }
 
+void expect_named_controls(const QWidget& window)
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool is_part = control->focusProxy() || control->objectName().startsWith("qt_");
+        if (!(control->focusPolicy() & Qt::TabFocus) || is_part || qobject_cast<QTabBar*>(control))
+            continue;
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << "A screen reader has no name for the " << control->metaObject()->className() << ' '
+            << control->objectName() << " of " << window.objectName();
+    }
+}
+
 } // namespace
 
 void show(QWidget& screen)
@@ -49,6 +63,7 @@ void show(QWidget& screen)
     const QSize least = screen.minimumSizeHint();
     EXPECT_LE(least.width(), room.width()) << screen.objectName();
     EXPECT_LE(least.height(), room.height()) << screen.objectName();
+    expect_named_controls(screen);
 }
 
 QWidget& find_widget(const QWidget& root, const QString& name, const QMetaObject& type)
@@ -145,6 +160,7 @@ void in_dialog(const QString& name, const std::function<void()>& open, const std
         watch.stop();
         driven = true;
         EXPECT_TRUE(QRect(0, 0, 1024, 730).contains(QRect({}, dialog->minimumSizeHint()))) << name << " is too large";
+        expect_named_controls(*dialog);
         EXPECT_NO_THROW(drive(*dialog));
         if (dialog && dialog->isVisible())
             dialog->reject();

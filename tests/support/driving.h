@@ -12,7 +12,8 @@ class RowsView;
 
 namespace korvane::test {
 
-/// Shows a screen in the room that it has below the menu bar at 1024x768, and fails if it does not fit.
+/// Shows a screen in the room that it has below the menu bar at 1024x768. Fails if it does not fit, or
+/// if one of its controls has no name for a screen reader.
 void show(QWidget& screen);
 
 /// The visible widget with this caption, label, tooltip or objectName. "&" and a final colon or blank do not count.

@@ -52,10 +52,8 @@ public:
                                 {"Description:", fields->memo("desc_1")},
                                 {"Photo:", new PictureSlot(site, *fields, "photo_1")}})),
         }));
-        body()->addLayout(row({moves, stretch,
-                               primary_button(
-                                   "&Add", [this] { db().insert("swpldata", {}); }, "add"),
-                               close_button()}));
+        body()->addLayout(row(
+            {moves, stretch, primary_button("&Add", "add", [this] { db().insert("swpldata", {}); }), close_button()}));
         show_current();
     }
 

@@ -1,7 +1,7 @@
 #include "benchmark/harness.h"
-#include "estab_directory/ui/edit_profile.h"
-#include "estab_directory/ui/license_data_entry.h"
-#include "estab_directory/ui/search_results.h"
+#include "estab_directory/establishments/ui/license_data_entry.h"
+#include "estab_directory/profile/ui/edit_profile.h"
+#include "estab_directory/search/ui/search_results.h"
 #include "widgets/rows_view.h"
 
 #include <QTreeWidget>

@@ -30,13 +30,10 @@ DailyPage::DailyPage(Installation& site)
     note_->setAccessibleName("Other Daily Activities");
     note_->setTabChangesFocus(true);
     note_->installEventFilter(this);
-    QPushButton* save = button(
-        "New/&Save",
-        [this] {
-            save_note();
-            prompts().notice("Note saved.");
-        },
-        "save");
+    QPushButton* save = button("New/&Save", "save", [this] {
+        save_note();
+        prompts().notice("Note saved.");
+    });
     save->setToolTip("Save Record");
 
     setLayout(column({card(column({

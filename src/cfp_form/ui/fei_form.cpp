@@ -31,8 +31,7 @@ CfpRecord& calculated_record(Inspection& report)
 FeiForm::FeiForm(Installation& site, QWidget* parent, Inspection& report)
     : Dialog(site, parent, "fei_form", "Finalize Report...CFP Options"), record_(calculated_record(report)),
       help_(new CfpHelp(this)), help_left_(judged_items().front().help_left), status_(label({}, Role::muted)),
-      print_preview_(primary_button(
-          "&Print Preview", [this] { accept(); }, "print"))
+      print_preview_(primary_button("&Print Preview", "print", [this] { accept(); }))
 {
     QVBoxLayout* left = column({});
     QVBoxLayout* right = column({});

@@ -1,30 +1,16 @@
 #include "companion_programs/dupcheck/duplicate_fix_form.h"
 
+#include "platform/repainter.h"
 #include "system_setup/maintenance/core/duplicate_order_fix.h"
 #include "widgets/layouts.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
 namespace korvane {
 namespace {
 
 constexpr char title[] = "Record Duplication Check";
-constexpr int repaint_interval_ms = 40;
-
-/// Shows no count; only lets the window repaint, with input held.
-Progress repainting()
-{
-    QElapsedTimer since_repaint;
-    since_repaint.start();
-    return [since_repaint](qint64, qint64) mutable {
-        if (since_repaint.hasExpired(repaint_interval_ms)) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            since_repaint.restart();
-        }
-    };
-}
 
 } // namespace
 
@@ -55,7 +41,11 @@ void DuplicateFixForm::check()
     if (!prompts().confirm({"Do you want to check and remove duplicate inspection records in your database?", title,
                             Buttons::ok_cancel}))
         return;
-    if (work_under("Scanning data and repairing...", [this] { duplicate_order_fix(db(), repainting()); }))
+    const auto fix = [this] {
+        Repainter repainter;
+        duplicate_order_fix(db(), [&](qint64, qint64) { repainter.repaint_if_due(); });
+    };
+    if (work_under("Scanning data and repairing...", fix))
         prompts().message("Duplicate utility check completed.", title);
 }
 

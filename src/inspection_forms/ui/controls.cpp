@@ -32,6 +32,15 @@ QTimeEdit* time_picker(QTime time)
     return picker;
 }
 
+QComboBox* category_drop_down()
+{
+    auto* list = new QComboBox;
+    list->setToolTip("Standard order quick search.");
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMaxVisibleItems(15);
+    return list;
+}
+
 QPlainTextEdit* read_only_memo(BoundForm& form, const QString& field)
 {
     QPlainTextEdit* box = form.memo(field);

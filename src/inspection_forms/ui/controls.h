@@ -4,6 +4,7 @@
 #include "widgets/bound_form.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimeEdit>
@@ -14,6 +15,8 @@ namespace korvane {
 
 /// Hours, minutes and seconds on the 24-hour clock.
 QTimeEdit* time_picker(QTime time);
+/// The empty list through which one jumps to a category of orders.
+QComboBox* category_drop_down();
 /// A memo field's text, to be read only.
 QPlainTextEdit* read_only_memo(BoundForm& form, const QString& field);
 /// `control` below its caption.

@@ -34,7 +34,7 @@ Inspections::Inspections(Installation& site, const Kind& kind)
         const QString number = reports->current_value("rptnumber").toString();
         hand_over(std::make_unique<OrderForm>(site, InspectionStart{&kind, number, true}));
     };
-    QPushButton* modify = button("&Modify Report", start_modifying, "edit");
+    QPushButton* modify = button("&Modify Report", "edit", start_modifying);
     modify->setEnabled(false);
     connect(reports, &RowsView::activated, modify, &QPushButton::click);
     connect(reports, &QWidget::customContextMenuRequested, reports, &RowsView::clearSelection);
@@ -51,7 +51,7 @@ Inspections::Inspections(Installation& site, const Kind& kind)
              {group("Inspection Date/Time", form({{"&Date:", date}, {"&Time:", row({{time, 1}, use_time})}})), 1}}));
     body()->addLayout(row({heading, stretch, label("A right click clears the choice.", Role::muted)}));
     body()->addWidget(reports, 1);
-    body()->addLayout(row({primary_button("&New Report", start_new, "add"), modify, stretch, close_button()}));
+    body()->addLayout(row({primary_button("&New Report", "add", start_new), modify, stretch, close_button()}));
 }
 
 } // namespace korvane

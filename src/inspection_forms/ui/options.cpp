@@ -1,7 +1,7 @@
 #include "inspection_forms/ui/options.h"
 
-#include "estab_directory/ui/envelope_print.h"
-#include "estab_directory/ui/outlook.h"
+#include "estab_directory/appointments/ui/outlook.h"
+#include "estab_directory/envelopes/ui/envelope_print.h"
 #include "widgets/layouts.h"
 
 namespace korvane {

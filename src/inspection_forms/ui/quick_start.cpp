@@ -43,7 +43,7 @@ QuickStart::QuickStart(Installation& site, const DueActivity& due)
     body()->addWidget(group("Establishment", column({paragraph(establishment_block(due))})));
     body()->addWidget(types);
     body()->addWidget(group("Inspection Date/Time", row({caption("&Date:", date), date, {time, 1}})));
-    body()->addLayout(row({primary_button("&New Report", start_new, "add"), stretch, close_button()}));
+    body()->addLayout(row({primary_button("&New Report", "add", start_new), stretch, close_button()}));
 }
 
 } // namespace korvane

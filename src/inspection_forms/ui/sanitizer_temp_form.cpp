@@ -1,6 +1,6 @@
 #include "inspection_forms/ui/sanitizer_temp_form.h"
 
-#include "estab_directory/core/stored_row.h"
+#include "estab_directory/row_editing/core/stored_row.h"
 #include "inspection_forms/core/pick_list.h"
 #include "inspection_forms/ui/controls.h"
 #include "inspection_forms/ui/record_list.h"
@@ -69,7 +69,7 @@ public:
             list_->allow_editing({column.expression});
         list_->set_empty_text("Click \"Add\" for each reading.");
         const auto add_one = [this] { add_reading(); };
-        QPushButton* add = with_tip(primary_button("&Add", add_one, "add"), sort_.add_tip);
+        QPushButton* add = with_tip(primary_button("&Add", "add", add_one), sort_.add_tip);
         set_padded_layout(this, column({row({{pick_group(), 2}, {group("Reading", entry_form()), 3}}),
                                         row({label(sort_.list_caption, Role::heading), stretch, add}),
                                         {list_, 1}}));

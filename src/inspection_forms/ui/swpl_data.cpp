@@ -1,11 +1,11 @@
 #include "inspection_forms/ui/swpl_data.h"
 
-#include "estab_directory/ui/photo_resize.h"
 #include "inspection_forms/core/pools.h"
 #include "inspection_forms/ui/controls.h"
 #include "records/pool_checks.h"
 #include "widgets/layouts.h"
 #include "widgets/navigation_buttons.h"
+#include "widgets/photo_resize.h"
 
 #include <QTabWidget>
 
@@ -40,7 +40,7 @@ SwplData::SwplData(Installation& site, QWidget* parent, Inspection& report)
     body()->addLayout(identity_line());
     body()->addWidget(pages, 1);
     body()->addLayout(row({navigation_, stretch, warning,
-                           with_tip(primary_button("&Add New", add, "add"),
+                           with_tip(primary_button("&Add New", "add", add),
                                     "Click to add a new pool/spa chemical record for this facility"),
                            remove, with_tip(close_button(), "Click to return to standard orders")}));
     resize(900, 600);

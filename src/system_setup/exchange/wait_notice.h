@@ -2,8 +2,7 @@
 
 #include "platform/progress.h"
 #include "platform/prompts.h"
-
-#include <QElapsedTimer>
+#include "platform/repainter.h"
 
 namespace korvane {
 
@@ -14,14 +13,12 @@ public:
     ~WaitNotice();
     Q_DISABLE_COPY_MOVE(WaitNotice)
 
-    /// For the work to report to. It lets the program's windows repaint, and drops the user's input.
+    /// For the work to report to.
     Progress progress();
 
 private:
-    void repaint();
-
     Prompts& user_;
-    QElapsedTimer since_repaint_;
+    Repainter repainter_;
 };
 
 } // namespace korvane

@@ -1,9 +1,9 @@
 #include "companion_programs/conversion/ui/conversion_screen.h"
 
 #include "companion_programs/conversion/core/conversion.h"
+#include "platform/repainter.h"
 #include "widgets/layouts.h"
 
-#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 namespace korvane {
@@ -35,9 +35,10 @@ void ConversionScreen::request_close()
 void ConversionScreen::convert()
 {
     const QScopedValueRollback running(running_, true);
-    const auto show_status = [this](const QString& text) {
+    Repainter repainter;
+    const auto show_status = [&](const QString& text) {
         status_->setText(text);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        repainter.repaint();
     };
     bool completed = false;
     attempt([&] { completed = convert_previous_generation(site(), show_status); });

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "records/archive_path.h"
 
+#include <QFile>
 #include <QSet>
 #include <filesystem>
 

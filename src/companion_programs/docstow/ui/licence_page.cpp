@@ -1,8 +1,8 @@
 #include "companion_programs/docstow/ui/licence_page.h"
 
 #include "companion_programs/docstow/ui/pdf_list.h"
-#include "estab_directory/core/web_map.h"
-#include "estab_directory/ui/envelope_print.h"
+#include "estab_directory/envelopes/ui/envelope_print.h"
+#include "estab_directory/establishments/core/web_map.h"
 #include "widgets/bound_form.h"
 #include "widgets/layouts.h"
 #include "widgets/navigation_buttons.h"
@@ -20,9 +20,9 @@ LicencePage::LicencePage(Installation& site, const PdfArchive& archive, RowsView
     auto* navigation = new NavigationButtons;
     navigation->follow(licences);
     QToolButton* map = icon_button("map", web_map_tooltip, [this] { show_on_map(this->site(), shown_); });
-    QPushButton* labels = button(
-        "Print &Labels", [this] { EnvelopePrint(this->site(), this, Directory::licensed, shown_.estab).exec(); },
-        "mail");
+    QPushButton* labels = button("Print &Labels", "mail", [this] {
+        EnvelopePrint(this->site(), this, Directory::licensed, shown_.estab).exec();
+    });
     labels->setToolTip("Print the physical or mailing address on an envelope or label");
     map->setEnabled(licences->row_count() > 0);
     labels->setEnabled(licences->row_count() > 0);

@@ -38,8 +38,7 @@ QLayout* QueryPage::query_side()
     year_->setAccessibleName("Year");
     spreadsheet_->setEnabled(false);
 
-    QPushButton* run = primary_button(
-        "&Run Query", [this] { run_query(); }, "search");
+    QPushButton* run = primary_button("&Run Query", "search", [this] { run_query(); });
     run->setToolTip("Run Query");
     return column({{tabs_, 1},
                    row({year_filter_, year_, stretch, ztally_text_, stretch, run, spreadsheet_,

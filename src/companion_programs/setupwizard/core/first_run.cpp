@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <QDir>
+
 namespace korvane {
 
 bool wizard_is_wanted(Prompts& prompts)

@@ -13,14 +13,11 @@ namespace korvane {
 
 StartPage::StartPage(Installation& site, const Action& open_conversion) : WizardPage(site, "Start")
 {
-    QPushButton* get_data = button(
-        "&Get Data Now",
-        [=, this] {
-            if (this->site().setup().converted)
-                return prompts().message("You have already converted your data.", "Data Conversion");
-            open_conversion();
-        },
-        "transfer");
+    QPushButton* get_data = button("&Get Data Now", "transfer", [=, this] {
+        if (this->site().setup().converted)
+            return prompts().message("You have already converted your data.", "Data Conversion");
+        open_conversion();
+    });
     get_data->setEnabled(false);
     QWidget* has_data =
         question("convert", "Do you have existing data from Korvane 2004 that you want to import into Korvane 2007?",

@@ -35,11 +35,9 @@ ParametersPage::ParametersPage(Installation& site) : WizardPage(site, "System Pa
 
 LogoPage::LogoPage(Installation& site) : WizardPage(site, "Agency Logo")
 {
-    QPushButton* get = button(
-        "&Get Logo", [this] { choose_picture(prompts(), fields(), "logo"); }, "folder");
+    QPushButton* get = button("&Get Logo", "folder", [this] { choose_picture(prompts(), fields(), "logo"); });
     get->setToolTip("Get logo image");
-    QPushButton* remove = button(
-        "&Delete Logo", [this] { fields().set("logo", QByteArray()); }, "delete");
+    QPushButton* remove = button("&Delete Logo", "delete", [this] { fields().set("logo", QByteArray()); });
     remove->setToolTip("Delete existing image");
     body()->addWidget(group(
         "Agency Logo", column({paragraph("Choose an agency logo that will print on your inspection reports. The "
@@ -51,17 +49,14 @@ LogoPage::LogoPage(Installation& site) : WizardPage(site, "Agency Logo")
 
 SignaturePage::SignaturePage(Installation& site) : WizardPage(site, "User Signature")
 {
-    QPushButton* sign = button(
-        "&Sign Screen Now",
-        [this] {
-            InspectorSign(this->site(), this, "inspector_sign_wiz").exec();
-            fields().reload();
-        },
-        "pen");
+    QPushButton* sign = button("&Sign Screen Now", "pen", [this] {
+        InspectorSign(this->site(), this, "inspector_sign_wiz").exec();
+        fields().reload();
+    });
     sign->setToolTip("Add or edit the inspector signature");
     sign->setEnabled(false);
-    QPushButton* use_file = button(
-        "&Use Image File", [this] { choose_picture(prompts(), fields(), "insp_sign"); }, "folder");
+    QPushButton* use_file =
+        button("&Use Image File", "folder", [this] { choose_picture(prompts(), fields(), "insp_sign"); });
     const auto take_inking = [=, this](bool can_ink) {
         fields().set("can_ink", can_ink);
         sign->setEnabled(can_ink);

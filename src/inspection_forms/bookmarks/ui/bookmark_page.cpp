@@ -81,10 +81,7 @@ QLayout* BookmarkPage::order_line()
 
 QWidget* BookmarkPage::category_list()
 {
-    auto* list = new QComboBox;
-    list->setToolTip("Standard order quick search.");
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMaxVisibleItems(15);
+    QComboBox* list = category_drop_down();
     for (const Category& category : categories_by_code(db(), kind_))
         list->addItem(category.desc.trimmed(), category.categ);
     order_->bind(list, "categ", [list](const QVariant& categ) { list->setCurrentIndex(list->findData(categ)); });

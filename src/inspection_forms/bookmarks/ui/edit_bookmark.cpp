@@ -32,8 +32,8 @@ EditBookmark::EditBookmark(Installation& site)
 {
     QHBoxLayout* choice = row({});
     for (const Kind& kind : kinds()) {
-        QPushButton* kind_button = button(
-            literal(kind_texts[kind.number() - 1].button), [this, &kind] { show_kind(kind); }, kind.icon);
+        QPushButton* kind_button =
+            button(literal(kind_texts[kind.number() - 1].button), kind.icon, [this, &kind] { show_kind(kind); });
         kind_button->setCheckable(true);
         kind_buttons_->addButton(kind_button, kind.number());
         choice->addWidget(kind_button);
@@ -42,9 +42,8 @@ EditBookmark::EditBookmark(Installation& site)
     set_role(pages_, Role::card);
     body()->addLayout(choice);
     body()->addWidget(pages_, 1);
-    body()->addLayout(row({button(
-                               "&Print Bookmarks", [this] { print_bookmarks(); }, "print"),
-                           stretch, close_button()}));
+    body()->addLayout(
+        row({button("&Print Bookmarks", "print", [this] { print_bookmarks(); }), stretch, close_button()}));
     show_kind(kind(KindId::food));
 }
 

@@ -16,7 +16,7 @@ namespace korvane {
 TextPage::TextPage(Installation& site, const ReferenceTexts& texts, const ReferenceTexts::Chapter& chapter)
     : Page(site), texts_(texts), chapter_(chapter), box_(new QPlainTextEdit), words_(new QComboBox),
       case_sensitive_(new QCheckBox("Case Sensitive Search")),
-      find_(primary_button("&Find", std::bind_front(&TextPage::find_next, this), "search")),
+      find_(primary_button("&Find", "search", std::bind_front(&TextPage::find_next, this))),
       hint_(label({}, Role::muted))
 {
     box_->setObjectName(chapter.field);

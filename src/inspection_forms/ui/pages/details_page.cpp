@@ -134,7 +134,7 @@ QLayout* DetailsPage::signature()
             picture->set_bytes(*signed_picture);
         }
     };
-    QVBoxLayout* parts = column({{picture, 1}, row({stretch, primary_button("&Sign Here", sign, "pen")})});
+    QVBoxLayout* parts = column({{picture, 1}, row({stretch, primary_button("&Sign Here", "pen", sign)})});
     if (!open_.form.is_plan_review())
         parts->insertLayout(0, responsible_person());
     return parts;

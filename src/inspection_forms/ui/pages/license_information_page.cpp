@@ -1,6 +1,6 @@
 #include "inspection_forms/ui/pages/license_information_page.h"
 
-#include "estab_directory/core/stored_row.h"
+#include "estab_directory/row_editing/core/stored_row.h"
 #include "widgets/layouts.h"
 
 namespace korvane {

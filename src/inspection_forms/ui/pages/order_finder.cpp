@@ -11,8 +11,7 @@ namespace korvane {
 OrderFinder::OrderFinder(Installation& site, Manner manner, const Catalogue& catalogue)
     : Page(site), manner_(std::move(manner)), catalogue_(catalogue), words_(new QComboBox), results_(new QComboBox),
       caption_(caption("&Locate for...", words_)), hint_(label({}, Role::muted)),
-      find_(button(
-          "Fin&d", [this] { find_or_end(); }, "search"))
+      find_(button("Fin&d", "search", [this] { find_or_end(); }))
 {
     words_->setEditable(true);
     words_->setInsertPolicy(QComboBox::NoInsert);

@@ -12,10 +12,9 @@ SelectionPage::SelectionPage(OpenReport& open, Directory directory)
     : ReportPage(open), directory_(directory), listing_(db(), directory, open.form.is_plan_review()),
       record_(new RowForm<Establishment>(this, directory_table(directory),
                                          [this] { return establishment_at(db(), directory_, rowid_); })),
-      tree_(new DirectoryTree(listing_)), select_(primary_button(
-                                              "&Select Record", [this] { emit select_requested(); }, "check")),
-      edit_(button(
-          "&Edit Record", [this] { emit edit_requested(); }, "edit"))
+      tree_(new DirectoryTree(listing_)),
+      select_(primary_button("&Select Record", "check", [this] { emit select_requested(); })),
+      edit_(button("&Edit Record", "edit", [this] { emit edit_requested(); }))
 {
     on(tree_, &DirectoryTree::chosen, [this](qint64 rowid) {
         rowid_ = rowid;
@@ -114,7 +113,7 @@ QLayout* SelectionPage::buttons()
             if (record_->has_row())
                 subfacilityadd(site(), this, shown(), open_.form.kind);
         };
-        line->insertWidget(2, button("Mana&ge Sub-Facilities", manage, "list"));
+        line->insertWidget(2, button("Mana&ge Sub-Facilities", "list", manage));
     }
     return line;
 }

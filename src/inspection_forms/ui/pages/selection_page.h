@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estab_directory/ui/row_form.h"
+#include "estab_directory/row_editing/ui/row_form.h"
 #include "inspection_forms/core/directory_listing.h"
 #include "inspection_forms/ui/pages/report_page.h"
 

@@ -74,10 +74,7 @@ QLayout* StandardOrdersPage::order_line()
 
 QWidget* StandardOrdersPage::category_list()
 {
-    auto* list = new QComboBox;
-    list->setToolTip("Standard order quick search.");
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMaxVisibleItems(15);
+    QComboBox* list = category_drop_down();
     list->addItems(category_texts(db(), open_.form.kind));
     order_->bind(list, "categ_desc",
                  [list](const QVariant& text) { list->setCurrentIndex(list->findText(text.toString())); });
@@ -112,15 +109,14 @@ QLayout* StandardOrdersPage::bookmark_line()
 QLayout* StandardOrdersPage::buttons()
 {
     const auto add = [this] { add_order(); };
-    QPushButton* next = with_tip(primary_button("&Next", add, "add"), "Click to add displayed order");
+    QPushButton* next = with_tip(primary_button("&Next", "add", add), "Click to add displayed order");
     next->setEnabled(!catalogue_.empty());
     next->setMinimumWidth(120);
     QHBoxLayout* line = row({stretch, next});
     if (open_.form.is_food())
         line->insertWidget(0, cfp_switch("Do CFP Form"));
     if (open_.form.is_plan_review()) {
-        line->insertWidget(0, with_tip(button(
-                                           "Finalize and Print Report", [this] { emit print_requested(); }, "print"),
+        line->insertWidget(0, with_tip(button("Finalize and Print Report", "print", [this] { emit print_requested(); }),
                                        "Click to view/print report "));
     }
     return line;

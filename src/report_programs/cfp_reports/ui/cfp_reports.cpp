@@ -20,8 +20,7 @@ CfpReports::CfpReports(Installation& site)
 {
     auto* navigation = new NavigationButtons;
     navigation->follow(list_);
-    QPushButton* print = primary_button(
-        "Print Pre&view", [this] { print_preview(); }, "print");
+    QPushButton* print = primary_button("Print Pre&view", "print", [this] { print_preview(); });
     print->setEnabled(list_->row_count() > 0);
     list_->set_empty_text("No CFP form has been saved.");
 

@@ -63,7 +63,7 @@ CfpStats::CfpStats(Installation& site) : Screen(site, "cfp_stats", "CFP Statisti
     body()->addWidget(group(
         "Query Options", column({all_or_filtered("&All Inspections", by_inspector, {inspector}), label(),
                                  all_or_filtered("A&ll Inspection dates", by_dates, {first, label("-Thru-"), last})})));
-    body()->addLayout(row({primary_button("&Run Query", run_query, "search"),
+    body()->addLayout(row({primary_button("&Run Query", "search", run_query),
                            icon_button("spreadsheet", "Export to Excel", export_row), stretch, close_button()}));
 }
 

@@ -42,10 +42,9 @@ QLayout* KindTab::buttons()
     list_toggle_->setCheckable(true);
 
     const auto print_preview = [this] { reprint(site(), this, kind_, reports_->current_key().value()); };
-    preview_ = primary_button("&Print Preview", print_preview, "print");
+    preview_ = primary_button("&Print Preview", "print", print_preview);
     preview_->setToolTip("Click to view/print report ");
-    delete_ = button(
-        "&Delete Report", [this] { delete_displayed(); }, "delete");
+    delete_ = button("&Delete Report", "delete", [this] { delete_displayed(); });
     delete_->setToolTip("Click to Delete the displayed report number");
 
     QHBoxLayout* line =

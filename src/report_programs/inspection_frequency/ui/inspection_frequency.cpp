@@ -53,8 +53,7 @@ InspectionFrequency::InspectionFrequency(Installation& site)
     options->addWidget(county_, 2, 1);
     options->addWidget(summary_only_, 3, 0, 1, 2);
 
-    QPushButton* print_preview = primary_button(
-        "Print Pre&view", [this] { preview_report(); }, "print");
+    QPushButton* print_preview = primary_button("Print Pre&view", "print", [this] { preview_report(); });
     print_preview->setToolTip("Report Print Preview");
     body()->addWidget(kind_);
     body()->addWidget(group("Print Options", options));

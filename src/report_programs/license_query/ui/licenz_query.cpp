@@ -18,8 +18,7 @@ LicenzQuery::LicenzQuery(Installation& site)
       export_(icon_button("spreadsheet", "Export the query results to an Excel file", [this] { export_result(); }))
 {
     export_->setEnabled(false);
-    QPushButton* run = primary_button(
-        "&Run Query", [this] { run_query(); }, "search");
+    QPushButton* run = primary_button("&Run Query", "search", [this] { run_query(); });
     run->setToolTip("Run Query");
 
     body()->addWidget(paragraph("Move desired list items from the Source List to the Selected List using "

@@ -21,7 +21,7 @@ DataSorting::DataSorting(Installation& site, const QString& name, ActivityListin
     body()->addWidget(label("How would you like to sort your records?", Role::heading));
     body()->addWidget(options);
     body()->addWidget(no_grouping);
-    body()->addLayout(row({primary_button("Print Pre&view", run, "print"), stretch, close_button()}));
+    body()->addLayout(row({primary_button("Print Pre&view", "print", run), stretch, close_button()}));
 }
 
 void DataSorting::print_preview(int option, bool grouped)

@@ -42,7 +42,7 @@ PrintingOptions::PrintingOptions(Installation& site, Listing listing, Directory 
     body()->addWidget(label(names(listing, directory).report, Role::muted));
     body()->addWidget(status);
     body()->addWidget(group("Print Options", column({profile})));
-    body()->addLayout(row({primary_button("Print Pre&view", run, "print"), stretch, close_button()}));
+    body()->addLayout(row({primary_button("Print Pre&view", "print", run), stretch, close_button()}));
 }
 
 void PrintingOptions::print_preview(bool zinactive, bool zselected)

@@ -67,9 +67,7 @@ Statistics::Statistics(Installation& site, DueWindow due_window)
 
     body()->addWidget(card(grid_), 1);
     body()->addLayout(row({all_records_, stretch,
-                           primary_button(
-                               "&Print Results", [this] { print_results(); }, "print"),
-                           close_button()}));
+                           primary_button("&Print Results", "print", [this] { print_results(); }), close_button()}));
 }
 
 void Statistics::add_question(const QString& name, const QString& question, const Inputs& inputs,

@@ -16,8 +16,7 @@ BackupScreen::BackupScreen(Installation& site)
     QToolButton* browse = browse_button(
         "Locate a new backup directory. Directory (folder) names must be 8 characters or less in length.");
     on(browse, &QToolButton::clicked, [this] { choose_folder(); });
-    QPushButton* start = primary_button(
-        "&Backup Now", [this] { back_up_now(); }, "save");
+    QPushButton* start = primary_button("&Backup Now", "save", [this] { back_up_now(); });
     start->setEnabled(false);
     connect(lcbkupdir_, &QLineEdit::textChanged, start,
             [start](const QString& text) { start->setEnabled(!text.trimmed().isEmpty()); });

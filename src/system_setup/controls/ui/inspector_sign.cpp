@@ -11,11 +11,8 @@ InspectorSign::InspectorSign(Installation& site, QWidget* parent, const QString&
 {
     body()->addWidget(label(windowTitle(), Role::title));
     body()->addWidget(pad_, 1);
-    QPushButton* retry = button(
-        "&Re-Try", [this] { pad_->clear(); }, "undo");
-    body()->addLayout(row({retry, stretch,
-                           primary_button(
-                               "&Accept", [this] { store(); }, "check")}));
+    QPushButton* retry = button("&Re-Try", "undo", [this] { pad_->clear(); });
+    body()->addLayout(row({retry, stretch, primary_button("&Accept", "check", [this] { store(); })}));
 }
 
 void InspectorSign::store()

@@ -8,17 +8,6 @@ namespace {
 /// Rows are looked through in batches, so that the work can report between them.
 constexpr qint64 batch_size = 10'000;
 
-QStringList detail_tables(const Kind& kind)
-{
-    QStringList names{kind.order_table};
-    if (kind.is(KindId::food))
-        names << "foodtemp"
-              << "food_san";
-    if (kind.is(KindId::pool))
-        names << "swpldata";
-    return names;
-}
-
 void fix_profile(Database& db)
 {
     db.execute("DELETE FROM selected_estab WHERE rowid NOT IN"
@@ -59,7 +48,7 @@ void duplicate_order_fix(Database& db, const Progress& progress)
         fix_profile(db);
         for (const Kind& kind : kinds()) {
             const auto tick = [&] { progress(kind.number() - 1, std::ssize(kinds())); };
-            for (const QString& name : detail_tables(kind))
+            for (const QString& name : kind.detail_tables())
                 remove_orphans_and_repeats(db, table(name), kind, tick);
             rebuild_order_texts(db, kind, [&](qint64, qint64) { tick(); });
         }

@@ -72,11 +72,11 @@ QWidget* SystemOptionsPage::signature()
         if (const auto picture = capture_signature(site()))
             fields_->set("insp_sign", *picture);
     };
-    QPushButton* sign_now = button("Sign Screen &Now", sign, "pen");
+    QPushButton* sign_now = button("Sign Screen &Now", "pen", sign);
     sign_now->setToolTip("Add or edit the inspector signature");
     fields_->follow([sign_now](const Setup& setup) { sign_now->setEnabled(setup.can_ink); });
-    QPushButton* use_file = button(
-        "Use Image Fi&le", [this] { choose_picture(prompts(), *fields_, "insp_sign"); }, "folder");
+    QPushButton* use_file =
+        button("Use Image Fi&le", "folder", [this] { choose_picture(prompts(), *fields_, "insp_sign"); });
 
     return group("Inspector Signature",
                  column({{picture_field(*fields_, "insp_sign"), 1},

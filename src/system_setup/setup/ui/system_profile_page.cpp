@@ -63,8 +63,7 @@ QWidget* SystemProfilePage::report_numbers()
     password_->setEchoMode(QLineEdit::Password);
     password_->setToolTip("Refer to the manual for the password.");
     on(password_, &QLineEdit::returnPressed, [this] { test_password(); });
-    QPushButton* test = button(
-        "Pass&word", [this] { test_password(); }, "lock");
+    QPushButton* test = button("Pass&word", "lock", [this] { test_password(); });
     test->setToolTip("Click after entering password to enable the button below.");
     reset_->setToolTip("Click to reset system report numbers");
     reset_->setEnabled(false);

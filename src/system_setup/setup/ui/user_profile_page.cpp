@@ -1,6 +1,6 @@
 #include "system_setup/setup/ui/user_profile_page.h"
 
-#include "estab_directory/ui/profile_tree.h"
+#include "estab_directory/profile/ui/profile_tree.h"
 #include "system_setup/controls/ui/setup_fields.h"
 #include "system_setup/controls/ui/setup_form.h"
 #include "widgets/layouts.h"

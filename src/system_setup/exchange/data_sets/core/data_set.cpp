@@ -19,22 +19,11 @@ QStringList directory_tables()
     return {"licenz", "nonlicenz", "l_type", "subfacility", "local_cat", "address2", "estab_info"};
 }
 
-QStringList dependent_tables(const Kind& kind)
-{
-    QStringList names = {kind.order_table};
-    if (kind.is(KindId::food))
-        names << "foodtemp"
-              << "food_san";
-    if (kind.is(KindId::pool))
-        names << "swpldata";
-    return names;
-}
-
 QStringList inspection_tables()
 {
     QStringList names;
     for (const Kind& kind : kinds())
-        names << kind.header_table << dependent_tables(kind);
+        names << kind.header_table << kind.detail_tables();
     return names << cfp_table;
 }
 

@@ -20,8 +20,6 @@ QString set_file(const QString& folder, const QString& table);
 
 /// The two directories and their child tables.
 QStringList directory_tables();
-/// The tables whose rows belong to a report of this kind: orders, readings and pool rows, but not the CFP forms.
-QStringList dependent_tables(const Kind& kind);
 /// The headers and dependent tables of all kinds, and the CFP forms.
 QStringList inspection_tables();
 

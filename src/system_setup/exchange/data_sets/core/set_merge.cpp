@@ -170,7 +170,7 @@ void merge_reports(Database& db, const QString& folder, const Kind& kind, const 
 {
     // The headers come last, so that until then their table tells which reports were held before.
     const QSet<QString> held = report_numbers(db, kind.header_table);
-    for (const QString& name : dependent_tables(kind)) {
+    for (const QString& name : kind.detail_tables()) {
         SetReader file(folder, name);
         HeaderlessRows headerless(db, file, kind);
         const qsizetype number = file.fields().indexOf("rptnumber");

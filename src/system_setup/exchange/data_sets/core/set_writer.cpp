@@ -42,7 +42,7 @@ std::vector<Content> full_contents()
     for (const char* name : {"subfacility", "local_cat", "address2", "estab_info"})
         contents.push_back({name, by_establishment(name)});
     for (const Kind& kind : kinds()) {
-        for (const QString& name : dependent_tables(kind))
+        for (const QString& name : kind.detail_tables())
             contents.push_back(rows_of_reports(name, kind));
         contents.push_back({kind.header_table, {in_marked_county}});
     }

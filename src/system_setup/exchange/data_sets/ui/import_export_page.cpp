@@ -47,8 +47,8 @@ QWidget* ImportExportPage::county_export_tab()
         counties_->reload();
     });
     toggle_->setMinimumWidth(toggle_->sizeHint().width());
-    QPushButton* start = primary_button(
-        "&Export records to disk for...", [this] { conclude(export_county_records(site())); }, "save");
+    QPushButton* start =
+        primary_button("&Export records to disk for...", "save", [this] { conclude(export_county_records(site())); });
 
     return padded(column({instructions({"Select the desired county to export using the check box below.  Click on the "
                                         "\"Export records to disk for...\" button to begin export."}),
@@ -58,8 +58,8 @@ QWidget* ImportExportPage::county_export_tab()
 
 QWidget* ImportExportPage::directory_export_tab()
 {
-    QPushButton* start = primary_button(
-        "&Export Directories To Disk", [this] { conclude(export_directories(site())); }, "save");
+    QPushButton* start =
+        primary_button("&Export Directories To Disk", "save", [this] { conclude(export_directories(site())); });
     start->setToolTip("Export all Licensed and Non-Licensed establishments to disk");
 
     return padded(column({instructions({"The button below will transfer the License and Non-License directories to "
@@ -70,8 +70,7 @@ QWidget* ImportExportPage::directory_export_tab()
 QWidget* ImportExportPage::import_tab()
 {
     const auto start = [this](ImportScope scope, const QString& caption, const QString& icon, const QString& tip) {
-        QPushButton* made = button(
-            caption, [this, scope] { conclude(import_records(site(), scope)); }, icon);
+        QPushButton* made = button(caption, icon, [this, scope] { conclude(import_records(site(), scope)); });
         made->setToolTip(tip);
         return made;
     };

@@ -20,7 +20,7 @@ TransferPanel::TransferPanel(Installation& installation, const QString& program_
         run_transfer_sequence(site(), program_version);
         emit finished();
     };
-    transfer_ = primary_button("&Transfer Files Now...", transfer, "transfer");
+    transfer_ = primary_button("&Transfer Files Now...", "transfer", transfer);
     QPushButton* check = button("Chec&k Connection", [this] { check_connection(); });
 
     QHBoxLayout* buttons = row({transfer_, check, stretch});

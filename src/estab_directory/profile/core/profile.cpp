@@ -1,0 +1,109 @@
+#include "estab_directory/profile/core/profile.h"
+
+#include "records/text.h"
+
+namespace korvane {
+namespace {
+
+/// The first row of the city table for each name, however its letters are cased.
+constexpr char known_cities[] =
+    "(SELECT min(rowid) AS city_row, fold(trim(city)) AS folded, city AS city_name, user_sel FROM city GROUP BY 2)";
+
+std::vector<ProfileNode> cities_of(Database& db, const QString& cnty_code)
+{
+    std::vector<ProfileNode> nodes;
+    const QString sql = QString("SELECT folded, city_name, user_sel FROM %1"
+                                " WHERE folded IN (SELECT fold(trim(city)) FROM licenz WHERE cnty_code = ?)"
+                                " ORDER BY folded")
+                            .arg(known_cities);
+    for (Query city = db.query(sql, {cnty_code}); city.next();)
+        nodes.push_back({{cnty_code, city.text(0)}, proper_case(city.text(1)), city.integer(2) != 0});
+    return nodes;
+}
+
+std::vector<ProfileNode> establishments_of(Database& db, const ProfileKey& city)
+{
+    std::vector<ProfileNode> nodes;
+    const QString sql = "SELECT DISTINCT estab, name,"
+                        " EXISTS (SELECT 1 FROM selected_estab s WHERE s.estab = licenz.estab AND s.selected)"
+                        " FROM licenz WHERE cnty_code = ? AND fold(trim(city)) = ? ORDER BY fold(name), estab";
+    for (Query row = db.query(sql, {city.cnty_code, *city.city}); row.next();) {
+        const QString estab = row.text(0);
+        nodes.push_back(
+            {{city.cnty_code, city.city, estab}, proper_case(row.text(1)) + " ~ " + estab, row.integer(2) != 0});
+    }
+    return nodes;
+}
+
+/// `numbers` is a query with the column `estab`.
+void set_selected(Database& db, const QString& numbers, const QVariantList& arguments, bool selected)
+{
+    const QVariantList all = QVariantList{selected} + arguments;
+    db.execute("UPDATE selected_estab SET selected = ? WHERE estab IN (" + numbers + ')', all);
+    db.execute("INSERT INTO selected_estab (estab, selected) SELECT DISTINCT estab, ? FROM (" + numbers +
+                   ") n WHERE NOT EXISTS (SELECT 1 FROM selected_estab s WHERE s.estab = n.estab)",
+               all);
+}
+
+void tick_cities(Database& db, const QString& cnty_code, const QStringList& cities, bool ticked)
+{
+    const QString listed = '(' + placeholders(cities.size()) + ')';
+    db.execute(QString("UPDATE city SET user_sel = ? WHERE rowid IN (SELECT city_row FROM %1 WHERE folded IN %2)")
+                   .arg(known_cities, listed),
+               QVariantList{ticked} + to_arguments(cities));
+    set_selected(db, "SELECT estab FROM licenz WHERE cnty_code = ? AND fold(trim(city)) IN " + listed,
+                 QVariantList{cnty_code} + to_arguments(cities), ticked);
+}
+
+void tick_county(Database& db, const QString& cnty_code, bool ticked)
+{
+    QStringList cities;
+    for (const ProfileNode& city : cities_of(db, cnty_code))
+        cities << *city.key.city;
+    tick_cities(db, cnty_code, cities, ticked);
+    db.update("fblcnty", {{"user_sel", ticked}}, "cnty_code = ?", {cnty_code});
+}
+
+} // namespace
+
+std::vector<ProfileNode> profile_counties(Database& db)
+{
+    std::vector<ProfileNode> nodes;
+    const QString sql = "SELECT cnty_code, trim(cnty_name), user_sel FROM fblcnty"
+                        " WHERE EXISTS (SELECT 1 FROM licenz WHERE licenz.cnty_code = fblcnty.cnty_code)"
+                        " ORDER BY fold(cnty_name), cnty_code";
+    for (Query county = db.query(sql); county.next();)
+        nodes.push_back({{county.text(0)}, county.text(1) + "   Code:" + county.text(0), county.integer(2) != 0});
+    return nodes;
+}
+
+std::vector<ProfileNode> profile_children(Database& db, const ProfileKey& parent)
+{
+    if (parent.estab)
+        return {};
+    return parent.city ? establishments_of(db, parent) : cities_of(db, parent.cnty_code);
+}
+
+void store_profile_tick(Database& db, const ProfileKey& key, bool ticked)
+{
+    db.transaction([&] {
+        if (key.estab)
+            set_in_profile(db, *key.estab, ticked);
+        else if (key.city)
+            tick_cities(db, key.cnty_code, {*key.city}, ticked);
+        else
+            tick_county(db, key.cnty_code, ticked);
+    });
+}
+
+bool is_in_profile(Database& db, const QString& estab)
+{
+    return db.exists("SELECT 1 FROM selected_estab WHERE estab = ? AND selected", {estab});
+}
+
+void set_in_profile(Database& db, const QString& estab, bool included)
+{
+    db.transaction([&] { set_selected(db, "SELECT ? AS estab", {estab}, included); });
+}
+
+} // namespace korvane

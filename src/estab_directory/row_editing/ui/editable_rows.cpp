@@ -1,0 +1,23 @@
+#include "estab_directory/row_editing/ui/editable_rows.h"
+
+#include "widgets/rows_view.h"
+
+namespace korvane {
+
+void edit_in_place(const Acting& owner, RowsView* view, const QString& table_name, int first_column, StoreCell store)
+{
+    const std::vector<Column>& columns = view->rows().columns();
+    for (int column = first_column; column < int(columns.size()); ++column)
+        view->set_editable(column, table(table_name).field(columns[column].expression));
+
+    if (!store)
+        store = std::bind_front(store_field, std::ref(owner.db()), table_name);
+    QObject::connect(view, &RowsView::cell_edited, view, [=, &owner](qint64 rowid, int column, const QVariant& value) {
+        owner.attempt([&] {
+            store(rowid, view->rows().columns()[column].expression, value);
+            view->reload();
+        });
+    });
+}
+
+} // namespace korvane
