@@ -41,7 +41,8 @@ int column_headed(const RowsView& view, const QString& heading)
 void expect_named_controls(const QWidget& window)
 {
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        const bool is_part = control->focusProxy() || control->objectName().startsWith("qt_");
+        const bool is_part =
+            control->window() != window.window() || control->focusProxy() || control->objectName().startsWith("qt_");
         if (!(control->focusPolicy() & Qt::TabFocus) || is_part || qobject_cast<QTabBar*>(control))
             continue;
         const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
