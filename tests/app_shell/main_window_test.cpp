@@ -13,9 +13,7 @@ TEST_F(Shell, AnOpenScreenHoldsTheMenuKeysAndTheCloseBoxUntilItsSuccessorFinishe
 {
     stub(Place::food_inspection, "food");
     stub(Place::lodging_inspection, "lodging");
-    places[Place::rolodex] = {};
     MainWindow& w = start();
-    EXPECT_FALSE(entry("Establishment Rolodex").isEnabled());
     click(w, "3 Months");
     click(w, "Reports");
 
@@ -64,6 +62,25 @@ TEST(Linking, NoTwoHeadersDefineTypesOfOneName)
         }
     }
     EXPECT_FALSE(homes.isEmpty());
+}
+
+TEST_F(Shell, EveryPlaceLeadsSomewhereAndEveryScreenLeadsBack)
+{
+    site.add_report(KindId::food, site.add_licensed(), {.inspdate = {2020, 1, 1}});
+    const QList without_screen = {Place::export_xls, Place::export_wk1, Place::pdf_upload, Place::blank_cfp_form,
+                                  Place::online,     Place::help,       Place::about,      Place::exit};
+    MainWindow& w = start();
+    const QString main_screen = shown();
+    for (int number = 0; number <= int(Place::exit); ++number) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(places[Place(number)].route);
+        if (without_screen.contains(Place(number)))
+            continue;
+        w.go(Place(number));
+        ASSERT_NE(shown(), main_screen);
+        find<Screen>(w, shown()).close();
+        ASSERT_EQ(shown(), main_screen);
+    }
 }
 
 TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)

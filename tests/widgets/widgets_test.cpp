@@ -217,6 +217,9 @@ TEST(ProgressBar, LightsADotForEveryFourPercent)
         EXPECT_EQ(bar.lit_dots(), dots);
     }
     EXPECT_EQ(updates, 3);
+    bar.set_maxval(50);
+    bar.set_curval(10);
+    EXPECT_EQ(bar.lit_dots(), 5);
 }
 
 } // namespace korvane::test

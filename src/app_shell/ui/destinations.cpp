@@ -35,8 +35,6 @@
 namespace korvane {
 namespace {
 
-constexpr std::nullptr_t unavailable = nullptr;
-
 /// Shows `S(site, arguments...)` in place of the main screen.
 template <class S>
 Route screen(auto... arguments)

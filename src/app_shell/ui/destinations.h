@@ -55,7 +55,7 @@ enum class Place {
 using Route = std::function<void(MainWindow&)>;
 
 struct Destination {
-    Route route;                             ///< Without one, whatever leads here is disabled.
+    Route route;
     bool (*admits)(Installation&) = nullptr; ///< May refuse first, telling the user why.
 };
 

@@ -98,7 +98,6 @@ QLayout* ListsPage::window_options()
 QToolButton* ListsPage::print_button(Place place)
 {
     QToolButton* print = icon_button("print", "Print Preview Report", [this, place] { navigator_.go(place); });
-    print->setEnabled(navigator_.can_go(place));
     return print;
 }
 

@@ -38,18 +38,12 @@ MainWindow::MainWindow(Installation& site, Destinations destinations)
     show_main_screen();
 }
 
-bool MainWindow::can_go(Place place) const
-{
-    const auto destination = destinations_.find(place);
-    return destination != destinations_.end() && destination->second.route;
-}
-
 void MainWindow::go(Place place)
 {
     attempt([&] {
         if (screen_ && screen_->keeps_menu_bar())
             screen_->close();
-        if (screen_ || ended_ || !can_go(place))
+        if (screen_ || ended_)
             return;
         if (main_screen_ && !main_screen_->settle_note())
             return;

@@ -21,7 +21,6 @@ class MainWindow : public QMainWindow, public Acting, public Navigator {
 public:
     MainWindow(Installation& site, Destinations destinations);
 
-    bool can_go(Place place) const override;
     /// An open screen that leaves the menu bar on is closed first; if it declines, nothing happens.
     void go(Place place) override;
 

@@ -28,7 +28,6 @@ void add_entries(QMenu* menu, Navigator& navigator, std::initializer_list<Entry>
         action->setShortcut(entry.key);
         action->setAutoRepeat(false);
         action->setStatusTip(entry.status_text);
-        action->setEnabled(navigator.can_go(entry.place));
         QObject::connect(action, &QAction::triggered, menu, [&navigator, place = entry.place] { navigator.go(place); });
     }
 }

@@ -7,7 +7,6 @@ namespace korvane {
 /// All that menus, trees and lists know of the main window.
 class Navigator {
 public:
-    virtual bool can_go(Place place) const = 0;
     /// Reports its own failures. The caller's widget may be on its way out when this returns.
     virtual void go(Place place) = 0;
 

@@ -15,7 +15,7 @@ struct Node {
     std::vector<Node> children;
 };
 
-void add_nodes(QTreeWidgetItem* parent, const Navigator& navigator, const std::vector<Node>& nodes)
+void add_nodes(QTreeWidgetItem* parent, const std::vector<Node>& nodes)
 {
     for (const Node& node : nodes) {
         auto* item = new QTreeWidgetItem(parent, {node.text});
@@ -23,13 +23,12 @@ void add_nodes(QTreeWidgetItem* parent, const Navigator& navigator, const std::v
         item->setSizeHint(0, {0, node.icon.isEmpty() ? 36 : 46});
         if (node.place) {
             item->setData(0, Qt::UserRole, int(*node.place));
-            item->setDisabled(!navigator.can_go(*node.place));
         } else {
             QFont heading;
             heading.setWeight(QFont::DemiBold);
             item->setFont(0, heading);
         }
-        add_nodes(item, navigator, node.children);
+        add_nodes(item, node.children);
     }
 }
 
@@ -44,7 +43,7 @@ QTreeWidget* outlook_tree(const QString& name, Navigator& navigator, const std::
     tree->setIconSize({24, 24});
     tree->setIndentation(16);
     tree->viewport()->setCursor(Qt::PointingHandCursor);
-    add_nodes(tree->invisibleRootItem(), navigator, nodes);
+    add_nodes(tree->invisibleRootItem(), nodes);
     tree->expandAll();
 
     const auto go = [&navigator](const QTreeWidgetItem* item) {
