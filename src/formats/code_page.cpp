@@ -11,7 +11,7 @@ namespace korvane {
 
 CodePage::CodePage(const char* name)
 {
-    const iconv_t converter = iconv_open("UTF-16LE", name);
+    iconv_t converter = iconv_open("UTF-16LE", name);
     if (converter == iconv_t(-1))
         throw Failure(QString("The code page %1 is not installed on this computer.").arg(name));
 

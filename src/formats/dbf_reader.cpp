@@ -207,7 +207,7 @@ void DbfReader::read_fields(QByteArrayView descriptors)
     for (; !descriptors.startsWith(dbf::end_of_fields); descriptors = descriptors.sliced(dbf::descriptor_size)) {
         if (descriptors.size() < dbf::descriptor_size)
             file_.fail("its header ends within the list of fields.");
-        const QByteArrayView name = descriptors.first(qstrnlen(descriptors.data(), dbf::name_size));
+        const QByteArrayView name = descriptors.first(qsizetype(qstrnlen(descriptors.data(), dbf::name_size)));
         const DbfField field{code_page_.decode(trimmed(name)), descriptors[11], quint8(descriptors[16]),
                              quint8(descriptors[17])};
         if (!is_readable(field))

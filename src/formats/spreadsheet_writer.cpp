@@ -83,8 +83,8 @@ void SpreadsheetWriter::start_sheet()
 
 void SpreadsheetWriter::write_row(const QVariantList& row)
 {
-    for (quint16 column = 0; column < row.size(); ++column)
-        write_value({quint16(rows_), column}, row[column]);
+    for (qsizetype column = 0; column < row.size(); ++column)
+        write_value({quint16(rows_), quint16(column)}, row[column]);
     end_row();
     ++rows_;
 }

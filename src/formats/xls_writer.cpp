@@ -183,7 +183,7 @@ QByteArray XlsWriter::sheet_opening(const Sheet& sheet) const
 {
     QByteArray bytes;
     append_begin(bytes, worksheet_part);
-    for (u16 column = 0; column < columns(); ++column)
+    for (u16 column = 0; column < u16(columns()); ++column)
         append_record(bytes, record::column, {}, column, column, u16((widths_[column] + 2) * 256), plain_cell, u32(0));
     append_record(bytes, record::dimensions, {}, u16(0), u16(sheet.rows), u16(0), u16(columns()), u16(0));
     return bytes;

@@ -26,7 +26,7 @@ SetBand::SetBand(Band band, qreal width) : band_(std::move(band)), width_(width)
 
     qreal left = 0;
     for (const Cell& cell : band_.cells) {
-        SetCell& set = cells_.emplace_back(left, width * cell.share / shares);
+        SetCell& set = cells_.emplace_back(SetCell{left, width * cell.share / shares});
         left += set.width;
         const auto add = [&](const QString& text, const TextStyle& style) {
             if (text.isEmpty())

@@ -130,7 +130,7 @@ void BoundForm::bind(QWidget* control, const QString& field, std::function<void(
 {
     control->setObjectName(field);
     control->installEventFilter(this);
-    show(bindings_.emplace_back(control, field, std::move(show_value)));
+    show(bindings_.emplace_back(Binding{control, field, std::move(show_value)}));
 }
 
 void BoundForm::set(const QString& field, const QVariant& value)

@@ -34,7 +34,7 @@ QVBoxLayout* column(std::initializer_list<Item> items);
 
 /// Captions beside their controls. A caption is the buddy, and so the accessible name, of its row's first widget.
 QFormLayout* form(std::initializer_list<std::pair<QString, Item>> rows);
-void add_row(QFormLayout* form, const QString& caption, const Item& item);
+void add_row(QFormLayout* form, const QString& text, const Item& item);
 /// Gives forms that stand one above the other equally wide captions.
 void align_captions(std::initializer_list<QFormLayout*> forms);
 /// A caption for a control that stands in a row().

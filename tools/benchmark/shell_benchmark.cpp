@@ -1,6 +1,7 @@
 #include "app_shell/core/start_up.h"
 #include "app_shell/ui/main_window.h"
 #include "benchmark/harness.h"
+#include "support/running_program.h"
 
 #include <QRadioButton>
 
@@ -14,6 +15,16 @@ KORVANE_BENCHMARK(start_up_to_the_main_screen)
                 start_up(site);
                 MainWindow window(site, destinations());
                 show_painted(window);
+            }});
+}
+
+/// Includes loading the libraries and killing the process again.
+KORVANE_BENCHMARK(start_of_the_real_program)
+{
+    LargeInstallation copy(LargeInstallation::write);
+    measure(state, {[&] {
+                if (!test::RunningProgram("KV", copy.folder()).shows("MainWindow"))
+                    state.SkipWithError("KV showed no main window.");
             }});
 }
 

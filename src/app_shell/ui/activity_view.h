@@ -12,6 +12,7 @@ public:
 
     /// `cells` gives the values of an item's row when it comes into sight, so `items` must stay until the next call.
     template <class Item, class Cells>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): `columns` is moved
     void show_items(const std::vector<Item>& items, std::vector<Column> columns, Cells cells)
     {
         kind_of_ = [&items](int row) { return items.at(row).kind; };

@@ -40,6 +40,6 @@ struct FormKind {
 };
 
 /// For one of kinds(), or plan_review_kind().
-const FormKind& form_kind(const Kind& kind);
+const FormKind& form_kind(const Kind& of);
 
 } // namespace korvane

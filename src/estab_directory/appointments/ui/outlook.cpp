@@ -19,7 +19,8 @@ QTimeEdit* time_box(QTime time)
 
 } // namespace
 
-AppointmentPanel::AppointmentPanel(Installation& site, std::function<Appointment(const Visit&)> describe) : Page(site)
+AppointmentPanel::AppointmentPanel(Installation& site, const std::function<Appointment(const Visit&)>& describe)
+    : Page(site)
 {
     const QDateTime now = site.clock().now();
     auto* day = new DateBox(now.date());

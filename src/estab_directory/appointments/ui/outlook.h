@@ -9,7 +9,7 @@ namespace korvane {
 class AppointmentPanel : public Page {
 public:
     /// `describe` is scheduled_inspection() or follow_up_inspection() for the establishment in hand.
-    AppointmentPanel(Installation& site, std::function<Appointment(const Visit&)> describe);
+    AppointmentPanel(Installation& site, const std::function<Appointment(const Visit&)>& describe);
 };
 
 /// The Schedule Inspection dialog of the directory.

@@ -134,7 +134,7 @@ std::vector<Form5aLine> form_5a(Database& db, const CountyRun& run)
     for (const Program& program : programs()) {
         const std::size_t first = lines.size();
         for (const QString& hazard : QStringList{QString()} + program.hazards) {
-            Form5aLine& line = lines.emplace_back(program.name, hazard);
+            Form5aLine& line = lines.emplace_back(Form5aLine{program.name, hazard});
             if (is_counted(run, program))
                 line.establishments = count_establishments(db, run, program, hazard);
         }

@@ -67,7 +67,7 @@ public:
         FactorCompliance result;
         QSet<QString> failed;
         for (const auto& [order_num, citations] : by_order_) {
-            const auto begins_with = [&](const QString& prefix) { return order_num.startsWith(prefix); };
+            const auto begins_with = [&number = order_num](const QString& prefix) { return number.startsWith(prefix); };
             if (std::ranges::any_of(factor.prefixes, begins_with)) {
                 failed += citations.reports;
                 result.occurrences += int(citations.establishments.size());

@@ -13,7 +13,7 @@ class TransferPanel : public Page {
 
 public:
     /// `program_version` goes into the system information file. `close`, if given, ends the row of buttons.
-    TransferPanel(Installation& site, const QString& program_version, QPushButton* close = nullptr);
+    TransferPanel(Installation& installation, const QString& program_version, QPushButton* close = nullptr);
 
 signals:
     /// The transfer has run, or was declined.
