@@ -4,11 +4,17 @@
 #include "support/printers.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 namespace korvane::test {
 namespace {
@@ -72,10 +78,144 @@ bool gets_through(Database& db, const std::function<void()>& action, int writes,
     }
 }
 
+/// Every file below `folder`, by its path relative to it.
+QStringList files_below(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();)
+        files << QDir(folder).relativeFilePath(found.next());
+    return files;
+}
+
+/// Copies the installation that holds `db` aside, and puts it back as it was. The database file is written over in
+/// place, since the test's own connection keeps it open.
+class Snapshot {
+public:
+    explicit Snapshot(const Database& db) : root_(QDir::cleanPath(db.folder() + "/../.."))
+    {
+        for (const QString& file : files_below(root_)) {
+            QDir().mkpath(QFileInfo(copy_.filePath(file)).path());
+            QFile::copy(root_ + u'/' + file, copy_.filePath(file));
+        }
+    }
+
+    /// The installation as a killed program leaves it, in a folder of its own.
+    void keep_wreck(const QString& folder) const
+    {
+        for (const QString& file : files_below(root_)) {
+            QDir().mkpath(QFileInfo(folder + u'/' + file).path());
+            QFile::copy(root_ + u'/' + file, folder + u'/' + file);
+        }
+    }
+
+    void restore() const
+    {
+        const QStringList kept = files_below(copy_.path());
+        for (const QString& file : files_below(root_)) {
+            if (!kept.contains(file))
+                QFile::remove(root_ + u'/' + file);
+        }
+        for (const QString& file : kept) {
+            QFile original(copy_.filePath(file));
+            QFile target(root_ + u'/' + file);
+            QDir().mkpath(QFileInfo(target).path());
+            ASSERT_TRUE(original.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadWrite)) << file;
+            const QByteArray bytes = original.readAll();
+            target.write(bytes);
+            target.resize(bytes.size());
+        }
+    }
+
+    /// Where the database lies inside a copy of the installation.
+    QString tables_in(const QString& folder) const { return folder + "/data/tables"; }
+
+private:
+    QString root_;
+    QTemporaryDir copy_;
+};
+
+/// Runs `action` in a child process, which is killed `delay` after it began unless `delay` is none, and says how long
+/// the child lived.
+std::chrono::microseconds run_in_child(const std::function<void()>& action,
+                                       std::optional<std::chrono::microseconds> delay)
+{
+    int started[2];
+    if (pipe(started) != 0)
+        ADD_FAILURE() << "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(started[0]);
+        const char go = 1;
+        [[maybe_unused]] const auto sent = ::write(started[1], &go, 1);
+        try {
+            action();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    ::close(started[1]);
+    char go = 0;
+    [[maybe_unused]] const auto received = ::read(started[0], &go, 1);
+    ::close(started[0]);
+    QElapsedTimer timer;
+    timer.start();
+    if (delay) {
+        std::this_thread::sleep_for(*delay);
+        ::kill(child, SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    return std::chrono::microseconds(timer.nsecsElapsed() / 1000);
+}
+
+/// Kills the action, run by a real process, at many moments; each time the database must pass its integrity check and
+/// hold all of the action or none of it. A first pass over the whole run finds about when the action commits, and a
+/// second one kills it densely in the stretch before that, where it writes.
+void expect_survives_being_killed(Database& db, const std::function<void()>& action)
+{
+    const Snapshot snapshot(db);
+    const QString before = contents(db);
+    const auto whole = run_in_child(action, std::nullopt);
+    const QString after = contents(db);
+    snapshot.restore();
+    ASSERT_NE(after, before) << "the action changed nothing";
+
+    int changed = 0;
+    int unchanged = 0;
+    const auto killed_after = [&](std::chrono::microseconds delay) {
+        run_in_child(action, delay);
+        const QTemporaryDir wreck;
+        snapshot.keep_wreck(wreck.path());
+        Database reopened(snapshot.tables_in(wreck.path()));
+        const QString found = contents(reopened);
+        EXPECT_TRUE(found == before || found == after) << "killed after " << delay.count() << " us: " << found;
+        snapshot.restore();
+        changed += found == after;
+        unchanged += found == before;
+        return found == after;
+    };
+
+    constexpr int moments = 12;
+    auto committed = whole * 5 / 4;
+    for (int moment = 0; moment <= moments; ++moment) {
+        if (killed_after(whole * 5 / 4 * moment / moments)) {
+            committed = whole * 5 / 4 * moment / moments;
+            break;
+        }
+    }
+    const auto writing = std::max(committed - whole / 4, std::chrono::microseconds(0));
+    for (int moment = 0; moment < 2 * moments; ++moment)
+        killed_after(writing + (committed - writing) * moment / (2 * moments));
+    EXPECT_GT(unchanged, 0) << "no kill came before the action's end";
+    EXPECT_GT(changed, 0) << "no kill came after the action's end";
+}
+
 } // namespace
 
 void expect_all_or_nothing(Database& db, const std::function<void()>& action)
 {
+    expect_survives_being_killed(db, action);
+
     const QString before = contents(db);
     int writes = 0;
     for (;; writes += 1 + writes / 4) {

@@ -6,7 +6,8 @@ namespace korvane::test {
 
 /// Runs `action` again and again while the disk fills up later and later among the database's writes, until it gets
 /// through. Each failure must be a Failure and leave every table as it was; so must the files as they lay at that
-/// moment, which is what a killed program would leave behind.
+/// moment, which is what a killed program would leave behind. Then a real process runs it and is killed at many moments
+/// of it, and each time what it leaves must pass the same test.
 void expect_all_or_nothing(Database& db, const std::function<void()>& action);
 
 } // namespace korvane::test
