@@ -58,15 +58,17 @@ endfunction()
 
 include(GoogleTest)
 
-# korvane_tests(FOLDER LIBRARY... [PROPERTIES ...]): the test program test_FOLDER, from every source in tests/FOLDER.
+# korvane_tests(FOLDER LIBRARY... [LAUNCHER COMMAND...] [PROPERTIES ...]): the test program test_FOLDER, from every
+# source in tests/FOLDER, run by the launcher if one is given.
 function(korvane_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LAUNCHER;PROPERTIES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(test_${folder} ${sources})
     target_link_libraries(test_${folder} PRIVATE test_support test_main ${arg_UNPARSED_ARGUMENTS})
     target_compile_options(test_${folder} PRIVATE -O0)
     target_precompile_headers(test_${folder} REUSE_FROM pch_tests)
-    set_target_properties(test_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    set_target_properties(test_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+        CROSSCOMPILING_EMULATOR "${arg_LAUNCHER}")
     gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${folder} ${arg_PROPERTIES})
 endfunction()

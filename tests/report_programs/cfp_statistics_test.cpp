@@ -59,6 +59,14 @@ TEST_F(CfpHistory, TheScreenPreviewsAndExportsItsChoice)
     EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
 
     site.user.expect_folder(site.root.path());
+    site.user.expect_message("No space left on device.");
+    site.failing_disk.fail_after(0);
+    click(screen, "Export to Excel");
+    EXPECT_FALSE(QFile::exists(site.root.filePath("cfp_stats.xls")));
+    EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
+    site.failing_disk.recover();
+
+    site.user.expect_folder(site.root.path());
     click(screen, "Export to Excel");
     ASSERT_EQ(site.fake_desktop.opened, QList{QUrl::fromLocalFile(site.root.filePath("cfp_stats.xls"))});
     EXPECT_EQ(run_python("import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"

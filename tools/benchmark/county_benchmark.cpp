@@ -9,10 +9,10 @@ namespace {
 
 /// Last year in every county, for a Local agency: the sample's categories are none of those that a State counts.
 template <class Form>
-void measure_form(benchmark::State& state, Form form)
+void measure_form(benchmark::State& state, Form form, bool state_agency = false)
 {
     LargeInstallation site;
-    measure(state, {[&] { form(site.db(), {.year = site.today().year() - 1, .state_agency = false}); }});
+    measure(state, {[&] { form(site.db(), {.year = site.today().year() - 1, .state_agency = state_agency}); }});
 }
 
 } // namespace
@@ -30,6 +30,17 @@ KORVANE_BENCHMARK(cfp_statistics_of_1000000_orders)
 KORVANE_BENCHMARK(county_form_5a)
 {
     measure_form(state, form_5a);
+}
+
+/// The State's counts go by categories, which the sample holds under other codes: this measures the selections.
+KORVANE_BENCHMARK(county_form_5a_of_a_state)
+{
+    measure_form(state, form_5a, true);
+}
+
+KORVANE_BENCHMARK(county_form_6a_of_a_state)
+{
+    measure_form(state, form_6a, true);
 }
 
 KORVANE_BENCHMARK(county_form_6a)

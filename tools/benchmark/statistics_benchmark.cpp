@@ -48,6 +48,18 @@ KORVANE_BENCHMARK(statistics_average_violations)
     measure_question(state, average_violations);
 }
 
+KORVANE_BENCHMARK(statistics_inspections_due)
+{
+    LargeInstallation site;
+    measure(state, {[&] { inspections_due(site, DueWindow::three_months, kinds(), {}); }});
+}
+
+KORVANE_BENCHMARK(statistics_establishments_in_county)
+{
+    LargeInstallation site;
+    measure(state, {[&] { establishments_in_county(site.db(), "01"); }});
+}
+
 KORVANE_BENCHMARK(statistics_establishments_in_city)
 {
     LargeInstallation site;

@@ -27,7 +27,9 @@ ChsForm::ChsForm(Installation& site) : Screen(site, "chsform", "CHS Reports", "c
     connect(county, &QComboBox::activated, name, [=](int index) { name->setText(working[index].cnty_name); });
 
     auto* year = new QComboBox;
-    year->addItems({"2000", "2001", "2002", "2003", "2004", "2005", "2006"});
+    // The list began with the years 2000 to 2006, and gains each year as it comes.
+    for (int each = 2000; each <= std::max(2006, site.today().year()); ++each)
+        year->addItem(QString::number(each));
     year->setCurrentIndex(-1);
 
     const auto form_button = [=, this](const QString& caption, auto count, auto layout) {

@@ -15,12 +15,13 @@ struct Risk {
     const char* hazard;
     int days;
     const char* ztype;
+    const char* rule;
 };
 
 constexpr Risk risks[] = {
-    {"&High Risk-12 Month", "H", 274, "High Risk"},
-    {"&Medium Risk-18 Month", "M", 456, "Medium Risk"},
-    {"&Low Risk-24 Month", "L", 638, "Low Risk"},
+    {"&High Risk-12 Month", "H", 274, "High Risk", "Inspections older than 274 days"},
+    {"&Medium Risk-18 Month", "M", 456, "Medium Risk", "Inspections older than 456 days"},
+    {"&Low Risk-24 Month", "L", 638, "Low Risk", "Inspections older than 638 days"},
 };
 
 class Grid : public Dialog {
@@ -46,15 +47,14 @@ InspStatus::InspStatus(Installation& site)
 
     QHBoxLayout* risk_buttons = row({});
     for (const Risk& risk : risks) {
-        const QString rule = QString("Inspections older than %1 days").arg(risk.days);
         QPushButton* risk_button = button(risk.caption, [=, this] {
             const auto due = [&] { return due_by_risk(db(), risk.hazard, this->site().today().addDays(-risk.days)); };
             zdays->setValue(risk.days);
             if (risk.hazard == QString("M"))
                 Grid(this->site(), this, due()).exec();
-            preview_list(*due(), risk.ztype, rule);
+            preview_list(*due(), risk.ztype, risk.rule);
         });
-        risk_button->setToolTip(rule);
+        risk_button->setToolTip(risk.rule);
         risk_buttons->addWidget(risk_button);
     }
     const auto all_risk = [=, this] {

@@ -116,32 +116,50 @@ Frequency inspection_freq(Database& db, const FrequencyChoice& choice)
 
 ValueRows excel_freq_data(const Frequency& frequency)
 {
-    std::vector<QVariantList> rows;
-    const auto add = [&](const QString& value_desc, double value) { rows.push_back({value_desc, qRound(value)}); };
-    const auto add_risks = [&](const QString& pattern, auto figure) {
-        for (std::size_t risk = 0; risk < frequency_risks.size(); ++risk)
-            add(pattern + frequency_risks[risk].name + " Risk", std::invoke(figure, frequency.by_risk[risk]));
-    };
-    const auto add_risks_and_all = [&](const QString& pattern, auto figure) {
-        add_risks(pattern, figure);
-        add(pattern + "All Risk", std::invoke(figure, frequency.all_risks));
-    };
-    const QStringList groups = {"1 to 30 days", "31 to 60 days", ">60 days"};
+    const auto& [high, medium, low] = frequency.by_risk;
+    const IntervalFigures& all = frequency.all_risks;
+    const auto in_group = [](const IntervalFigures& risk, int index) { return double(risk.group(index).size()); };
+    const auto group_median = [&all](int index) { return double(median(all.group(index))); };
 
-    add_risks_and_all("Total Inspections - ", &IntervalFigures::inspections);
-    add_risks_and_all("Total Overdue Inspections - ", &IntervalFigures::overdue);
-    add_risks("Average Days Between Inspections - ", &IntervalFigures::average);
-    add_risks_and_all("% Inspections Overdue- ", &IntervalFigures::percent_overdue);
-    for (int index = 0; index < groups.size(); ++index) {
-        add_risks(QString("Inspections Overdue (%1) ").arg(groups[index]),
-                  [=](const IntervalFigures& risk) { return double(risk.group(index).size()); });
-    }
-    add_risks("Median Days Overdue - All ", [](const IntervalFigures& risk) { return median(risk.days_over); });
-    for (int index = 0; index < groups.size(); ++index)
-        add(QString("Median Days Overdue - (Group-%1)").arg(groups[index]), median(frequency.all_risks.group(index)));
-    add("Median Days Past Due for all Overdue Inspections", median(frequency.all_risks.days_over));
-    add("Total All Overdue Inspections", frequency.all_risks.overdue());
-    add("% Overdue", frequency.percent_overdue());
+    const std::pair<const char*, double> figures[] = {
+        {"Total Inspections - High Risk", high.inspections},
+        {"Total Inspections - Medium Risk", medium.inspections},
+        {"Total Inspections - Low Risk", low.inspections},
+        {"Total Inspections - All Risk", all.inspections},
+        {"Total Overdue Inspections - High Risk", high.overdue()},
+        {"Total Overdue Inspections - Medium Risk", medium.overdue()},
+        {"Total Overdue Inspections - Low Risk", low.overdue()},
+        {"Total Overdue Inspections - All Risk", all.overdue()},
+        {"Average Days Between Inspections - High Risk", high.average()},
+        {"Average Days Between Inspections - Medium Risk", medium.average()},
+        {"Average Days Between Inspections - Low Risk", low.average()},
+        {"% Inspections Overdue- High Risk", high.percent_overdue()},
+        {"% Inspections Overdue- Medium Risk", medium.percent_overdue()},
+        {"% Inspections Overdue- Low Risk", low.percent_overdue()},
+        {"% Inspections Overdue- All Risk", all.percent_overdue()},
+        {"Inspections Overdue (1 to 30 days) High Risk", in_group(high, 0)},
+        {"Inspections Overdue (1 to 30 days) Medium Risk", in_group(medium, 0)},
+        {"Inspections Overdue (1 to 30 days) Low Risk", in_group(low, 0)},
+        {"Inspections Overdue (31 to 60 days) High Risk", in_group(high, 1)},
+        {"Inspections Overdue (31 to 60 days) Medium Risk", in_group(medium, 1)},
+        {"Inspections Overdue (31 to 60 days) Low Risk", in_group(low, 1)},
+        {"Inspections Overdue (>60 days) High Risk", in_group(high, 2)},
+        {"Inspections Overdue (>60 days) Medium Risk", in_group(medium, 2)},
+        {"Inspections Overdue (>60 days) Low Risk", in_group(low, 2)},
+        {"Median Days Overdue - All High Risk", median(high.days_over)},
+        {"Median Days Overdue - All Medium Risk", median(medium.days_over)},
+        {"Median Days Overdue - All Low Risk", median(low.days_over)},
+        {"Median Days Overdue - (Group-1 to 30 days)", group_median(0)},
+        {"Median Days Overdue - (Group-31 to 60 days)", group_median(1)},
+        {"Median Days Overdue - (Group->60 days)", group_median(2)},
+        {"Median Days Past Due for all Overdue Inspections", median(all.days_over)},
+        {"Total All Overdue Inspections", all.overdue()},
+        {"% Overdue", frequency.percent_overdue()},
+    };
+
+    std::vector<QVariantList> rows;
+    for (const auto& [value_desc, value] : figures)
+        rows.push_back({value_desc, qRound(value)});
     return {{{"value_desc"}, {"value"}}, rows};
 }
 

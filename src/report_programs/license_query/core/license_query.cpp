@@ -70,13 +70,19 @@ LicenseCriteria license_choices(Database& db, const Setup& setup)
 
 Selection license_query(const Setup& setup, const LicenseCriteria& criteria)
 {
+    const auto trimmed = [](const QStringList& entries) {
+        QStringList result;
+        for (const QString& entry : entries)
+            result << entry.trimmed();
+        return result;
+    };
+    const QStringList categories = trimmed(criteria.categories);
     QStringList cities;
-    for (const QString& city : criteria.cities)
-        cities << city.trimmed().toCaseFolded();
+    for (const QString& city : trimmed(criteria.cities))
+        cities << city.toCaseFolded();
 
-    Condition where =
-        setup.is_local() ? holds_class(criteria.categories) : holds_described_category(criteria.categories);
-    where &= is_among("cnty_name", criteria.counties) && is_among("fold(city)", cities);
+    Condition where = setup.is_local() ? holds_class(categories) : holds_described_category(categories);
+    where &= is_among("cnty_name", trimmed(criteria.counties)) && is_among("fold(city)", cities);
     if (criteria.profile_only)
         where &= {"EXISTS (SELECT 1 FROM selected_estab s WHERE s.estab = licenz.estab AND s.selected)"};
 

@@ -15,6 +15,9 @@ namespace {
 
 const QStringList kind_categories = {"Food & Beverage", "Lodging", "Mobile Home Park/RCA", "Swimming Pool/Spa",
                                      "Youth Camp"};
+/// How question 1 names the chosen category in a sentence.
+const QStringList zcategory = {"food & beverage", "lodging", "mobile home park/recreational camping",
+                               "swimming pool/spa", "youth camp"};
 
 /// Starts with no choice.
 QComboBox* drop_down(const QString& name, const QStringList& entries)
@@ -115,8 +118,10 @@ void Statistics::add_inspections_done()
             if (!reports || !has_choice(type))
                 return {};
             const QStringList codes = {InspectionType::full, InspectionType::follow_up, InspectionType::construction};
+            QStringList choices = describe(*reports);
+            choices[1] = "Inspections of " + zcategory.value(category->currentIndex(), "all kinds");
             return Result{count_text(inspections_done(db(), *reports, codes.value(type->currentIndex()))),
-                          describe(*reports) << "Type: " + type->currentText()};
+                          choices << "Type: " + type->currentText()};
         });
 }
 
