@@ -5,6 +5,7 @@
 #include "records/password.h"
 #include "records/report_numbers.h"
 #include "support/driving.h"
+#include "support/folders.h"
 #include "support/interruption.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
@@ -160,6 +161,20 @@ TEST_F(Conversion, AFailureNamesItsCauseChangesNothingAndCanBeTriedAgain)
         EXPECT_EQ(site.setup().insp_id, "KR14");
     }
     write_old();
+    start();
+    EXPECT_TRUE(site.setup().converted);
+}
+
+TEST_F(Conversion, ATablesFolderThatRefusesWritesIsNamedAndChangesNothing)
+{
+    write_old();
+    {
+        UnwritableFolder locked(site.tables_folder());
+        start(QDir::toNativeSeparators(site.tables_folder()));
+        EXPECT_TRUE(shows(screen, "Action Canceled!!!"));
+    }
+    EXPECT_EQ(site.count("licenz"), 0);
+    EXPECT_EQ(site.setup().insp_id, "KR14");
     start();
     EXPECT_TRUE(site.setup().converted);
 }

@@ -4,6 +4,7 @@
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
+#include "support/folders.h"
 #include "support/interruption.h"
 
 namespace korvane::test {
@@ -60,6 +61,24 @@ TEST_F(Saving, IsAllOrNothingWhereverItIsCutOff)
     print(open);
     expect_all_or_nothing(site.db(), [&] { close(site, open, Answer::yes); });
     EXPECT_EQ(site.count("foodinsp") + site.count("food_det") + site.count("fei_report"), 3);
+}
+
+TEST_F(Saving, FoldersThatRefuseWritesAreReportedAndKeepTheWork)
+{
+    {
+        UnwritableFolder archive(site.setup().pdf_dir);
+        site.user.expect_message("Aldermoor");
+        print(open);
+        EXPECT_EQ(archived(site), QStringList());
+    }
+    {
+        UnwritableFolder tables(site.tables_folder());
+        EXPECT_THROW(close(site, open, Answer::yes), Failure);
+        EXPECT_EQ(site.count("foodinsp") + site.count("food_det") + site.count("fei_report"), 0);
+    }
+    EXPECT_EQ(close(site, open, Answer::yes), Closing::saved);
+    EXPECT_EQ(site.count("foodinsp") + site.count("food_det") + site.count("fei_report"), 3);
+    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"});
 }
 
 TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)

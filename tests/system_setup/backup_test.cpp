@@ -1,6 +1,7 @@
 #include "damage.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/folders.h"
 #include "support/test_installation.h"
 #include "system_setup/backup/core/backup.h"
 #include "system_setup/backup/ui/backup_screen.h"
@@ -91,6 +92,24 @@ TEST_F(Backup, AFailureAtAnyStepKeepsThePreviousBackupAndSetsNoMark)
     site.failing_disk.recover();
     damage(site.db(), "food_ord");
     fails_with("failed its check");
+}
+
+TEST_F(Backup, AFolderThatRefusesWritesIsNamedAndTheMarksStay)
+{
+    site.add_licensed();
+    BackupScreen screen(site);
+    show(screen);
+    {
+        UnwritableFolder locked(folder);
+        site.user.expect_message(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+        click(screen, "Backup Now");
+        EXPECT_EQ(files(), QStringList());
+        EXPECT_FALSE(site.setup().backedup);
+        EXPECT_FALSE(shows(screen, "Backup Completed"));
+    }
+    click(screen, "Backup Now");
+    EXPECT_EQ(licences_in_backup(), 1);
+    EXPECT_TRUE(site.setup().backedup);
 }
 
 TEST_F(Backup, IsMadeEvenIfTheInstallationTakesNoMoreWrites)

@@ -2,6 +2,7 @@
 #include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/folders.h"
 #include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/exchange/data_sets/core/import_export.h"
@@ -197,6 +198,27 @@ TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
     site.user.expect_message("holds no set that can be imported");
     export_directories(site);
     EXPECT_FALSE(QFile::exists(folder + "/file_check.dbf"));
+}
+
+TEST_F(DataSets, AFolderThatRefusesWritesIsNamedAndKeepsWhatWasThere)
+{
+    add_sample_records(site.db(), 3, site.today());
+    write();
+    const QStringList files = file_names(folder);
+    {
+        UnwritableFolder locked(folder);
+        EXPECT_TRUE(failure_of([&] { write(); }).contains(folder));
+    }
+    EXPECT_EQ(file_names(folder), files);
+
+    const QStringList before = records(other);
+    {
+        UnwritableFolder locked(other.tables_folder());
+        EXPECT_TRUE(failure_of([&] { merge(); }).contains(other.tables_folder()));
+    }
+    EXPECT_TRUE(records(other) == before);
+    merge();
+    EXPECT_TRUE(records(other) == records(site));
 }
 
 TEST_F(DataSets, WhatIsTypedDuringTheWaitIsDropped)

@@ -2,6 +2,7 @@
 #include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/folders.h"
 #include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/exchange/central_history/core/ktz_central_data_import.h"
@@ -25,13 +26,16 @@ struct Transfer : testing::Test {
         file_transfer(site);
     }
 
-    /// Runs a transfer that is to fail with a message that holds `text`, and to change nothing.
-    void failing_transfer(const QString& text)
+    /// Runs a transfer that is to fail with a message that holds `text`, and perhaps then `and_then`, and to change
+    /// nothing.
+    void failing_transfer(const QString& text, const QString& and_then = {})
     {
         const QStringList before = everything();
         site.user.expect_question("export your PDF files", Answer::no);
         site.user.expect_question("download/upload system files", Answer::ok);
         site.user.expect_message(text);
+        if (!and_then.isEmpty())
+            site.user.expect_message(and_then);
         run_transfer_sequence(site, "1");
         EXPECT_TRUE(everything() == before) << text;
     }
@@ -200,6 +204,22 @@ TEST_F(Transfer, AFaultyFileIsNamedAndNothingChanges)
     failing_transfer("rp_tmp14.dbf");
     EXPECT_EQ(read_file(out("rp_tmp14.dbf")), "not a table");
     EXPECT_TRUE(log().contains("Last Transfer Date: 06/05/")) << log();
+}
+
+TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
+{
+    add_food_report();
+    {
+        UnwritableFolder locked(out(""));
+        failing_transfer(QDir::toNativeSeparators(QDir::cleanPath(out(""))));
+    }
+    {
+        UnwritableFolder locked(site.tables_folder());
+        failing_transfer("The database in " + QDir::toNativeSeparators(site.tables_folder()),
+                         "log.log cannot be written");
+    }
+    transfer();
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
 }
 
 TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
