@@ -331,4 +331,33 @@ TEST(PlanReview, OffersItsCarriedOrdersAgainWhenModified)
     EXPECT_FALSE(modified.report.order_statement.isEmpty());
 }
 
+TEST(PlanReview, IsNeitherModifiedNorContinuedAsALodgingInspection)
+{
+    TestInstallation site;
+    const Establishment inn = site.add_licensed();
+    const QString lodging_report =
+        site.add_report(KindId::lodging, inn, {.inspdate = {2026, 1, 5}}, {site.order(KindId::lodging, "08A")})
+            .rptnumber;
+    Order plan_order = site.order(KindId::lodging, "01A");
+    plan_order.cos = false;
+    const QString plan_review =
+        site.add_report(KindId::lodging, inn, {.inspdate = {2026, 2, 5}, .archve = true}, {plan_order, plan_order})
+            .rptnumber;
+    site.db().execute("UPDATE lodg_det SET cos = 1, ord_desc = 'Submit the plans.' WHERE rptnumber = ? AND rowid = "
+                      "(SELECT max(rowid) FROM lodg_det)",
+                      {plan_review});
+
+    for (const auto& [of, listed] : {std::pair(&lodging, lodging_report), {&plan_review_kind(), plan_review}}) {
+        Inspections chooser(site, *of);
+        show(chooser);
+        EXPECT_EQ(column_texts(find<RowsView>(chooser), "Report Number"), QStringList{listed});
+    }
+
+    OpenReport inspection(site, new_start(site, lodging));
+    site.user.expect_message("There is 1 outstanding order for this establishment.");
+    inspection.select({inn});
+    EXPECT_EQ(numbers(inspection.report.past_orders), QStringList{"08A"});
+    EXPECT_TRUE(inspection.previous_cos.empty()) << "what was complied with on the plans is no lodging order";
+}
+
 } // namespace korvane::test
