@@ -166,6 +166,23 @@ TEST(Lodging, StoresTheDeductionsAndPrintsWhatIsLeft)
     EXPECT_EQ(site.count("lodginsp", "score = 2"), 1);
 }
 
+TEST(Lodging, FindsCategoriesWhole)
+{
+    TestInstallation site;
+    site.db().insert("lodg_cat", {{"categ", "90"}, {"desc", "Fire"}, {"wt", 1}});
+    site.db().insert("lodg_ord", {{"order_num", "90A"}, {"categ", "90"}, {"desc", "Keep a fire blanket."}});
+    OrderForm screen(site, new_start(site, lodging));
+    show(screen);
+
+    open_tab(screen, "Standard Orders");
+    choose(screen, "Category:", "Fire");
+    EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), "90A") << "not an order of Fire Safety, listed before";
+    const auto& tree = find<QTreeWidget>(screen, "Order Tree");
+    const QTreeWidgetItem* fire = tree.findItems("Fire", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->childCount(), 1);
+}
+
 TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
 {
     Inspection report{
