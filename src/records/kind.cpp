@@ -11,6 +11,13 @@ QStringList Kind::detail_tables() const
     return {order_table};
 }
 
+QString Kind::own_reports() const
+{
+    if (is_plan_review)
+        return "archve";
+    return is(KindId::lodging) ? "NOT archve" : "1";
+}
+
 std::span<const Kind> kinds()
 {
     static const Kind all[] = {

@@ -31,6 +31,9 @@ struct Kind {
 
     /// The order table, and those of the readings or pools: every row of them belongs to one report.
     QStringList detail_tables() const;
+    /// A condition on a row of the header table: whether it is a report of this kind. Plan reviews share the lodging
+    /// tables, marked by `archve`.
+    QString own_reports() const;
     int number() const { return int(id); }
     bool is(KindId other) const { return id == other; }
 };

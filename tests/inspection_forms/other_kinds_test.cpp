@@ -166,6 +166,23 @@ TEST(Lodging, StoresTheDeductionsAndPrintsWhatIsLeft)
     EXPECT_EQ(site.count("lodginsp", "score = 2"), 1);
 }
 
+TEST(Lodging, FindsCategoriesWhole)
+{
+    TestInstallation site;
+    site.db().insert("lodg_cat", {{"categ", "90"}, {"desc", "Fire"}, {"wt", 1}});
+    site.db().insert("lodg_ord", {{"order_num", "90A"}, {"categ", "90"}, {"desc", "Keep a fire blanket."}});
+    OrderForm screen(site, new_start(site, lodging));
+    show(screen);
+
+    open_tab(screen, "Standard Orders");
+    choose(screen, "Category:", "Fire");
+    EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), "90A") << "not an order of Fire Safety, listed before";
+    const auto& tree = find<QTreeWidget>(screen, "Order Tree");
+    const QTreeWidgetItem* fire = tree.findItems("Fire", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->childCount(), 1);
+}
+
 TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
 {
     Inspection report{
@@ -329,6 +346,35 @@ TEST(PlanReview, OffersItsCarriedOrdersAgainWhenModified)
     const OpenReport modified(site, {&plan_review_kind(), "KR14261002", true});
     EXPECT_TRUE(modified.report.past_orders.empty());
     EXPECT_FALSE(modified.report.order_statement.isEmpty());
+}
+
+TEST(PlanReview, IsNeitherModifiedNorContinuedAsALodgingInspection)
+{
+    TestInstallation site;
+    const Establishment inn = site.add_licensed();
+    const QString lodging_report =
+        site.add_report(KindId::lodging, inn, {.inspdate = {2026, 1, 5}}, {site.order(KindId::lodging, "08A")})
+            .rptnumber;
+    Order plan_order = site.order(KindId::lodging, "01A");
+    plan_order.cos = false;
+    const QString plan_review =
+        site.add_report(KindId::lodging, inn, {.inspdate = {2026, 2, 5}, .archve = true}, {plan_order, plan_order})
+            .rptnumber;
+    site.db().execute("UPDATE lodg_det SET cos = 1, ord_desc = 'Submit the plans.' WHERE rptnumber = ? AND rowid = "
+                      "(SELECT max(rowid) FROM lodg_det)",
+                      {plan_review});
+
+    for (const auto& [of, listed] : {std::pair(&lodging, lodging_report), {&plan_review_kind(), plan_review}}) {
+        Inspections chooser(site, *of);
+        show(chooser);
+        EXPECT_EQ(column_texts(find<RowsView>(chooser), "Report Number"), QStringList{listed});
+    }
+
+    OpenReport inspection(site, new_start(site, lodging));
+    site.user.expect_message("There is 1 outstanding order for this establishment.");
+    inspection.select({inn});
+    EXPECT_EQ(numbers(inspection.report.past_orders), QStringList{"08A"});
+    EXPECT_TRUE(inspection.previous_cos.empty()) << "what was complied with on the plans is no lodging order";
 }
 
 } // namespace korvane::test

@@ -52,6 +52,9 @@ std::optional<QString> History::newest(const QString& condition) const
 {
     QString where = "licennum = ? AND " + condition;
     QVariantList arguments = {header_.licennum};
+    // A plan review goes on from the lodging reports, but a lodging inspection does not take up a plan review's orders.
+    if (!kind_.is_plan_review)
+        where += " AND " + kind_.own_reports();
     if (sub_num_) {
         where += " AND max(sub_num, 0) = ?";
         arguments << *sub_num_;

@@ -28,8 +28,7 @@ std::unique_ptr<Rows> past_insp(Installation& site, const Kind& kind)
         reports.where = "inspdate > ?";
         reports.arguments = {site.today().addDays(-days_modifiable)};
     }
-    if (kind.is_plan_review)
-        reports.where += " AND archve";
+    reports.where += " AND " + kind.own_reports(); // or a plan review would be saved again by the lodging rules
     return std::make_unique<QueryRows>(site.db(), reports,
                                        std::vector<Column>{{"Report Number", "rptnumber"},
                                                            {"Date", "inspdate", 11},
