@@ -28,6 +28,8 @@ public:
         case SH_ItemView_ActivateItemOnSingleClick:
         case SH_DialogButtonLayout: // 0 is the order Yes, No, Cancel, whatever the desktop
             return 0;
+        case SH_LineEdit_PasswordCharacter:
+            return '*';
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
         }

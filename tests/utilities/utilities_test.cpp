@@ -30,6 +30,7 @@ TEST_F(Utilities, ReindexerWaitsForOtherProgramsAndThenKeepsThemOut)
         start();
         EXPECT_TRUE(shows(window, "Re-Index completed..."));
         EXPECT_THROW(open(), Failure);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shows(window, "Re-Index completed..."); }, 5000));
     }
     EXPECT_TRUE(open().exists("SELECT 1 FROM sqlite_schema WHERE name = 'licenz_city'"));
 }

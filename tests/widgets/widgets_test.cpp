@@ -12,6 +12,7 @@
 #include "widgets/xpprogressbar.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -220,6 +221,15 @@ TEST(ProgressBar, LightsADotForEveryFourPercent)
     bar.set_maxval(50);
     bar.set_curval(10);
     EXPECT_EQ(bar.lit_dots(), 5);
+}
+
+TEST(Theme, APasswordBoxShowsAStarForEachCharacter)
+{
+    QLineEdit box;
+    box.setEchoMode(QLineEdit::Password);
+    box.setText("HERON");
+    box.show();
+    EXPECT_EQ(box.displayText(), "*****");
 }
 
 } // namespace korvane::test

@@ -26,7 +26,7 @@ void ReindexWindow::rebuild()
                             Severity::warning}))
         return;
     if (work_under("Reindexing files. Please wait...", [this] { reindex(db(), ProgressWindow().progress()); }))
-        set_status("Re-Index completed...");
+        set_status("Re-Index completed...", std::chrono::seconds(3));
 }
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 namespace korvane {
 
@@ -38,6 +39,17 @@ bool UtilityWindow::work_under(const QString& wait_message, const std::function<
         repaint();
         work();
     });
+}
+
+void UtilityWindow::set_status(const QString& text, std::chrono::milliseconds lasting)
+{
+    status_->setText(text);
+    if (lasting.count() > 0) {
+        QTimer::singleShot(lasting, status_, [this, text] {
+            if (status_->text() == text)
+                status_->clear();
+        });
+    }
 }
 
 } // namespace korvane

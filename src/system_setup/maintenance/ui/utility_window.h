@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <chrono>
 
 namespace korvane {
 
@@ -21,8 +22,8 @@ protected:
     Prompts& prompts() const { return prompts_; }
     QVBoxLayout* body() const { return body_; }
 
-    /// Shows `text` until the next one replaces it.
-    void set_status(const QString& text) { status_->setText(text); }
+    /// Shows `text` until the next one replaces it, or for `lasting` if that is given.
+    void set_status(const QString& text, std::chrono::milliseconds lasting = {});
     /// Runs `work` under a wait message. If it throws, tells the user what failed and returns false.
     bool work_under(const QString& wait_message, const std::function<void()>& work);
 
