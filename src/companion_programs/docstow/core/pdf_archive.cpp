@@ -38,11 +38,12 @@ PdfArchive::PdfArchive(Database& db, const QString& pdfupload, const Progress& p
     for (const QVariantList& names : places) {
         PdfFile place{.county = names[0].toString(), .city = names[1].toString()};
         place.full_path = with_separator(archive_folder(pdfupload_, place.county, place.city));
+        ++done;
         if (!visited.contains(place.full_path)) {
             visited << place.full_path;
-            list_folder(place);
+            if (list_folder(place))
+                progress(done, std::ssize(places));
         }
-        progress(++done, std::ssize(places));
     }
 }
 
@@ -53,11 +54,14 @@ std::vector<qint64> PdfArchive::files_of(const QString& estab) const
     return found;
 }
 
-void PdfArchive::list_folder(const PdfFile& place)
+bool PdfArchive::list_folder(const PdfFile& place)
 {
     // QDir takes several times as long over a large folder.
+    std::error_code missing;
+    std::filesystem::directory_iterator entry(QFile::encodeName(place.full_path).toStdString(), missing);
+    if (missing)
+        return false;
     std::error_code ignored;
-    std::filesystem::directory_iterator entry(QFile::encodeName(place.full_path).toStdString(), ignored);
     for (; entry != std::filesystem::directory_iterator(); entry.increment(ignored)) {
         PdfFile file = place;
         file.full_name = QFile::decodeName(entry->path().filename().string().c_str());
@@ -67,6 +71,7 @@ void PdfArchive::list_folder(const PdfFile& place)
             by_estab_[estab.toUpper()].push_back(std::ssize(files_));
         files_.push_back(std::move(file));
     }
+    return true;
 }
 
 } // namespace korvane
