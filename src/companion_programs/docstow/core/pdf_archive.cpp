@@ -3,9 +3,7 @@
 #include "platform/paths.h"
 #include "records/archive_path.h"
 
-#include <QFile>
 #include <QSet>
-#include <filesystem>
 
 namespace korvane {
 namespace {
@@ -56,20 +54,16 @@ std::vector<qint64> PdfArchive::files_of(const QString& estab) const
 
 bool PdfArchive::list_folder(const PdfFile& place)
 {
-    // QDir takes several times as long over a large folder.
-    std::error_code missing;
-    std::filesystem::directory_iterator entry(QFile::encodeName(place.full_path).toStdString(), missing);
-    if (missing)
+    const std::optional<QStringList> names = file_names(place.full_path);
+    if (!names)
         return false;
-    std::error_code ignored;
-    for (; entry != std::filesystem::directory_iterator(); entry.increment(ignored)) {
-        PdfFile file = place;
-        file.full_name = QFile::decodeName(entry->path().filename().string().c_str());
-        if (!file.full_name.endsWith(u".pdf", Qt::CaseInsensitive) || entry->is_directory(ignored))
+    for (const QString& name : *names) {
+        if (!name.endsWith(u".pdf", Qt::CaseInsensitive))
             continue;
+        PdfFile& file = files_.emplace_back(place);
+        file.full_name = name;
         if (const QString estab = file.estab(); !estab.isEmpty())
-            by_estab_[estab.toUpper()].push_back(std::ssize(files_));
-        files_.push_back(std::move(file));
+            by_estab_[estab.toUpper()].push_back(std::ssize(files_) - 1);
     }
     return true;
 }
