@@ -5,7 +5,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace korvane {
 
@@ -73,6 +80,34 @@ QString path_below(const QString& root, const QStringList& names)
             path = find_entry(path, name).value_or(with_separator(path) + name);
     }
     return path;
+}
+
+std::optional<QStringList> file_names(const QString& folder)
+{
+    if (!is_reachable(folder))
+        return std::nullopt;
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR* const directory = opendir(QFile::encodeName(folder.trimmed()).constData());
+    if (directory == nullptr)
+        return std::nullopt;
+    const auto close = qScopeGuard([directory] { closedir(directory); });
+    while (const dirent* entry = readdir(directory)) {
+        bool is_file = entry->d_type == DT_REG || entry->d_type == DT_LNK;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat status {};
+            is_file = fstatat(dirfd(directory), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (is_file)
+            names << QFile::decodeName(entry->d_name);
+    }
+#else
+    const QDir directory(folder.trimmed());
+    if (!directory.exists())
+        return std::nullopt;
+    names = directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+#endif
+    return names;
 }
 
 void make_folder(const QString& folder)

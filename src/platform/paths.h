@@ -21,6 +21,10 @@ std::optional<QString> find_entry(const QString& folder, const QString& name);
 /// The path below `root` through `names`, each made safe and spelled as it is on disk if it exists in any case.
 QString path_below(const QString& root, const QStringList& names);
 
+/// The names of the files in `folder`, without its folders, in the order in which the file system keeps them; nothing
+/// if it cannot be listed. Over a folder of thousands of files this takes a fraction of the time of QDir.
+std::optional<QStringList> file_names(const QString& folder);
+
 /// Makes a folder with its parents. Throws Failure.
 void make_folder(const QString& folder);
 /// The whole content of a file. Throws Failure.

@@ -54,7 +54,14 @@ void mark(const QWidget& screen, int row)
 TEST(PdfArchive, VisitsEachFolderOfALicenceOnce)
 {
     Uploads site;
-    const PdfArchive archive(site.db(), site.setup().pdf_updir);
+    site.add_licensed({.estab = "0000004", .city = "Nowhere"});
+    QList<qint64> moves;
+    const PdfArchive archive(site.db(), site.setup().pdf_updir, [&](qint64 done, qint64 total) {
+        EXPECT_EQ(total, 4);
+        moves << done;
+    });
+    EXPECT_EQ(moves.size(), 2) << "a missing folder moves no progress, and a folder is listed once";
+    EXPECT_EQ(moves.last(), 4);
     ASSERT_EQ(archive.files().size(), 5);
     EXPECT_EQ(archive.files().back().estab(), "0000003") << "county 93 comes after the ordinary ones";
     EXPECT_EQ(archive.files_of("ab2").size(), 1);

@@ -7,6 +7,7 @@
 #include "support/failing_disk.h"
 #include "support/printers.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,6 +33,21 @@ TEST(Paths, FindsWhatExistsInAnyLetterCase)
     make_folder(root.filePath("ALDER/east fork"));
     EXPECT_EQ(path_below(root.path(), {"Alder", "East Fork", "New.pdf"}), root.filePath("ALDER/east fork/New.pdf"));
     EXPECT_FALSE(find_entry(root.path(), "Birch"));
+}
+
+TEST(Paths, ListsTheFilesOfAFolderAndNotItsFolders)
+{
+    const QTemporaryDir root;
+    make_folder(root.filePath("ALDER/east fork"));
+    QFile(root.filePath("ALDER/Ünïcode.pdf")).open(QIODevice::WriteOnly);
+    QFile::link(root.filePath("ALDER/Ünïcode.pdf"), root.filePath("ALDER/linked.pdf"));
+    QFile::link(root.filePath("ALDER/east fork"), root.filePath("ALDER/linked folder"));
+
+    QStringList names = file_names(root.filePath("ALDER")).value();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"linked.pdf", "Ünïcode.pdf"}));
+    EXPECT_FALSE(file_names(root.filePath("Birch")));
+    EXPECT_FALSE(file_names(R"(C:\KV2007_PDF)"));
 }
 
 TEST(Paths, DriveLettersAreUnreachableAndNeverCreated)

@@ -3,9 +3,7 @@
 #include "platform/paths.h"
 #include "records/archive_path.h"
 
-#include <QFile>
 #include <QSet>
-#include <filesystem>
 
 namespace korvane {
 namespace {
@@ -38,11 +36,12 @@ PdfArchive::PdfArchive(Database& db, const QString& pdfupload, const Progress& p
     for (const QVariantList& names : places) {
         PdfFile place{.county = names[0].toString(), .city = names[1].toString()};
         place.full_path = with_separator(archive_folder(pdfupload_, place.county, place.city));
+        ++done;
         if (!visited.contains(place.full_path)) {
             visited << place.full_path;
-            list_folder(place);
+            if (list_folder(place))
+                progress(done, std::ssize(places));
         }
-        progress(++done, std::ssize(places));
     }
 }
 
@@ -53,20 +52,20 @@ std::vector<qint64> PdfArchive::files_of(const QString& estab) const
     return found;
 }
 
-void PdfArchive::list_folder(const PdfFile& place)
+bool PdfArchive::list_folder(const PdfFile& place)
 {
-    // QDir takes several times as long over a large folder.
-    std::error_code ignored;
-    std::filesystem::directory_iterator entry(QFile::encodeName(place.full_path).toStdString(), ignored);
-    for (; entry != std::filesystem::directory_iterator(); entry.increment(ignored)) {
-        PdfFile file = place;
-        file.full_name = QFile::decodeName(entry->path().filename().string().c_str());
-        if (!file.full_name.endsWith(u".pdf", Qt::CaseInsensitive) || entry->is_directory(ignored))
+    const std::optional<QStringList> names = file_names(place.full_path);
+    if (!names)
+        return false;
+    for (const QString& name : *names) {
+        if (!name.endsWith(u".pdf", Qt::CaseInsensitive))
             continue;
+        PdfFile& file = files_.emplace_back(place);
+        file.full_name = name;
         if (const QString estab = file.estab(); !estab.isEmpty())
-            by_estab_[estab.toUpper()].push_back(std::ssize(files_));
-        files_.push_back(std::move(file));
+            by_estab_[estab.toUpper()].push_back(std::ssize(files_) - 1);
     }
+    return true;
 }
 
 } // namespace korvane

@@ -22,7 +22,7 @@ struct PdfFile {
 class PdfArchive {
 public:
     /// Lists the folder of each county and city that has a licensed establishment, once. What is missing is passed
-    /// over.
+    /// over, and moves no progress.
     PdfArchive(Database& db, const QString& pdfupload, const Progress& progress = no_progress);
 
     const QString& pdfupload() const { return pdfupload_; }
@@ -31,7 +31,8 @@ public:
     std::vector<qint64> files_of(const QString& estab) const;
 
 private:
-    void list_folder(const PdfFile& place);
+    /// False if the folder is missing.
+    bool list_folder(const PdfFile& place);
 
     QString pdfupload_;
     std::vector<PdfFile> files_;

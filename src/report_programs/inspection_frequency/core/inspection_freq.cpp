@@ -2,7 +2,8 @@
 
 #include "database/condition.h"
 
-#include <QMap>
+#include <QHash>
+#include <QSet>
 
 namespace korvane {
 namespace {
@@ -12,6 +13,22 @@ struct FullInspection {
     QDate date;
 };
 
+/// What the report shows of a licence: the first row of each number.
+struct Licence {
+    QString city, name, addr1, hazard;
+};
+
+QHash<QString, Licence> licences(Database& db)
+{
+    QHash<QString, Licence> found;
+    for (Query row = db.query("SELECT estab, city, name, addr1, hazard FROM licenz ORDER BY rowid"); row.next();) {
+        if (const QString estab = row.text(0); !found.contains(estab))
+            found.insert(estab, {row.text(1), row.text(2), row.text(3), row.text(4)});
+    }
+    return found;
+}
+
+/// The full inspections chosen, in the order of establishment, date and report.
 Query select_all_temp(Database& db, const FrequencyChoice& choice)
 {
     Condition where{"insptype = '1'"};
@@ -21,13 +38,9 @@ Query select_all_temp(Database& db, const FrequencyChoice& choice)
         where &= {"inspdate > ? AND inspdate < ?", {choice.timeline->first, choice.timeline->second}};
     if (choice.profile_only)
         where &= {"licennum IN (SELECT estab FROM selected_estab WHERE selected)"};
-
-    // This one combination leaves the non-licensed out and judges by today's risk.
-    const bool from_directory = choice.kind == KindId::food && !choice.profile_only;
-    return db.query(QString("SELECT licennum, cnty_name, %1.hazard, inspdate FROM %2 h NOT INDEXED"
-                            " CROSS JOIN fblcnty USING (cnty_code) %3 WHERE %4 ORDER BY licennum, inspdate, rptnumber")
-                        .arg(from_directory ? "l" : "h", kind(choice.kind).header_table,
-                             from_directory ? "CROSS JOIN licenz l ON l.estab = licennum" : "", where.sql),
+    return db.query(QString("SELECT licennum, cnty_name, h.hazard, inspdate FROM %1 h NOT INDEXED"
+                            " CROSS JOIN fblcnty USING (cnty_code) WHERE %2 ORDER BY licennum, inspdate, rptnumber")
+                        .arg(kind(choice.kind).header_table, where.sql),
                     where.arguments);
 }
 
@@ -84,19 +97,19 @@ bool Frequency::has_little_data() const
 
 Frequency inspection_freq(Database& db, const FrequencyChoice& choice)
 {
-    QMap<QString, std::vector<FullInspection>> all_temp;
-    for (Query rows = select_all_temp(db, choice); rows.next();)
-        all_temp[rows.text(0)].push_back({rows.text(1), rows.text(2), rows.date(3)});
+    // The licences are read in one go: a lookup for each establishment costs SQLite a lock and a check of its journal.
+    const QHash<QString, Licence> licence_of = licences(db);
+    // This one combination leaves the non-licensed out and judges by today's risk.
+    const bool from_directory = choice.kind == KindId::food && !choice.profile_only;
 
     Frequency frequency;
-    Query licence = db.prepare("SELECT city, name, addr1, hazard FROM licenz WHERE estab = ?");
-    for (const auto& [licennum, inspections] : all_temp.asKeyValueRange()) {
+    const auto add_establishment = [&](const QString& licennum, const std::vector<FullInspection>& inspections) {
         const double average = count_intervals(frequency, inspections);
-        if (!licence.bind({licennum}).next())
-            continue;
+        const auto licence = licence_of.constFind(licennum);
+        if (licence == licence_of.cend())
+            return;
 
-        Timeline timeline{licennum,        {}, licence.text(0), licence.text(1), licence.text(2),
-                          licence.text(3), {}, average};
+        Timeline timeline{licennum, {}, licence->city, licence->name, licence->addr1, licence->hazard, {}, average};
         QSet<QString> county_names;
         for (const FullInspection& inspection : inspections) {
             timeline.dates.push_back(inspection.date);
@@ -104,7 +117,28 @@ Frequency inspection_freq(Database& db, const FrequencyChoice& choice)
         }
         for (const QString& name : county_names)
             frequency.insp_freq.emplace_back(timeline).cnty_name = name;
+    };
+
+    QString licennum;
+    std::vector<FullInspection> inspections;
+    for (Query row = select_all_temp(db, choice); row.next();) {
+        if (QString next = row.text(0); next != licennum) {
+            if (!inspections.empty())
+                add_establishment(licennum, inspections);
+            inspections.clear();
+            licennum = std::move(next);
+        }
+        FullInspection inspection{row.text(1), row.text(2), row.date(3)};
+        if (from_directory) {
+            const auto licence = licence_of.constFind(licennum);
+            if (licence == licence_of.cend())
+                continue;
+            inspection.hazard = licence->hazard;
+        }
+        inspections.push_back(std::move(inspection));
     }
+    if (!inspections.empty())
+        add_establishment(licennum, inspections);
 
     std::ranges::stable_sort(frequency.insp_freq, {},
                              [](const Timeline& each) { return std::tie(each.cnty_name, each.city, each.name); });
