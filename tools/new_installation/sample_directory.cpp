@@ -137,7 +137,7 @@ std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate to
         if (index < count) {
             e.estab = QString::number(10001 + index).rightJustified(7, u'0');
             e.inactive = index % 50 == 49;
-            subject.category = subject.kind->state_categories[dice.between(0, 2)];
+            subject.category = dice.pick(subject.kind->state_categories);
             licensed.add(e);
         } else {
             e.estab = u'N' + QString::number(index - count + 1).rightJustified(6, u'0');
