@@ -156,6 +156,14 @@ std::vector<DueActivity> due_activity(Installation& site, DueWindow window)
     return in_date_order(std::move(due), &DueActivity::date);
 }
 
+bool is_due(const DueActivity& due, QDate today, DueWindow window)
+{
+    static const QHash<QString, int> intervals = {
+        {"H", high_risk_interval}, {"M", medium_risk_interval}, {"L", low_risk_interval}};
+    const int interval = intervals.value(due.hazard);
+    return interval > 0 && due.date < today.addDays(int(window) - interval);
+}
+
 QString due_text(QDate today, DueWindow window, int total)
 {
     if (window == DueWindow::now)

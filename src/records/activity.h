@@ -50,6 +50,9 @@ struct DueActivity {
 
 /// What is due among the active establishments of the user's profile, the longest uninspected first.
 std::vector<DueActivity> due_activity(Installation& site, DueWindow window);
+/// Whether a row of a wider window's list is also due in `window`. The rows of a narrower window are always among
+/// those of a wider one, so one reading of the widest serves every window.
+bool is_due(const DueActivity& due, QDate today, DueWindow window);
 /// The line that names a window and its total: "Total Inspections Currently Due is:  3".
 QString due_text(QDate today, DueWindow window, int total);
 

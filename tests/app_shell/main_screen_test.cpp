@@ -40,6 +40,9 @@ TEST_F(Shell, TheDueListFollowsItsWindowIntoPrintExportAndQuickStart)
     click(w, "Close");
     EXPECT_EQ(names(), "Later, Late, Soon");
     EXPECT_EQ(find<QLineEdit>(w, "Total:").text(), "3");
+    click(w, "Now");
+    EXPECT_EQ(names(), "Later, Late");
+    click(w, "1 Month");
 
     site.user.expect_folder(site.folder());
     click(w, "Export to Excel");

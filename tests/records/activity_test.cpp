@@ -34,6 +34,12 @@ TEST(DueRule, FallsDueTheDayAfterTheIntervalLessTheWindow)
         auto due = due_activity(site, c.window);
         ASSERT_EQ(due.size(), 1u) << c.last_day_not_due;
         EXPECT_EQ(due[0].date.daysTo(site.today()), c.last_day_not_due + 1);
+
+        // The main screen narrows the widest list it has read instead of asking again.
+        std::erase_if(due = due_activity(site, DueWindow::three_months),
+                      [&](const DueActivity& row) { return !is_due(row, site.today(), c.window); });
+        ASSERT_EQ(due.size(), 1u) << c.last_day_not_due;
+        EXPECT_EQ(due[0].date.daysTo(site.today()), c.last_day_not_due + 1);
     }
 }
 

@@ -49,17 +49,37 @@ KORVANE_BENCHMARK(return_to_the_main_screen)
                     .rounds = 7});
 }
 
+/// The first time that a main screen shows a window wider than the ones it has shown, it reads that window's list.
+KORVANE_BENCHMARK(first_change_of_due_window)
+{
+    LargeInstallation site;
+    MainWindow window(site, destinations());
+    const auto widest = [&] { return window.findChildren<QRadioButton*>("due_window").last(); };
+    const auto fresh_main_screen = [&] {
+        window.show_main_screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        show_painted(window);
+    };
+    const auto widen = [&] {
+        widest()->click();
+        show_painted(window);
+    };
+    measure(state, {.work = widen, .prepare = fresh_main_screen, .rounds = 7});
+}
+
+/// Afterwards every window is taken from the widest list read so far.
 KORVANE_BENCHMARK(change_of_due_window)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
     show_painted(window);
-    QRadioButton* widest = window.findChildren<QRadioButton*>("due_window").last();
-    const auto widen = [&] {
-        widest->click();
+    const QList options = window.findChildren<QRadioButton*>("due_window");
+    options.last()->click();
+    const auto change = [&, round = 0]() mutable {
+        options.at(round++ % 2 ? options.size() - 1 : 0)->click();
         show_painted(window);
     };
-    measure(state, {.work = widen, .rounds = 7});
+    measure(state, {.work = change, .rounds = 7});
 }
 
 KORVANE_BENCHMARK(exit_packing_5000_deleted_orders)

@@ -19,8 +19,8 @@ std::vector<Column> list_columns()
 } // namespace
 
 ListsPage::ListsPage(Installation& site, Navigator& navigator)
-    : Page(site), navigator_(navigator), latest_(latest_activity(db())),
-      due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
+    : Page(site), navigator_(navigator), widest_due_(due_activity(site, DueWindow::now)),
+      latest_(latest_activity(db())), due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
       recent_list_(new ActivityView("Recent Activity", "No inspections have been recorded yet.")), total_(new QLineEdit)
 {
     auto* tabs = new QTabWidget;
@@ -103,7 +103,13 @@ QToolButton* ListsPage::print_button(Place place)
 
 void ListsPage::choose_window(DueWindow window)
 {
-    due_ = due_activity(site(), window);
+    if (window > widest_window_) {
+        widest_due_ = due_activity(site(), window);
+        widest_window_ = window;
+    }
+    due_.clear();
+    std::ranges::copy_if(widest_due_, std::back_inserter(due_),
+                         [&](const DueActivity& due) { return is_due(due, site().today(), window); });
     window_ = window;
     due_list_->show_items(due_, list_columns(), [](const DueActivity& due) {
         return QVariantList{due.type, due.date, due.name, due.sub_desc};

@@ -29,6 +29,9 @@ private:
     void choose_window(DueWindow window);
 
     Navigator& navigator_;
+    /// What the widest window chosen so far shows. A narrower window is taken from it without asking the database.
+    std::vector<DueActivity> widest_due_;
+    DueWindow widest_window_ = DueWindow::now;
     std::vector<DueActivity> due_;
     std::vector<Activity> latest_;
     DueWindow window_ = DueWindow::now;
