@@ -142,14 +142,18 @@ std::vector<Activity> latest_activity(Database& db, int count)
 
 std::vector<DueActivity> due_activity(Installation& site, DueWindow window)
 {
-    const bool state_agency = site.setup().is_state();
-    const QDate end = site.today().addDays(int(window));
+    return due_activity(site.db(), {site.today(), site.setup().is_state()}, window);
+}
+
+std::vector<DueActivity> due_activity(Database& db, const DueQuestion& question, DueWindow window)
+{
+    const QDate end = question.today.addDays(int(window));
 
     std::deque<DueActivity> due;
     for (const Kind& kind : kinds()) {
-        Query rows = site.db().query(QString(due_sql).arg(kind.header_table, holds_kind_sql(kind, state_agency)),
-                                     {end.addDays(-high_risk_interval), end.addDays(-medium_risk_interval),
-                                      end.addDays(-low_risk_interval), kind.number()});
+        Query rows = db.query(QString(due_sql).arg(kind.header_table, holds_kind_sql(kind, question.state_agency)),
+                              {end.addDays(-high_risk_interval), end.addDays(-medium_risk_interval),
+                               end.addDays(-low_risk_interval), kind.number()});
         while (rows.next())
             due.push_back(due_row(kind, rows));
     }

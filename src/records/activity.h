@@ -50,6 +50,13 @@ struct DueActivity {
 
 /// What is due among the active establishments of the user's profile, the longest uninspected first.
 std::vector<DueActivity> due_activity(Installation& site, DueWindow window);
+
+/// What the due rule takes from an installation, for asking it over another connection.
+struct DueQuestion {
+    QDate today;
+    bool state_agency = false;
+};
+std::vector<DueActivity> due_activity(Database& db, const DueQuestion& question, DueWindow window);
 /// Whether a row of a wider window's list is also due in `window`. The rows of a narrower window are always among
 /// those of a wider one, so one reading of the widest serves every window.
 bool is_due(const DueActivity& due, QDate today, DueWindow window);

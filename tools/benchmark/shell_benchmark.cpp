@@ -4,8 +4,13 @@
 #include "support/running_program.h"
 
 #include <QRadioButton>
+#include <QTest>
+#include <QThreadPool>
 
 namespace korvane::bench {
+
+/// The least time between seeing a screen and clicking on one of its buttons.
+constexpr int quickest_click_ms = 250;
 
 KORVANE_BENCHMARK(start_up_to_the_main_screen)
 {
@@ -46,10 +51,14 @@ KORVANE_BENCHMARK(return_to_the_main_screen)
                             show_painted(window);
                         },
                     .floor = bare_due_query,
+                    // The screen goes on to read its widest due window in the background, which a user does not
+                    // wait for; nor should the next round.
+                    .prepare = [] { QThreadPool::globalInstance()->waitForDone(); },
                     .rounds = 7});
 }
 
-/// The first time that a main screen shows a window wider than the ones it has shown, it reads that window's list.
+/// The first choice of a wider window on a fresh main screen, as soon as a hand could make it: the screen reads the
+/// widest list in the background once it is built.
 KORVANE_BENCHMARK(first_change_of_due_window)
 {
     LargeInstallation site;
@@ -59,6 +68,7 @@ KORVANE_BENCHMARK(first_change_of_due_window)
         window.show_main_screen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         show_painted(window);
+        QTest::qWait(quickest_click_ms);
     };
     const auto widen = [&] {
         widest()->click();

@@ -2,11 +2,13 @@
 
 #include "app_shell/core/activity_lists.h"
 #include "app_shell/ui/activity_view.h"
+#include "platform/failure.h"
 #include "widgets/layouts.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QtConcurrent>
 
 namespace korvane {
 namespace {
@@ -28,6 +30,36 @@ ListsPage::ListsPage(Installation& site, Navigator& navigator)
     tabs->addTab(recent_tab(), "Recent &Activity");
     setLayout(column({tabs}));
     choose_window(DueWindow::now);
+    read_widest_window_ahead();
+}
+
+void ListsPage::read_widest_window_ahead()
+{
+    const QString folder = db().folder();
+    const DueQuestion question{site().today(), site().setup().is_state()};
+    widest_ahead_ = QtConcurrent::run([folder, question]() -> std::optional<std::vector<DueActivity>> {
+        try {
+            Database own(folder);
+            return due_activity(own, question, DueWindow::three_months);
+        } catch (const Failure&) {
+            return std::nullopt; // the choice asks again, and then says what failed
+        }
+    });
+}
+
+void ListsPage::read_due(DueWindow window)
+{
+    std::optional<std::vector<DueActivity>> ahead;
+    if (widest_ahead_.isValid())
+        ahead = widest_ahead_.result(); // waits if the reading is not over yet
+    widest_ahead_ = {};
+    if (ahead) {
+        widest_due_ = std::move(*ahead);
+        widest_window_ = DueWindow::three_months;
+    } else {
+        widest_due_ = due_activity(site(), window);
+        widest_window_ = window;
+    }
 }
 
 const DueActivity& ListsPage::due_row() const
@@ -103,10 +135,8 @@ QToolButton* ListsPage::print_button(Place place)
 
 void ListsPage::choose_window(DueWindow window)
 {
-    if (window > widest_window_) {
-        widest_due_ = due_activity(site(), window);
-        widest_window_ = window;
-    }
+    if (window > widest_window_)
+        read_due(window);
     due_.clear();
     std::ranges::copy_if(widest_due_, std::back_inserter(due_),
                          [&](const DueActivity& due) { return is_due(due, site().today(), window); });

@@ -4,6 +4,8 @@
 #include "records/activity.h"
 #include "widgets/screen.h"
 
+#include <QFuture>
+
 class QLineEdit;
 
 namespace korvane {
@@ -27,11 +29,15 @@ private:
     QLayout* window_options();
     QToolButton* print_button(Place place);
     void choose_window(DueWindow window);
+    /// Starts reading the widest window over a connection of its own, so that it is at hand when it is chosen.
+    void read_widest_window_ahead();
+    void read_due(DueWindow window);
 
     Navigator& navigator_;
     /// What the widest window chosen so far shows. A narrower window is taken from it without asking the database.
     std::vector<DueActivity> widest_due_;
     DueWindow widest_window_ = DueWindow::now;
+    QFuture<std::optional<std::vector<DueActivity>>> widest_ahead_;
     std::vector<DueActivity> due_;
     std::vector<Activity> latest_;
     DueWindow window_ = DueWindow::now;
