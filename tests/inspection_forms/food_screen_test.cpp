@@ -186,6 +186,14 @@ TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
     EXPECT_EQ(find<QListWidget>(form, "lstOrders").count(), 3);
 }
 
+TEST_F(FoodScreen, TakesNoLongerACommentForAnOrderThanIsStored)
+{
+    OrderForm& form = opened();
+    open_tab(form, "Standard Orders");
+    type(form, "Comment:", QString(300, u'x'));
+    EXPECT_EQ(find<QPlainTextEdit>(form, "Comment:").toPlainText(), QString(254, u'x'));
+}
+
 TEST_F(FoodScreen, AddsNoOrderWithAnotherDateThanWasTyped)
 {
     OrderForm& form = opened();
