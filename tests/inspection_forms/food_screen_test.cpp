@@ -1,4 +1,5 @@
 #include "inspecting.h"
+#include "inspection_forms/core/directory_listing.h"
 #include "inspection_forms/ui/onbookmark.h"
 #include "platform/paths.h"
 #include "records/stored_report.h"
@@ -103,6 +104,22 @@ TEST_F(FoodScreen, TakesAReportFromTheDirectoryToTheDatabase)
     EXPECT_EQ(std::pair(saved.fei_report->risk_factors, saved.fei_report->repeat_factors), std::pair(2, 1));
 }
 
+TEST_F(FoodScreen, CountsAnEstablishmentEnteredTwiceOnceInItsCounty)
+{
+    const Establishment diner = site.add_licensed({.name = "Diner"});
+    site.add_licensed({.name = "Cafe"});
+    for (const char* name : {"Diner", "Diner & Grill"}) { // the second copy says something else
+        site.db().execute("INSERT INTO licenz (estab, name, city, cnty_code) SELECT estab, ?, city, cnty_code"
+                          " FROM licenz WHERE rowid = ?",
+                          {name, diner.rowid});
+    }
+    const auto county = [&](bool with_doubles) {
+        return DirectoryListing(site.db(), Directory::licensed, with_doubles).counties().at(0).text;
+    };
+    EXPECT_EQ(county(false), "ALDERMOOR   Total: 3");
+    EXPECT_EQ(county(true), "ALDERMOOR   Total: 4");
+}
+
 TEST_F(FoodScreen, SelectsNothingFromAnEmptyDirectory)
 {
     const Establishment stand = site.add_non_licensed();
@@ -167,6 +184,14 @@ TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
     });
     add_order(form, "2-101.11", [&](QWidget& dialog) { EXPECT_EQ(ticked(dialog), "06/15/2026"); });
     EXPECT_EQ(find<QListWidget>(form, "lstOrders").count(), 3);
+}
+
+TEST_F(FoodScreen, TakesNoLongerACommentForAnOrderThanIsStored)
+{
+    OrderForm& form = opened();
+    open_tab(form, "Standard Orders");
+    type(form, "Comment:", QString(300, u'x'));
+    EXPECT_EQ(find<QPlainTextEdit>(form, "Comment:").toPlainText(), QString(254, u'x'));
 }
 
 TEST_F(FoodScreen, AddsNoOrderWithAnotherDateThanWasTyped)

@@ -175,6 +175,29 @@ TEST_F(Saving, AModificationReplacesThePdfOnlyWhenItIsSaved)
     EXPECT_EQ(site.count("food_det", "e_num = '0000002'"), site.count("food_det"));
 }
 
+TEST_F(Saving, AModificationKeepsItsReadingsAsWideAsTheyWereStored)
+{
+    const QString location(254, u'L');
+    const Reading temperature{.product = QString(30, u'T'), .location = location, .temp = "1234567"};
+    const Reading sanitizer{.product = QString(28, u'S'),
+                            .location = location,
+                            .temp = "1234567",
+                            .concentrat = "1234567",
+                            .operator_ = ">"};
+    open.report.current_foodtemp = {temperature};
+    open.report.current_food_san = {sanitizer};
+    const auto modified = reopened();
+    print(*modified);
+    close(site, *modified, Answer::yes);
+
+    const auto whole = [](const Reading& reading) {
+        return reading.product + reading.location + reading.temp + reading.concentrat + reading.operator_;
+    };
+    EXPECT_EQ(site.db().texts("SELECT product || location || temp FROM foodtemp"), QStringList{whole(temperature)});
+    EXPECT_EQ(site.db().texts("SELECT product || location || temp || concentrat || operator FROM food_san"),
+              QStringList{whole(sanitizer)});
+}
+
 TEST_F(Saving, AModificationReplacesTheCfpFormOnlyIfThatWasCompleted)
 {
     open.report.fei_report.emplace().item(21).status = CfpStatus::out;

@@ -12,10 +12,16 @@ DirectoryListing::DirectoryListing(Database& db, Directory directory, bool with_
 
 std::vector<DirectoryListing::Node> DirectoryListing::counties() const
 {
-    const QString sql = QString("SELECT c.cnty_code, c.cnty_name, total FROM fblcnty c"
-                                " JOIN (SELECT cnty_code, count(DISTINCT %1) AS total FROM %2 e GROUP BY +cnty_code)"
-                                " USING (cnty_code) ORDER BY fold(c.cnty_name)")
-                            .arg(identity_, source_);
+    // Every row counts, less those that repeat a row of an establishment entered twice. Comparing the texts of the few
+    // such establishments alone, rather than of all, takes a third off the count of a large directory.
+    const QString table = directory_ == Directory::licensed ? "licenz" : "nonlicenz";
+    const QString sql =
+        QString("SELECT c.cnty_code, c.cnty_name, t.total - coalesce(r.surplus, 0) FROM fblcnty c"
+                " JOIN (SELECT cnty_code, count(*) AS total FROM %2 e GROUP BY +cnty_code) t USING (cnty_code)"
+                " LEFT JOIN (SELECT cnty_code, count(*) - count(DISTINCT %1) AS surplus FROM %2 e"
+                " WHERE estab IN (SELECT estab FROM %3 GROUP BY estab HAVING count(*) > 1) GROUP BY cnty_code) r"
+                " USING (cnty_code) ORDER BY fold(c.cnty_name)")
+            .arg(identity_, source_, table);
     std::vector<Node> nodes;
     for (Query county = db_.query(sql); county.next();)
         nodes.push_back({county.text(1).trimmed() + "   Total: " + county.text(2), county.text(0)});

@@ -33,6 +33,15 @@ QIcon badge(const QString& digit, const QColor& color)
     return picture;
 }
 
+/// Takes a badge's room, so that the numbers of orders without one line up with the rest.
+QIcon no_badge()
+{
+    QPixmap picture(2 * badge_size, 2 * badge_size);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 /// By a food order's priority, or a lodging order's weight.
 QHash<QString, QIcon> tree_images(const FormKind& form)
 {
@@ -55,12 +64,13 @@ QHash<QString, QIcon> tree_images(const FormKind& form)
 OrderTrees::OrderTrees(const FormKind& form, const Catalogue& catalogue, bool flat_bookmarks)
 {
     const QHash<QString, QIcon> images = tree_images(form);
+    const QIcon unmarked = images.isEmpty() ? QIcon() : no_badge();
     auto* trees = new QStackedWidget;
     trees->addWidget(new_tree("Order Tree", all_orders_tree(catalogue), [&](QTreeWidgetItem& node, int place) {
         const CatalogueOrder& order = catalogue[place];
         node.setText(0, order.order_num.trimmed());
         node.setToolTip(0, "<p>" + order.desc.toHtmlEscaped() + "</p>");
-        node.setIcon(0, images.value(form.is_food() ? order.tier : QString::number(order.wt)));
+        node.setIcon(0, images.value(form.is_food() ? order.tier : QString::number(order.wt), unmarked));
     }));
     trees->addWidget(new_tree("Bookmark Tree", bookmark_tree(catalogue, flat_bookmarks),
                               [&](QTreeWidgetItem& node, int place) { node.setText(0, catalogue[place].book_desc); }));
