@@ -21,11 +21,38 @@ QString existing_file(const QString& folder)
     throw Failure(QString("There is no database in %1. Start the program in its installation folder.").arg(folder));
 }
 
+/// The text of an SQL value, folded as QString::toCaseFolded() does. Most text is ASCII, whose only folding is A to Z,
+/// and a search folds every row, so that case takes a short way.
+QByteArray folded(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    QByteArray bytes(text, size);
+    if (!std::ranges::all_of(bytes, [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromUtf8(bytes).toCaseFolded().toUtf8();
+    for (char& c : bytes) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return bytes;
+}
+
 void fold(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const QByteArray folded = QString::fromUtf8(text).toCaseFolded().toUtf8();
-    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+    const QByteArray text = folded(arguments[0]);
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+/// holds_folded(word, text, ...): whether one of the texts, folded, holds `word`, which is folded already.
+void holds_folded(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    const auto* word = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArrayView wanted(word, sqlite3_value_bytes(arguments[0]));
+    for (int text = 1; text < count; ++text) {
+        if (folded(arguments[text]).contains(wanted))
+            return sqlite3_result_int(context, 1);
+    }
+    sqlite3_result_int(context, 0);
 }
 
 } // namespace
@@ -45,6 +72,7 @@ Database::Database(const QString& folder, const QString& path, Access access)
         connection_ = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busy_timeout_ms);
         connection_->createFunction("fold", 1, true, nullptr, fold);
+        connection_->createFunction("holds_folded", -1, true, nullptr, holds_folded);
     } catch (const SQLite::Exception& error) {
         throw sqlite_failure(error, path);
     }

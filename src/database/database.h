@@ -15,7 +15,8 @@ using Values = std::vector<std::pair<QString, QVariant>>;
 /// The open database `data1`. Everything here throws Failure when the database or the disk fails.
 ///
 /// Beyond SQLite's own functions, SQL may use fold(text): the text in one letter case, accents included, as
-/// QString::toCaseFolded() gives it.
+/// QString::toCaseFolded() gives it; and holds_folded(word, text, ...): 1 if fold() of one of the texts holds `word`,
+/// which must be folded already, else 0.
 class Database {
 public:
     static constexpr char file_name[] = "data1.db";

@@ -1,6 +1,7 @@
 #include "estab_directory/establishments/core/directory.h"
 #include "estab_directory/establishments/core/estab_numbers.h"
 #include "platform/failure.h"
+#include "support/interruption.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {
@@ -145,6 +146,29 @@ TEST(DeleteEstablishment, TakesItsChildRowsAndLeavesItsHistory)
         EXPECT_EQ(site.db().texts("SELECT estab FROM " + table), QStringList{"123"}) << table;
     EXPECT_EQ(site.count("subfacility"), 2);
     EXPECT_EQ(site.count("foodinsp"), 1);
+}
+
+TEST(AddEstablishment, AndDeletingAreEachAllOrNothingWhereverTheyAreCutOff)
+{
+    TestInstallation site;
+    make_local(site, true);
+    expect_all_or_nothing(site.db(), [&] {
+        site.user.expect_question("add a new establishment", Answer::yes);
+        add_establishment(site, licensed);
+    });
+    const Establishment added = establishment_at(site.db(), licensed, 1).value();
+    EXPECT_EQ(added.estab, "4510001");
+    site.db().insert("estab_info", {{"estab", added.estab}});
+    for (const QString table : child_tables)
+        EXPECT_EQ(site.count(table, "estab = '4510001'"), 1) << table;
+
+    expect_all_or_nothing(site.db(), [&] {
+        site.user.expect_question("delete establishment number 4510001", Answer::yes);
+        delete_establishment(site, licensed, added);
+    });
+    EXPECT_EQ(site.count("licenz"), 0);
+    for (const QString table : child_tables)
+        EXPECT_EQ(site.count(table), 0) << table;
 }
 
 } // namespace korvane::test

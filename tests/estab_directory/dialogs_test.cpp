@@ -99,7 +99,8 @@ TEST(Search, TakesTheWordAsTypedAndPicksOnlyFromTheProfile)
     site.add_licensed({.name = "Outside", .addr1 = "ZOË'S LANE"});
     site.add_licensed({.name = "1000 Lakes", .fone = "555-0142"});
     site.db().execute("UPDATE selected_estab SET selected = 0 WHERE estab = '0000002'");
-    for (const auto& [word, count] : {std::pair("100%", 1), {"_", 0}, {" 0142 ", 1}, {"", 3}}) {
+    for (const auto& [word, count] :
+         {std::pair("100%", 1), {"_", 0}, {" 0142 ", 1}, {"", 3}, {"1000 lAKES", 1}, {"zoË", 2}}) {
         const SearchResults results(site, nullptr, word);
         EXPECT_EQ(find<QLabel>(results, "current_search_count").text(), QString::number(count)) << word;
     }

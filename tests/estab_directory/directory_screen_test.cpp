@@ -1,4 +1,5 @@
 #include "estab_directory/establishments/ui/license_data_entry.h"
+#include "estab_directory/profile/core/profile.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/rows_view.h"
@@ -63,6 +64,26 @@ TEST(DirectoryScreen, WhatIsTypedReachesTheEstablishmentItWasTypedFor)
     EXPECT_EQ(site.db().texts("SELECT estab FROM l_type WHERE category = 'POOL'"), QStringList{"0000002"});
     EXPECT_EQ(site.db().texts("SELECT name FROM selected_license"), QStringList{"Zulu"});
     EXPECT_EQ(site.user.notices.last(), "Finished.");
+}
+
+TEST(DirectoryScreen, TypingOnFromTheNameFillsTheAddressAndTicksNothing)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Alpha"});
+    LicenseDataEntry screen(site);
+    show(screen);
+
+    QWidget* box = &find(screen, "Name:");
+    box->setFocus();
+    for (const QString typed : {"Alpha & Sons", "12 Elm St"}) {
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        box = screen.focusWidget();
+    }
+    const Establishment e = find_establishment(site.db(), Directory::licensed, "0000001").value();
+    EXPECT_EQ(e.addr1, "12 Elm St");
+    EXPECT_FALSE(e.inactive);
+    EXPECT_TRUE(is_in_profile(site.db(), e.estab));
 }
 
 TEST(DirectoryScreen, AFieldThatCannotBeStoredShowsTheStoredValueAgain)

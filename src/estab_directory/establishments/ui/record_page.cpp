@@ -59,6 +59,11 @@ RecordPage::RecordPage(Installation& site, Directory directory)
                 row({{physical_address(cities), 1}, {mailing_address(cities), 1}, {contact(), 1}}),
                 {group(licensed ? "License Status/Classification" : "Status/Classification", row({status_})), 1}}));
     in_profile_->setVisible(licensed);
+
+    // The two boxes beside the name come after the contact fields, so that typing on from the name fills the address
+    // and a blank in it never ticks "Inactive".
+    setTabOrder(last_contact_field_, in_profile_);
+    setTabOrder(in_profile_, inactive_);
     refresh();
 }
 
@@ -83,6 +88,7 @@ QLayout* RecordPage::identity()
 {
     QLineEdit* estab = record_->display("estab");
     name_ = record_->line("name");
+    inactive_ = record_->check("inactive", "Inactive");
     connect(record_, &BoundForm::edited, this, [this] { inactive_mark_->setVisible(shown().inactive); });
 
     in_profile_->setToolTip("Check to include this establishment in you profile");
@@ -98,7 +104,7 @@ QLayout* RecordPage::identity()
                 inactive_mark_,
                 stretch,
                 in_profile_,
-                record_->check("inactive", "Inactive")});
+                inactive_});
 }
 
 QWidget* RecordPage::physical_address(const QStringList& cities)
@@ -131,6 +137,7 @@ QWidget* RecordPage::contact()
     QLineEdit* pwsid = record_->line("pwsid");
     QLineEdit* sewer = record_->line("sewer");
     QLineEdit* hazard = record_->line("hazard");
+    last_contact_field_ = hazard;
     return group("Contact/Info",
                  form({{"Corp:", record_->line("o_corp")},
                        {"First Name:", record_->line("ofname")},

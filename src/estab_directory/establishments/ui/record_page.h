@@ -41,6 +41,8 @@ private:
     StatusTabs* status_;
     QLineEdit* name_ = nullptr;
     QCheckBox* in_profile_;
+    QCheckBox* inactive_ = nullptr;
+    QWidget* last_contact_field_ = nullptr;
     QLabel* inactive_mark_;
     QLabel* info_mark_;
 };

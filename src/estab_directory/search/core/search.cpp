@@ -4,12 +4,10 @@ namespace korvane {
 
 std::unique_ptr<Rows> search_establishments(Database& db, const QString& word)
 {
-    // One text with line ends between the fields is folded much faster than six.
     return std::make_unique<QueryRows>(
         db,
         Selection{"licenz NOT INDEXED",
-                  "instr(fold(name || char(10) || addr1 || char(10) || city || char(10) || estab || char(10) ||"
-                  " oper_id || char(10) || fone), ?) > 0",
+                  "holds_folded(?, name, addr1, city, estab, oper_id, fone)",
                   {word.trimmed().toCaseFolded()},
                   "name, rowid"},
         std::vector<Column>{sortable("Name", "name", 28), sortable("Address", "addr1", 22),
