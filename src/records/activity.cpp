@@ -137,6 +137,8 @@ std::vector<Activity> latest_activity(Database& db, int count)
     const QDate since = date_at_rank(db, count);
     auto found = since.isValid() ? reports(db, county_is_known + QString(" AND inspdate >= ?"), {since})
                                  : reports(db, county_is_known, {});
+    // Of two reports of one day, the higher number is the newer.
+    std::ranges::sort(found, std::ranges::greater(), &Activity::rptnumber);
     return in_date_order(std::move(found), &Activity::inspdate, Qt::DescendingOrder);
 }
 

@@ -124,4 +124,16 @@ TEST(LatestActivity, KeepsTheLastDayWholeAndLeavesOutUnknownCounties)
     EXPECT_EQ(all_activity(site.db(), site.today().addDays(-2), site.today()).size(), 4u);
 }
 
+TEST(LatestActivity, OfTwoReportsOfOneDayTheHigherNumberIsTheNewer)
+{
+    TestInstallation site;
+    const Establishment e = site.add_licensed();
+    for (const char* number : {"KR14261007", "KR14261009", "KR14261008"})
+        site.add_report(KindId::food, e, {.rptnumber = number});
+    QStringList numbers;
+    for (const Activity& report : latest_activity(site.db()))
+        numbers << report.rptnumber();
+    EXPECT_EQ(numbers, QStringList({"KR14261009", "KR14261008", "KR14261007"}));
+}
+
 } // namespace korvane::test
