@@ -122,6 +122,16 @@ TEST_F(CompletedInspections, EveryKindReprintsItsOpenOrdersAndLeavesTheArchiveAl
     EXPECT_TRUE(QDir(site.setup().pdf_dir).isEmpty());
 }
 
+TEST_F(CompletedInspections, APlanReviewOnTheLodgingTabIsReprintedAsAPlanReview)
+{
+    site.add_report(KindId::lodging, site.add_licensed({.name = "Harbour Inn"}, KindId::lodging), {.archve = true},
+                    {{.order_num = "01A", .ord_desc = "Show the exits on the plans", .wt = 4}});
+    open(KindId::lodging);
+    const QString text = reprinted();
+    EXPECT_TRUE(text.contains("Plan Review Report") && text.contains("Show the exits on the plans")) << text;
+    EXPECT_FALSE(text.contains("Lodging Inspection Report") || text.contains("96")) << text;
+}
+
 TEST_F(CompletedInspections, TheCfpSwitchIsStoredAtOnceAndDecidesTheReprint)
 {
     update_setup(site.db(), {{"fei_form", false}});

@@ -86,7 +86,9 @@ bool names_certified_person(const Kind& kind)
 Inspection report_to_reprint(Database& db, const Kind& kind, qint64 rowid)
 {
     const InspectionHeader header = stored_header(db, kind, rowid);
-    auto report = load_inspection(db, kind, header.rptnumber);
+    // A plan review lies among the lodging reports, and is printed as what it is.
+    const Kind& of = kind.is(KindId::lodging) && header.archve ? plan_review_kind() : kind;
+    auto report = load_inspection(db, of, header.rptnumber);
     if (!report)
         throw Failure("The report is no longer in the database.");
 
