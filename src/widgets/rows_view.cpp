@@ -342,24 +342,34 @@ void RowsView::share_width()
 {
     constexpr int padding = 12;
     constexpr double tightest = 0.85; // below this share of their natural width, the columns scroll instead
+    constexpr int widest_code = 12;   // characters: a column no wider holds a date, a number or a code
 
     const QFontMetricsF metrics(font());
     std::vector<double> natural;
     std::vector<double> least;
+    double texts_sum = 0;
     for (const Column& column : rows().columns()) {
         const double heading = metrics.horizontalAdvance(column.heading) + (column.sort_by.isEmpty() ? 0 : padding);
         const double content = column.width * metrics.horizontalAdvance(u'0');
         natural.push_back(std::max(heading, content) + padding);
-        // Dates, numbers and codes are of no use when cut; long texts are.
-        least.push_back(column.width <= 12 ? natural.back() : std::max(heading + padding, content * tightest));
+        // Dates, numbers and codes are of no use when cut, nor wider when there is room; long texts are both.
+        const bool text = column.width > widest_code;
+        least.push_back(text ? std::max(heading + padding, content * tightest) : natural.back());
+        texts_sum += text ? natural.back() : 0;
     }
     const double natural_sum = std::reduce(natural.begin(), natural.end());
     const double least_sum = std::reduce(least.begin(), least.end());
     const double room = std::max<double>(viewport()->width(), least_sum);
+    const auto widened = [&](std::size_t column) {
+        const bool text = rows().columns()[column].width > widest_code;
+        if (texts_sum == 0)
+            return natural[column] * room / natural_sum;
+        return text ? natural[column] + (room - natural_sum) * natural[column] / texts_sum : natural[column];
+    };
 
     double edge = 0;
     for (std::size_t column = 0; column < natural.size(); ++column) {
-        const double width = room >= natural_sum ? natural[column] * room / natural_sum
+        const double width = room >= natural_sum ? widened(column)
                                                  : std::lerp(least[column], natural[column],
                                                              (room - least_sum) / (natural_sum - least_sum));
         setColumnWidth(int(column), int(edge + width) - int(edge));
