@@ -131,4 +131,16 @@ TEST_F(CountyYear, TheScreenPreviewsEachFormForItsChoice)
         EXPECT_TRUE(previewed_text([&] { click(screen, caption); }).contains(text)) << caption;
 }
 
+TEST_F(CountyYear, Form6aGivesNoShareInComplianceWithoutInspections)
+{
+    const CountyRun run{"01", "ALDERMOOR", 2005};
+    const QString with = chsreport6a(site, run, form_6a(site.db(), run)).text();
+    EXPECT_TRUE(with.contains("100.0")) << with;
+
+    const CountyRun empty{"01", "ALDERMOOR", 2004};
+    const QString without = chsreport6a(site, empty, form_6a(site.db(), empty)).text();
+    EXPECT_FALSE(without.contains("0.0")) << without;
+    EXPECT_TRUE(without.contains("\u2013")) << without;
+}
+
 } // namespace korvane::test

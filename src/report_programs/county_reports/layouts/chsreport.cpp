@@ -62,8 +62,10 @@ Document chsreport6a(Installation& site, const CountyRun& run, const Form6a& for
         pager.add(heading("Risk Factor", {"Not in Compliance", "In Compliance", "% in Compliance", "Occurrences"}));
         for (const RiskFactorRow& row : form.rows) {
             const FactorCompliance& c = row.*visit_kind;
-            pager.add(line(row.number + ". " + row.name, {figure(c.notcomply), figure(c.totalcomply),
-                                                          QString::number(c.percent, 'f', 1), figure(c.occurrences)}));
+            // Without inspections there is no share in compliance, and 0.0 would read as none complying.
+            const QString percent = total > 0 ? QString::number(c.percent, 'f', 1) : QString("\u2013");
+            pager.add(line(row.number + ". " + row.name,
+                           {figure(c.notcomply), figure(c.totalcomply), percent, figure(c.occurrences)}));
         }
     };
     add_visits("Announced", form.announced, &RiskFactorRow::announced);
