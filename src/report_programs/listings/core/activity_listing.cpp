@@ -13,7 +13,7 @@ ActivityListing common_listing(const QString& title, const QString& date_heading
     return {.title = title,
             .columns = {{"County", {}, 14},
                         {"City", {}, 16},
-                        {"Number", {}, 7},
+                        {"Number", {}, 9}, // seven characters, as wide as its heading
                         {"Name", {}, 28},
                         {"Address", {}, 24},
                         {"Sub-Facility", {}, 14},
