@@ -198,6 +198,9 @@ void Statistics::add_establishments()
                  });
 
     auto* choice = static_cast<QLabel*>(grid_->itemAt(grid_->indexOf(names) - 1)->widget());
+    // As wide as its longest caption from the start, so that the columns of every question stay where they are.
+    choice->setMinimumWidth(std::max(choice->fontMetrics().horizontalAdvance(city->accessibleName()),
+                                     choice->fontMetrics().horizontalAdvance(county->accessibleName())));
     connect(area, &QComboBox::currentIndexChanged, names, [=](int index) {
         names->setEnabled(true);
         names->setCurrentIndex(index);
