@@ -54,7 +54,7 @@ void add_medians_by_group(Pager& pager, const IntervalFigures& all)
     const auto line = [](const QString& caption, std::span<const int> days_over) {
         return QVariantList{caption, int(days_over.size()), median(days_over)};
     };
-    ValueRows rows({{"Days over", {}, 67}, {"Inspections"}, {"Median Days Over"}},
+    ValueRows rows({{"Days over", {}, 60}, {"Inspections"}, {"Median Days Over"}},
                    std::vector{line("1 to 30 days", all.group(0)), line("31 to 60 days", all.group(1)),
                                line("More than 60 days", all.group(2)), line("All overdue", all.days_over)});
     pager.add(section_band("Overdue Inspections of All Risks"));
