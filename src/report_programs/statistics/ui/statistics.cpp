@@ -201,6 +201,7 @@ void Statistics::add_establishments()
     // As wide as its longest caption from the start, so that the columns of every question stay where they are.
     choice->setMinimumWidth(std::max(choice->fontMetrics().horizontalAdvance(city->accessibleName()),
                                      choice->fontMetrics().horizontalAdvance(county->accessibleName())));
+    choice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(area, &QComboBox::currentIndexChanged, names, [=](int index) {
         names->setEnabled(true);
         names->setCurrentIndex(index);
