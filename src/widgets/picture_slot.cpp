@@ -54,7 +54,10 @@ void Picture::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect room = rect().adjusted(4, 4, -4, -4);
-    QRect target({}, image_.isNull() ? QSize(28, 28) : image_.size().scaled(room.size(), Qt::KeepAspectRatio));
+    QSize size = image_.isNull() ? QSize(28, 28) : image_.size().scaled(room.size(), Qt::KeepAspectRatio);
+    if (!enlarging_ && !image_.isNull() && size.width() > image_.width())
+        size = image_.size();
+    QRect target({}, size);
     target.moveCenter(room.center());
     if (image_.isNull())
         return icon("photo", colors::edge).paint(&painter, target);

@@ -21,6 +21,9 @@ public:
     void set_image(const QImage& image);
     void set_bytes(const QByteArray& bytes) { set_image(decode_picture(bytes)); }
     const QImage& image() const { return image_; }
+    /// Whether a picture smaller than the frame is drawn larger than it is. A logo or a signature is not: enlarged,
+    /// its few pixels only blur.
+    void set_enlarging(bool enlarging) { enlarging_ = enlarging; }
 
     QSize sizeHint() const override { return {200, 130}; }
 
@@ -30,6 +33,7 @@ protected:
 private:
     QImage image_;
     QPixmap scaled_;
+    bool enlarging_ = true;
 };
 
 /// A picture field of a form, with the buttons that get, delete and enlarge it.

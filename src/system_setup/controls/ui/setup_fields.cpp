@@ -75,6 +75,7 @@ QToolButton* browse_button(const QString& tooltip)
 Picture* picture_field(BoundForm& fields, const QString& field)
 {
     auto* picture = new Picture;
+    picture->set_enlarging(false);
     fields.bind(picture, field, [picture](const QVariant& value) { picture->set_bytes(value.toByteArray()); });
     return picture;
 }
