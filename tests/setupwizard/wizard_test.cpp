@@ -1,3 +1,4 @@
+#include "companion_programs/setupwizard/ui/identity_pages.h"
 #include "companion_programs/setupwizard/ui/wizard_flow.h"
 #include "records/report_numbers.h"
 #include "support/driving.h"
@@ -115,6 +116,33 @@ TEST(Wizard, ComesBackAfreshFromTheConversion)
     click(flow.screen(), "Close");
     EXPECT_TRUE(ended);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Wizard, ItsReportNumberViewShowsTheNumbersAsTheyStoodAndBringsTheWizardBack)
+{
+    TestInstallation site;
+    WizardFlow flow(site);
+    Screen& wizard = flow.screen();
+    show(wizard);
+    const QStringList before = current_report_numbers(site.db());
+
+    Screen& view = show_report_numbers(site, wizard);
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_EQ(view.objectName(), "cur_rpt_num_wiz");
+    EXPECT_TRUE(view.isWindow() && view.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QStringList shown;
+    for (const QLineEdit* box : view.findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(box->isReadOnly());
+        shown << box->text();
+    }
+    EXPECT_EQ(shown, before);
+
+    reset_report_numbers(site.db(), "KX07", site.today());
+    EXPECT_EQ(view.findChildren<QLineEdit*>().first()->text(), before.first()) << "the view keeps what it showed";
+    click(view, "Close");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(wizard.findChild<Screen*>("cur_rpt_num_wiz"), nullptr);
+    EXPECT_TRUE(wizard.isVisible());
 }
 
 } // namespace korvane::test

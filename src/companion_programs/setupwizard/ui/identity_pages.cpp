@@ -3,6 +3,8 @@
 #include "companion_programs/setupwizard/core/first_run.h"
 #include "system_setup/controls/core/setup_rules.h"
 #include "system_setup/controls/ui/setup_fields.h"
+#include "system_setup/setup/ui/cur_rpt_num.h"
+#include "widgets/application.h"
 #include "widgets/layouts.h"
 
 #include <QComboBox>
@@ -140,6 +142,21 @@ ReportNumbersPage::ReportNumbersPage(Installation& site) : WizardPage(site, "Set
         local_note->setVisible(setup.is_local());
         create->setEnabled(!setup.converted);
     });
+}
+
+Screen& show_report_numbers(Installation& site, QWidget& wizard)
+{
+    // A window of its own above the wizard, which stays usable beside it.
+    auto* view = new CurRptNum(site, "cur_rpt_num_wiz");
+    view->setParent(&wizard, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint);
+    QObject::connect(view, &Screen::finished, view, [&wizard, view] {
+        view->deleteLater();
+        wizard.raise();
+        wizard.activateWindow();
+    });
+    show_centred(*view);
+    return *view;
 }
 
 } // namespace korvane

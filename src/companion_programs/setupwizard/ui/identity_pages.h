@@ -37,4 +37,8 @@ public:
     explicit ReportNumbersPage(Installation& site);
 };
 
+/// The wizard's own view of the ten report numbers as they stand when it opens, in a window above `wizard` that brings
+/// the wizard back when it closes. Nothing in the wizard offers it.
+Screen& show_report_numbers(Installation& site, QWidget& wizard);
+
 } // namespace korvane
