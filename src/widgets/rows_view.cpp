@@ -362,8 +362,9 @@ void RowsView::share_width()
     const double room = std::max<double>(viewport()->width(), least_sum);
     const auto widened = [&](std::size_t column) {
         const bool text = rows().columns()[column].width > widest_code;
+        // With no text to widen, the codes stay together and the last of them runs to the edge.
         if (texts_sum == 0)
-            return natural[column] * room / natural_sum;
+            return natural[column] + (column + 1 == natural.size() ? room - natural_sum : 0);
         return text ? natural[column] + (room - natural_sum) * natural[column] / texts_sum : natural[column];
     };
 

@@ -32,8 +32,8 @@ std::unique_ptr<Rows> category_rows(Database& db, const QString& estab)
 {
     return std::make_unique<QueryRows>(db, Selection{"l_type", "estab = ? AND estab <> ''", {estab}},
                                        std::vector<Column>{{"Category", "category", 9},
-                                                           {"Effect Date", "eff_date", 14},
-                                                           {"Expire Date", "exp_date", 14},
+                                                           {"Effect Date", "eff_date", 12},
+                                                           {"Expire Date", "exp_date", 12},
                                                            {"Units", "units", 9}});
 }
 
