@@ -14,6 +14,8 @@ Box* filled(std::initializer_list<Item> items)
             box->addWidget(item.widget, item.share);
         else if (item.layout)
             box->addLayout(item.layout, item.share);
+        else if (item.room > 0)
+            box->addSpacing(item.room);
         else
             box->addStretch(item.share);
     }

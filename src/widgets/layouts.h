@@ -17,16 +17,22 @@ inline constexpr int margin = 12;
 
 struct Stretch {};
 inline constexpr Stretch stretch;
+/// Fixed room that parts one caption and its box from the next in a row, which a stretch would scatter on a wide
+/// screen.
+struct Gap {};
+inline constexpr Gap gap;
 
 /// A widget, a layout or empty room in a row or column; {widget, 1} makes it take a share of the spare room.
 struct Item {
     Item(QWidget* widget, int share = 0) : widget(widget), share(share) {}
     Item(QLayout* layout, int share = 0) : layout(layout), share(share) {}
     Item(Stretch) : share(1) {}
+    Item(Gap) : room(3 * spacing) {}
 
     QWidget* widget = nullptr;
     QLayout* layout = nullptr;
     int share = 0;
+    int room = 0;
 };
 
 QHBoxLayout* row(std::initializer_list<Item> items);

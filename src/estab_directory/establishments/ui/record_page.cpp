@@ -143,9 +143,9 @@ QWidget* RecordPage::contact()
                        {"First Name:", record_->line("ofname")},
                        {"Last Name:", record_->line("olname")},
                        {"Email:", record_->line("email")},
-                       {"Oper ID#:", row({record_->line("oper_id"), stretch, caption("PWSID:", pwsid), pwsid})},
-                       {"Water:", row({record_->line("water"), stretch, caption("Sewer:", sewer), sewer, stretch,
-                                       caption("Risk:", hazard), hazard})}}));
+                       {"Oper ID#:", row({record_->line("oper_id"), gap, caption("PWSID:", pwsid), pwsid, stretch})},
+                       {"Water:", row({record_->line("water"), gap, caption("Sewer:", sewer), sewer, gap,
+                                       caption("Risk:", hazard), hazard, stretch})}}));
 }
 
 } // namespace korvane

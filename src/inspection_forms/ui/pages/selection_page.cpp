@@ -68,12 +68,12 @@ QLayout* SelectionPage::record_fields()
     QLayout* owner = column({field("o_corp", "Corporation Name"),
                              row({field("ofname", "Operator First Name"), field("olname", "Operator Last Name")})});
     QLayout* info = row({
-        {form(
-             {{"Estab ID:", record_->display("estab")}, {"Operator ID:", field("oper_id")}, {"Phone:", field("fone")}}),
-         1},
+        form({{"Estab ID:", record_->display("estab")}, {"Operator ID:", field("oper_id")}, {"Phone:", field("fone")}}),
+        gap,
         form({{"Risk:", field("hazard")},
               {"W/S:", row({field("water"), field("sewer", "Sewer"), stretch})},
               {"PWSID:", record_->display("pwsid")}}),
+        stretch,
     });
     location->setSpacing(spacing - 2);
     owner->setSpacing(spacing - 2);

@@ -29,7 +29,7 @@ CfpReports::CfpReports(Installation& site)
     QFormLayout* report =
         form({{"Report Number:", form_->display("rptnumber")}, {"Inspection Date:", form_->display("insp_date")}});
     title_line()->addWidget(incomplete_);
-    body()->addWidget(card(row({{place, 3}, {report, 2}})));
+    body()->addWidget(card(row({{place, 1}, gap, report})));
     body()->addLayout(row({navigation, stretch, print, more_, close_button("&Close ")}));
     body()->addWidget(list_, 1);
     body()->addStretch();
