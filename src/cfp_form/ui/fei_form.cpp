@@ -41,6 +41,7 @@ FeiForm::FeiForm(Installation& site, QWidget* parent, Inspection& report)
     recalls_ = (new BoundForm(this, "fei_report", record_.item_block()))->memo("food_recall");
     recalls_->setMaximumHeight(2 * row_height);
     recalls_->installEventFilter(this);
+    left->addStretch();
     right->addStretch();
     right->addLayout(column({caption("&Food Recalls:", recalls_), recalls_}));
     left->setSpacing(0);
@@ -92,7 +93,7 @@ QLayout* FeiForm::add_item(const JudgedItem& item)
     if (status == CfpStatus::out) {
         text->setEnabled(false);
         QLabel* out = label("Out of Compliance", Role::danger);
-        out->setFixedWidth(options_width);
+        out->setFixedSize(options_width, row_height);
         return row({{text, 1}, out});
     }
 
