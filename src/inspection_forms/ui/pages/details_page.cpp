@@ -23,8 +23,12 @@ DetailsPage::DetailsPage(OpenReport& open)
         left->addWidget(group("Report Deliver&y", report_delivery()), 1);
 
     QVBoxLayout* right = column({{group("Digital Signature", signature()), 1}});
-    if (open_.form.has_manager || open_.form.is_pool())
-        right->insertWidget(0, group(open_.form.is_pool() ? "Certified Operator" : "Certified Manager", certificate()));
+    if (open_.form.has_manager || open_.form.is_pool()) {
+        QFormLayout* certified = certificate();
+        if (!plan_review)
+            align_captions({certified, person_});
+        right->insertWidget(0, group(open_.form.is_pool() ? "Certified Operator" : "Certified Manager", certified));
+    }
     set_padded_layout(this, row({{left, 3}, {right, 4}}));
 }
 
@@ -45,8 +49,11 @@ QLayout* DetailsPage::date_and_time()
 {
     DateBox* date = header_->date("inspdate");
     date->set_required(true);
-    if (!open_.form.is_plan_review())
-        return form({{"&Date:", date}, {"Time:", header_->display("time")}, {"", new_time_controls()}});
+    if (!open_.form.is_plan_review()) {
+        QLineEdit* time = header_->display("time");
+        time->setFixedWidth(date->sizeHint().width()); // a column with the date, not a line across the group
+        return form({{"&Date:", date}, {"Time:", time}, {"", new_time_controls()}});
+    }
 
     plan_time_ = new TimeChoice(site().clock());
     on(plan_time_, &TimeChoice::switched, [this] {
@@ -72,7 +79,7 @@ QLayout* DetailsPage::new_time_controls()
         set_time(ticked ? picker->time() : site().clock().now().time());
     });
     on(picker, &QTimeEdit::timeChanged, [this](QTime time) { set_time(time); });
-    return row({use, {picker, 1}});
+    return row({use, picker, stretch});
 }
 
 QLayout* DetailsPage::inspection_options()
@@ -87,7 +94,7 @@ QLayout* DetailsPage::inspection_options()
     return options;
 }
 
-QLayout* DetailsPage::certificate()
+QFormLayout* DetailsPage::certificate()
 {
     if (open_.form.is_pool()) {
         return form({{"CTO Name/ID #:", row({{pool_operator_->line("cpo_name"), 3},
@@ -140,13 +147,14 @@ QLayout* DetailsPage::signature()
     return parts;
 }
 
-QLayout* DetailsPage::responsible_person()
+QFormLayout* DetailsPage::responsible_person()
 {
     QLineEdit* name = header_->line("resp_perso");
     QLineEdit* title = header_->line("person_tit");
     if (open_.form.is_plan_review())
         title->setMaxLength(15);
-    return form({{"R&esponsible Person:", name}, {"Tit&le:", title}});
+    person_ = form({{"R&esponsible Person:", name}, {"Tit&le:", title}});
+    return person_;
 }
 
 void DetailsPage::set_time(QTime time)

@@ -2,6 +2,8 @@
 
 #include "inspection_forms/ui/pages/report_page.h"
 
+class QFormLayout;
+
 namespace korvane {
 
 class BoundForm;
@@ -20,15 +22,16 @@ private:
     QLayout* date_and_time();
     QLayout* new_time_controls();
     QLayout* inspection_options();
-    QLayout* certificate();
+    QFormLayout* certificate();
     QLayout* report_delivery();
     QLayout* signature();
-    QLayout* responsible_person();
+    QFormLayout* responsible_person();
     void set_time(QTime time);
 
     BoundForm* header_;
     BoundForm* pool_operator_;
     TimeChoice* plan_time_ = nullptr;
+    QFormLayout* person_ = nullptr; ///< the responsible person's boxes, whose captions line up with the certificate's
 };
 
 } // namespace korvane
