@@ -360,21 +360,31 @@ void RowsView::share_width()
     const double natural_sum = std::reduce(natural.begin(), natural.end());
     const double least_sum = std::reduce(least.begin(), least.end());
     const double room = std::max<double>(viewport()->width(), least_sum);
-    const auto widened = [&](std::size_t column) {
-        const bool text = rows().columns()[column].width > widest_code;
-        // With no text to widen, the codes stay together and the last of them runs to the edge.
-        if (texts_sum == 0)
-            return natural[column] + (column + 1 == natural.size() ? room - natural_sum : 0);
-        return text ? natural[column] + (room - natural_sum) * natural[column] / texts_sum : natural[column];
-    };
+    std::vector<double> widths = natural;
+    if (room >= natural_sum) {
+        // The texts take the spare room, each up to a few times its natural width, so that a tick or a code after a
+        // text stays near it on a wide screen. What is left runs the last column to the edge.
+        constexpr double widest_growth = 3;
+        double spare = room - natural_sum;
+        for (std::size_t column = 0; column < natural.size(); ++column) {
+            if (rows().columns()[column].width <= widest_code)
+                continue;
+            const double extra =
+                std::min((room - natural_sum) * natural[column] / texts_sum, (widest_growth - 1) * natural[column]);
+            widths[column] += extra;
+            spare -= extra;
+        }
+        if (!widths.empty())
+            widths.back() += spare;
+    } else {
+        for (std::size_t column = 0; column < natural.size(); ++column)
+            widths[column] = std::lerp(least[column], natural[column], (room - least_sum) / (natural_sum - least_sum));
+    }
 
     double edge = 0;
-    for (std::size_t column = 0; column < natural.size(); ++column) {
-        const double width = room >= natural_sum ? widened(column)
-                                                 : std::lerp(least[column], natural[column],
-                                                             (room - least_sum) / (natural_sum - least_sum));
-        setColumnWidth(int(column), int(edge + width) - int(edge));
-        edge += width;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        setColumnWidth(int(column), int(edge + widths[column]) - int(edge));
+        edge += widths[column];
     }
 }
 

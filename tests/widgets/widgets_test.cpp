@@ -199,6 +199,44 @@ TEST(Mover, EntriesReturnToTheirPlaces)
     EXPECT_EQ(mover.selected(), QStringList{"M"});
 }
 
+TEST(RowsView, AWideListKeepsItsCodesAndATickBesideTheTextTheyBelongTo)
+{
+    struct Case {
+        std::vector<Column> columns;
+        int wide_text; ///< the place of the column that widens most, or -1 if only the last runs to the edge
+    };
+    const Case cases[] = {
+        {{{"Code", "code", 2}, {"County Name", "name", 20}, {"Selected", "selected", 4}}, 1},
+        {{{"Category", "category", 9}, {"Effect Date", "eff", 12}, {"Units", "units", 9}}, -1},
+        {{{"Type", "type", 20}, {"Date", "date", 10}, {"Name", "name", 40}}, 2},
+    };
+    for (const Case& c : cases) {
+        RowsView view("List", std::make_unique<ValueRows>(c.columns, std::vector<QVariantList>{{"a", "b", "c"}}));
+        std::vector<std::vector<int>> widths;
+        for (const int room : {560, 1900}) {
+            view.resize(room, 300);
+            view.show();
+            QCoreApplication::processEvents();
+            std::vector<int>& each = widths.emplace_back();
+            for (int column = 0; column < 3; ++column)
+                each.push_back(view.columnWidth(column));
+            EXPECT_EQ(std::reduce(each.begin(), each.end()), view.viewport()->width()) << room;
+        }
+        const std::vector<int>& narrow = widths[0];
+        const std::vector<int>& wide = widths[1];
+        for (int column = 0; column < 2; ++column) {
+            if (c.columns[column].width <= 12) {
+                EXPECT_NEAR(wide[column], narrow[column], 1) << c.columns[column].heading.toStdString(); // rounding
+            }
+        }
+        // A tick or a code after a text stays within reach of it.
+        EXPECT_LT(wide[0] + wide[1], 1100) << c.columns[1].heading.toStdString();
+        if (c.wide_text >= 0) {
+            EXPECT_GT(wide[c.wide_text], narrow[c.wide_text]);
+        }
+    }
+}
+
 TEST(InkPad, EvenATapLeavesInk)
 {
     InkPad pad;
