@@ -351,7 +351,9 @@ void RowsView::share_width()
     for (const Column& column : rows().columns()) {
         const double heading = metrics.horizontalAdvance(column.heading) + (column.sort_by.isEmpty() ? 0 : padding);
         const double content = column.width * metrics.horizontalAdvance(u'0');
-        natural.push_back(std::max(heading, content) + padding);
+        // The header widens any section below its minimum, which would push the last one out of sight.
+        natural.push_back(
+            std::max(std::max(heading, content) + padding, double(horizontalHeader()->minimumSectionSize())));
         // Dates, numbers and codes are of no use when cut, nor wider when there is room; long texts are both.
         const bool text = column.width > widest_code;
         least.push_back(text ? std::max(heading + padding, content * tightest) : natural.back());

@@ -251,8 +251,13 @@ TEST_F(FoodScreen, FindsAndBookmarksOrders)
     site.user.expect_message("Search item not found.");
     type(form, "Locate for...", " \n");
     type(form, "Locate for...", "STEAM TAB\n");
-    find<QComboBox>(form, "Results").hidePopup();
+    auto& results = find<QComboBox>(form, "Results");
+    results.hidePopup();
     EXPECT_EQ(text("Order #:"), "3-501.16A1");
+    // The list shows each result's order number beside its text, which many orders share.
+    ASSERT_GT(results.count(), 1);
+    EXPECT_EQ(results.model()->index(0, 0).data().toString(), "3-501.16A1");
+    EXPECT_NE(results.model()->index(1, 0).data().toString(), "3-501.16A1");
     click(form, "End");
 
     site.user.expect_message("apostrophes");

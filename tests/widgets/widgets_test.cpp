@@ -12,8 +12,10 @@
 #include "widgets/xpprogressbar.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace korvane::test {
@@ -268,6 +270,20 @@ TEST(Theme, APasswordBoxShowsAStarForEachCharacter)
     box.setText("HERON");
     box.show();
     EXPECT_EQ(box.displayText(), "*****");
+}
+
+TEST(RowsView, FillsItsWidthExactlyWhenAColumnIsNarrowerThanTheHeaderAllows)
+{
+    RowsView view(
+        "Orders",
+        std::make_unique<ValueRows>(
+            std::vector<Column>{{"Order Number", "order_num", 15}, {"C", "clrd", 1}, {"Comply Date", "complydate", 10}},
+            std::vector<QVariantList>{{"2-103.11", true, QDate(2026, 1, 4)}}));
+    view.resize(355, 200);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
 }
 
 } // namespace korvane::test

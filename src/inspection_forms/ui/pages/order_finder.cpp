@@ -4,7 +4,10 @@
 #include "widgets/layouts.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 namespace korvane {
 
@@ -19,6 +22,16 @@ OrderFinder::OrderFinder(Installation& site, Manner manner, const Catalogue& cat
     words_->installEventFilter(this);
     results_->setAccessibleName("Results");
     results_->setMaxVisibleItems(12);
+    // Many orders share one search text, so the list tells them apart by their numbers; the box shows the text.
+    auto* list = new QTreeView;
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    results_->setView(list);
+    results_->setModel(new QStandardItemModel(0, 2, results_));
+    results_->setModelColumn(1);
+    list->header()->setStretchLastSection(true);
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     results_->hide();
     for (QComboBox* box : {words_, results_})
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -65,8 +78,12 @@ void OrderFinder::find_or_end()
     remember_words();
     results_->clear();
     const auto sensitivity = manner_.case_sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    for (const int place : order_search(catalogue_, words_->currentText(), sensitivity))
-        results_->addItem(catalogue_[place].desc_search.left(result_width).simplified(), place);
+    auto* found_orders = static_cast<QStandardItemModel*>(results_->model());
+    for (const int place : order_search(catalogue_, words_->currentText(), sensitivity)) {
+        auto* text = new QStandardItem(catalogue_[place].desc_search.left(result_width).simplified());
+        text->setData(place, Qt::UserRole);
+        found_orders->appendRow({new QStandardItem(catalogue_[place].order_num.trimmed()), text});
+    }
 
     if (results_->count() == 0) {
         prompts().message("Search item not found.", {}, Severity::none);

@@ -20,7 +20,9 @@ RurInfoPage::RurInfoPage(Installation& site) : Page(site)
     QPlainTextEdit* foot = fields->memo("letter_foot");
     auto* preview = new QPushButton("Preview Letterhead");
 
-    setLayout(column({group("Department of Water Protection Info", office),
+    // Every control is off, so the page says why rather than look broken.
+    setLayout(column({paragraph("The letterhead is shown as stored. Nothing on this page can be changed.", Role::muted),
+                      group("Department of Water Protection Info", office),
                       caption("Letterhead Text (mission statement-italics format):", head), head,
                       caption("Letterhead Footer Text (agency contact information):", foot), foot,
                       row({fields->check("dologo", "Print Header Logo"), stretch, preview})}));
