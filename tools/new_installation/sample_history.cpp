@@ -39,7 +39,8 @@ std::vector<Visit> plan_visits(Dice& dice, const std::vector<Subject>& subjects,
                 visits.push_back({again, index, true});
                 --left;
             }
-            date = date.addDays(-dice.between(interval * 80 / 100, interval * 108 / 100));
+            // Now and then an inspection comes two months or more after it was due.
+            date = date.addDays(-dice.between(interval * 80 / 100, interval * 118 / 100));
         }
     }
     std::ranges::stable_sort(visits, {}, &Visit::date);
