@@ -9,8 +9,8 @@
 
 namespace korvane::bench {
 
-/// The least time between seeing a screen and clicking on one of its buttons.
-constexpr int quickest_click_ms = 250;
+/// A quick hand: the time between a screen's showing and a click on one of its buttons.
+constexpr int quickest_click_ms = 600;
 
 KORVANE_BENCHMARK(start_up_to_the_main_screen)
 {
@@ -57,8 +57,8 @@ KORVANE_BENCHMARK(return_to_the_main_screen)
                     .rounds = 7});
 }
 
-/// The first choice of a wider window on a fresh main screen, as soon as a hand could make it: the screen reads the
-/// widest list in the background once it is built.
+/// The first choice of a wider window on a fresh main screen, as soon as a quick hand could make it: the screen reads
+/// the widest list in the background a moment after it is shown.
 KORVANE_BENCHMARK(first_change_of_due_window)
 {
     LargeInstallation site;

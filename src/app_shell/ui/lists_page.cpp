@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace korvane {
@@ -30,7 +31,20 @@ ListsPage::ListsPage(Installation& site, Navigator& navigator)
     tabs->addTab(recent_tab(), "Recent &Activity");
     setLayout(column({tabs}));
     choose_window(DueWindow::now);
-    read_widest_window_ahead();
+}
+
+void ListsPage::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    // A moment after the screen is shown, so that the reading takes nothing from the way back to it, and before a
+    // hand could have reached the window buttons. A choice made sooner reads its window itself.
+    constexpr auto settled = std::chrono::milliseconds(300);
+    if (!widest_ahead_.isValid() && widest_window_ < DueWindow::three_months) {
+        QTimer::singleShot(settled, this, [this] {
+            if (!widest_ahead_.isValid() && widest_window_ < DueWindow::three_months)
+                read_widest_window_ahead();
+        });
+    }
 }
 
 void ListsPage::read_widest_window_ahead()

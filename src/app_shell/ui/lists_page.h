@@ -23,6 +23,9 @@ public:
     /// Puts the list in sight on its first row.
     void rewind();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* due_tab();
     QWidget* recent_tab();
