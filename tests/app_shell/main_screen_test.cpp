@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
+#include <QThreadPool>
 
 namespace korvane::test {
 namespace {
@@ -52,6 +53,27 @@ TEST_F(Shell, TheDueListFollowsItsWindowIntoPrintExportAndQuickStart)
 
     click_item("Due Inspections", "Late", 2);
     EXPECT_EQ(shown(), "Late");
+}
+
+TEST_F(Shell, EveryDueWindowOfAMainScreenComesFromTheReadingItMadeInTheBackground)
+{
+    for (const auto& [name, days] : {std::pair("Soon", 340), {"Later", 500}, {"Fine", 10}})
+        site.add_report(KindId::food, site.add_licensed({.name = name}), {.inspdate = site.today().addDays(-days)});
+    MainWindow& w = start();
+    const auto names = [&] { return column_texts(find<RowsView>(w, "Due Inspections"), "Name").join(", "); };
+    QTest::qWait(500); // the reading starts a moment after the screen shows
+    QThreadPool::globalInstance()->waitForDone();
+
+    site.add_report(KindId::food, site.add_licensed({.name = "Since"}), {.inspdate = site.today().addDays(-400)});
+    click(w, "3 Months");
+    EXPECT_EQ(names(), "Later, Soon");
+    click(w, "1 Week");
+    EXPECT_EQ(names(), "Later");
+
+    w.show_main_screen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(w, "3 Months");
+    EXPECT_EQ(names(), "Later, Since, Soon");
 }
 
 TEST_F(Shell, TheRecentAndDailyListsOpenTheStoredPdfOrSayWhyNot)
