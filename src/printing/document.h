@@ -45,24 +45,30 @@ public:
     /// Every line of text, in the order of drawing.
     QStringList texts() const;
 
+    bool operator==(const Sheet&) const = default;
+
 private:
     struct TextMark {
         QPointF position;
         QString text;
         TextStyle style;
+        bool operator==(const TextMark&) const = default;
     };
     struct FillMark {
         QRectF area;
         QColor color;
+        bool operator==(const FillMark&) const = default;
     };
     struct LineMark {
         QLineF line;
         QColor color;
         qreal thickness;
+        bool operator==(const LineMark&) const = default;
     };
     struct ImageMark {
         QRectF area;
         QImage image;
+        bool operator==(const ImageMark&) const = default;
     };
 
     std::vector<std::variant<TextMark, FillMark, LineMark, ImageMark>> marks_;
@@ -77,6 +83,9 @@ struct Document {
     void append(const Document& other);
     /// The whole text, a line of it to a line.
     QString text() const;
+
+    /// Whether the two would paint the same.
+    bool operator==(const Document&) const = default;
 };
 
 } // namespace korvane

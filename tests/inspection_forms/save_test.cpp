@@ -7,14 +7,17 @@
 #include "support/folders.h"
 #include "support/interruption.h"
 
+#include <QDirIterator>
+
 namespace korvane::test {
 namespace {
 
 const Kind& food = kind(KindId::food);
 using Closing = OpenReport::Closing;
 
-struct Saving : testing::Test {
-    Saving()
+/// A new food report with one order, for the diner.
+struct DinerReport {
+    DinerReport()
     {
         open.select({diner});
         open.report.current_orders = {site.order(KindId::food, "3-501.16A1")};
@@ -33,6 +36,20 @@ struct Saving : testing::Test {
     Establishment diner = site.add_licensed({.name = "Diner", .city = "OAK FALLS"});
     OpenReport open{site, new_start(site, food)};
 };
+
+struct Saving : testing::Test, DinerReport {};
+
+/// The text of the report's PDF, in words between single blanks, which must show every order that the tables hold of
+/// the report, and only those.
+QString archive_agreeing_with_the_tables(TestInstallation& site)
+{
+    EXPECT_EQ(archived(site).size(), 1);
+    const QString printed = ' ' + archived_text(site).simplified() + ' ';
+    const QStringList stored = site.db().texts("SELECT order_num FROM food_det WHERE rptnumber = 'KR14261001'");
+    for (const QString& order : site.db().texts("SELECT order_num FROM food_ord"))
+        EXPECT_EQ(printed.contains(' ' + order + ' '), stored.contains(order)) << order.toStdString();
+    return printed;
+}
 
 } // namespace
 
@@ -102,7 +119,7 @@ TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
 {
     print(open);
     site.user.expect_message("Report KR14261001 was printed, but");
-    set_unsaved_pdf_aside(site);
+    recover_unsaved_pdf(site);
     EXPECT_EQ(archived(site), QStringList());
     EXPECT_EQ(QDir(site.folder() + "/unsaved reports").entryList(QDir::Files),
               QStringList{"2026-06-15 103000 FKR14261001_0000001.pdf"});
@@ -110,7 +127,7 @@ TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
     // Cut off between the database's commit and the end of the save.
     print(open);
     save_report(site.db(), finalize(open.report), false);
-    set_unsaved_pdf_aside(site);
+    recover_unsaved_pdf(site);
     EXPECT_EQ(archived(site).size(), 1);
 }
 
@@ -225,6 +242,113 @@ TEST_F(Saving, AModificationReplacesTheCfpFormOnlyIfThatWasCompleted)
         EXPECT_TRUE(stored.trans);
         EXPECT_EQ(site.count("fei_report"), 1);
     }
+}
+
+TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen)
+{
+    struct Change {
+        const char* what;
+        std::function<void(TestInstallation&, OpenReport&)> make;
+        QString shown;
+    };
+    const std::vector<Change> changes = {
+        {"an order added",
+         [](TestInstallation& site, OpenReport& open) {
+             open.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
+         },
+         "2-101.11"},
+        {"an order changed",
+         [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).comment = "Held at 120 F."; },
+         "Held at 120 F."},
+        {"an order deleted",
+         [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).deleted = true; }, ""},
+        {"a reading",
+         [](TestInstallation&, OpenReport& open) {
+             open.report.current_foodtemp.push_back({.product = "Walk-in cooler", .location = "Kitchen", .temp = "45"});
+         },
+         "Walk-in cooler"},
+        {"the comment", [](TestInstallation&, OpenReport& open) { open.header().comment = "Second thoughts."; },
+         "Second thoughts."},
+        {"the details", [](TestInstallation&, OpenReport& open) { open.header().resp_perso = "Pat Doe"; }, "Pat Doe"},
+        {"the CFP form",
+         [](TestInstallation&, OpenReport& open) {
+             open.report.fei_report.emplace().item(21).status = CfpStatus::out;
+             open.cfp_form_completed();
+         },
+         "OUT"},
+    };
+    for (const bool modifying : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(modifying ? "modified, " : "new, ") + change.what);
+            DinerReport diner;
+            TestInstallation& site = diner.site;
+            update_setup(site.db(), {{"fei_form", true}});
+            const std::unique_ptr<OpenReport> modified = modifying ? diner.reopened() : nullptr;
+            OpenReport& open = modifying ? *modified : diner.open;
+            print(open);
+            change.make(site, open);
+            close(site, open, Answer::yes);
+
+            const QString printed = archive_agreeing_with_the_tables(site);
+            if (!change.shown.isEmpty()) {
+                EXPECT_TRUE(printed.contains(' ' + change.shown + ' '));
+            }
+        }
+    }
+}
+
+TEST_F(Saving, DoesNotWriteThePdfOfAPrintThatShowsWhatItStores)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    EXPECT_EQ(site.user.notices.count("PDF Document Saved..."), 1);
+    archive_agreeing_with_the_tables(site);
+}
+
+TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
+{
+    const auto pdf_named = [](const QString& to) { return to.endsWith(".pdf"); };
+    const auto leftovers = [&] {
+        QStringList found;
+        for (QDirIterator file(site.setup().pdf_dir, {"*.tmp"}, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();)
+            found << file.next();
+        return found;
+    };
+    const auto stored_orders = [&] { return site.count("food_det"); };
+
+    print(open);
+    open.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, open, Answer::yes); }));
+    EXPECT_EQ(stored_orders(), 2);
+    EXPECT_EQ(leftovers().size(), 1);
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(leftovers(), QStringList());
+    archive_agreeing_with_the_tables(site);
+
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    print(modified);
+    modified.report.current_orders.at(1).deleted = true;
+    modified.header().city = "ELM"; // and its PDF moves
+
+    // Cut off before the commit, where the note says what is to be finished: nothing has changed.
+    int notes = 0;
+    const auto second_note = [&](const QString& to) { return to.endsWith("unsaved_pdf.json") && ++notes == 2; };
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, second_note, [&] { close(site, modified, Answer::yes); }));
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(stored_orders(), 2);
+    EXPECT_EQ(leftovers(), QStringList());
+    archive_agreeing_with_the_tables(site);
+
+    // Cut off after it.
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, modified, Answer::yes); }));
+    EXPECT_EQ(stored_orders(), 1);
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Elm/FKR14261001_0000001.pdf"});
+    archive_agreeing_with_the_tables(site);
+    EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
 }
 
 } // namespace korvane::test

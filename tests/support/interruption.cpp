@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -228,6 +229,31 @@ void expect_all_or_nothing(Database& db, const std::function<void()>& action)
     }
     EXPECT_GT(writes, 0) << "nothing was written";
     EXPECT_NE(contents(db), before);
+}
+
+bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
+                           const std::function<void()>& action)
+{
+    constexpr int cut_off = 99;
+    // The names of a child's temporary files come from the random state that it is forked with: moved on, so that
+    // they are not the last child's.
+    QRandomGenerator::global()->discard(1 << 16);
+    const pid_t child = fork();
+    if (child == 0) {
+        disk.before_replacing = [&](const QString& to) {
+            if (cut_here(to))
+                _exit(cut_off);
+        };
+        try {
+            action();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == cut_off;
 }
 
 } // namespace korvane::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/database.h"
+#include "support/failing_disk.h"
 
 namespace korvane::test {
 
@@ -9,5 +10,10 @@ namespace korvane::test {
 /// moment, which is what a killed program would leave behind. Then a real process runs it and is killed at many moments
 /// of it, and each time what it leaves must pass the same test.
 void expect_all_or_nothing(Database& db, const std::function<void()>& action);
+
+/// Runs `action` in a real process that ends at once, as a program cut off there would, when `disk` is about to give a
+/// file a name for which `cut_here` is true. Says whether it ended so.
+bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
+                           const std::function<void()>& action);
 
 } // namespace korvane::test
