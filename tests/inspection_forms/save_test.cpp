@@ -172,7 +172,9 @@ TEST_F(Saving, AnArchiveThatFailsIsReportedAndDoesNotStopTheSave)
 
 TEST_F(Saving, AModificationReplacesThePdfOnlyWhenItIsSaved)
 {
+    open.report.signature = picture_bytes();
     const auto modified = reopened();
+    EXPECT_TRUE(modified->report.signature.isEmpty()); // to be signed again
     const QString path = site.setup().pdf_dir + archived(site).first();
     const QByteArray original = read_file(path);
 

@@ -38,6 +38,13 @@ struct Inspecting : LargeInstallation {
         return open;
     }
 
+    /// Prints as the screen does, without the preview.
+    static void print(OpenReport& open)
+    {
+        const FinalReport report = open.final_for_printing();
+        open.printed(report, report_document(open.site, report));
+    }
+
     const Kind& food = kind(KindId::food);
     QString estab = busiest();
 };
@@ -94,8 +101,24 @@ KORVANE_BENCHMARK(inspection_save_of_30_orders)
                     .prepare =
                         [&] {
                             open = site.report_of_30_orders();
-                            const FinalReport report = open->final_for_printing();
-                            open->printed(report, report_document(site, report));
+                            site.print(*open);
+                        }});
+}
+
+KORVANE_BENCHMARK(inspection_save_with_a_pdf_rewrite_of_30_orders)
+{
+    Inspecting site;
+    std::unique_ptr<OpenReport> open;
+    measure(state, {.work = [&] { open->close(); },
+                    .floor = [&] { site.print(*open); }, // the print's PDF of the same report
+                    .prepare =
+                        [&] {
+                            // Printed before its last order was added.
+                            open = site.report_of_30_orders();
+                            const Order last = open->report.current_orders.back();
+                            open->report.current_orders.pop_back();
+                            site.print(*open);
+                            open->report.current_orders.push_back(last);
                         }});
 }
 

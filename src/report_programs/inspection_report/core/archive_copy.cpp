@@ -5,6 +5,7 @@
 #include "records/archive_path.h"
 
 #include <QFileInfo>
+#include <future>
 
 namespace korvane {
 
@@ -35,7 +36,9 @@ void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
                               .printed = path};
         note_unsaved_pdf(site_, note);
         noted_ = note;
-        pdf_to_file(report, pages)->commit();
+        Filing filing = start_filing(report, pages).value();
+        filing.finish();
+        filing.file->commit();
     } catch (const Failure& failure) {
         tell_not_stored("The report's PDF was not stored.", failure);
         return;
@@ -62,30 +65,38 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
     note.kind = report.kind;
     note.rptnumber = report.current_insp_final.rptnumber;
     note.replaced = filed_;
-    std::unique_ptr<AtomicFile> pdf;
+    std::optional<Filing> filing;
     std::optional<Failure> not_stored;
     if (printed_) {
         try {
-            pdf = pdf_to_file(report, pages_(site_, report), &note);
+            filing = start_filing(report, pages_(site_, report), &note);
         } catch (const Failure& failure) {
             not_stored = failure;
         }
     }
-
-    if (pdf) {
+    if (!filing) {
+        store();
+    } else {
         site_.db().transaction([&] {
             store();
+            try {
+                filing->finish();
+            } catch (const Failure& failure) {
+                not_stored = failure;
+                filing.reset();
+                return;
+            }
             note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
             note_unsaved_pdf(site_, note);
         });
         try {
-            pdf->commit();
-            filed(pdf->path());
+            if (filing) {
+                filing->file->commit();
+                filed(filing->file->path());
+            }
         } catch (const Failure& failure) {
             not_stored = failure;
         }
-    } else {
-        store();
     }
     forget_unsaved_pdf(site_);
     noted_ = {};
@@ -111,23 +122,28 @@ QString ArchiveCopy::path_of(const FinalReport& report) const
     return archive_path(printed_->pdf_dir, *report.kind, report.current_insp_final);
 }
 
-std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, const Document& pages,
-                                                     UnsavedPdf* note) const
+std::optional<ArchiveCopy::Filing> ArchiveCopy::start_filing(const FinalReport& report, const Document& pages,
+                                                             UnsavedPdf* note) const
 {
     const QString path = path_of(report);
     if (printed_->written && pages == printed_->pages && is_same_file(filed_, path))
-        return nullptr;
+        return std::nullopt;
     make_folder(QFileInfo(path).path());
-    auto pdf = std::make_unique<AtomicFile>(site_.disk(), path);
+    Filing filing{std::make_unique<AtomicFile>(site_.disk(), path)};
     if (note) {
-        note->staged = pdf->temporary_path();
+        note->staged = filing.file->temporary_path();
         note->target = path;
         note_unsaved_pdf(site_, *note);
     }
-    pdf->write(
-        to_pdf(pages, {.title = report.doc_title, .author = site_.setup().insp.trimmed(), .subject = report.subject}));
-    pdf->finish();
-    return pdf;
+    const PdfInfo info{.title = report.doc_title, .author = site_.setup().insp.trimmed(), .subject = report.subject};
+    filing.content = std::async(std::launch::async, [pages, info] { return to_pdf(pages, info); });
+    return filing;
+}
+
+void ArchiveCopy::Filing::finish()
+{
+    file->write(content.get());
+    file->finish();
 }
 
 void ArchiveCopy::filed(const QString& path)
