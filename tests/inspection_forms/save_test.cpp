@@ -324,6 +324,11 @@ TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
     ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, open, Answer::yes); }));
     EXPECT_EQ(stored_orders(), 2);
     EXPECT_EQ(leftovers().size(), 1);
+    {
+        UnwritableFolder city(site.setup().pdf_dir + "Aldermoor/Oak Falls");
+        site.user.expect_message("Report KR14261001 was saved, but Korvane ended before its PDF was stored");
+        recover_unsaved_pdf(site);
+    }
     recover_unsaved_pdf(site);
     EXPECT_EQ(leftovers(), QStringList());
     archive_agreeing_with_the_tables(site);

@@ -89,13 +89,13 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
             note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
             note_unsaved_pdf(site_, note);
         });
-        try {
-            if (filing) {
+        if (filing) {
+            try {
                 filing->file->commit();
                 filed(filing->file->path());
+            } catch (const Failure& failure) {
+                not_stored = failure;
             }
-        } catch (const Failure& failure) {
-            not_stored = failure;
         }
     }
     forget_unsaved_pdf(site_);
