@@ -299,6 +299,32 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
     }
 }
 
+TEST(SavingAfterAPrint, TellsOfAPdfThatItCannotStoreAndKeepsTheEarlierOne)
+{
+    // The disk fails at the note that names the PDF, at the PDF, at the note of the commit and at the PDF's name.
+    for (const int steps : {0, 2, 3, 5}) {
+        SCOPED_TRACE(steps);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        const auto modified = diner.reopened();
+        const QString path = site.setup().pdf_dir + archived(site).value(0);
+        const QByteArray original = read_file(path);
+        print(*modified);
+        modified->header().comment = "Second thoughts";
+
+        site.failing_disk.fail_after(steps);
+        site.user.expect_question("Do you want to save this report?", Answer::yes);
+        site.user.expect_message("The report was saved, but its PDF was not stored. The archive still holds the "
+                                 "earlier one.");
+        EXPECT_EQ(modified->close(), OpenReport::Closing::saved);
+        site.failing_disk.recover();
+        EXPECT_EQ(site.count("foodinsp", "comment = 'Second thoughts'"), 1);
+        EXPECT_EQ(archived(site), QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"});
+        EXPECT_EQ(read_file(path), original);
+        EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
+    }
+}
+
 TEST_F(Saving, DoesNotWriteThePdfOfAPrintThatShowsWhatItStores)
 {
     print(open);

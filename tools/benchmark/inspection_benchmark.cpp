@@ -119,7 +119,8 @@ KORVANE_BENCHMARK(inspection_save_with_a_pdf_rewrite_of_30_orders)
                             open->report.current_orders.pop_back();
                             site.print(*open);
                             open->report.current_orders.push_back(last);
-                        }});
+                        },
+                    .rounds = 9}); // it waits for the disk several times, which varies much
 }
 
 } // namespace korvane::bench

@@ -81,13 +81,12 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
             store();
             try {
                 filing->finish();
+                note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
+                note_unsaved_pdf(site_, note);
             } catch (const Failure& failure) {
                 not_stored = failure;
                 filing.reset();
-                return;
             }
-            note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
-            note_unsaved_pdf(site_, note);
         });
         if (filing) {
             try {
