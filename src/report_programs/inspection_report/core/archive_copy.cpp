@@ -5,7 +5,6 @@
 #include "records/archive_path.h"
 
 #include <QFileInfo>
-#include <future>
 
 namespace korvane {
 
@@ -36,9 +35,7 @@ void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
                               .printed = path};
         note_unsaved_pdf(site_, note);
         noted_ = note;
-        Filing filing = start_filing(report, pages).value();
-        filing.finish();
-        filing.file->commit();
+        pdf_to_file(report, pages)->commit();
     } catch (const Failure& failure) {
         tell_not_stored("The report's PDF was not stored.", failure);
         return;
@@ -65,33 +62,32 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
     note.kind = report.kind;
     note.rptnumber = report.current_insp_final.rptnumber;
     note.replaced = filed_;
-    std::optional<Filing> filing;
+    std::unique_ptr<AtomicFile> pdf;
     std::optional<Failure> not_stored;
     if (printed_) {
         try {
-            filing = start_filing(report, pages_(site_, report), &note);
+            pdf = pdf_to_file(report, pages_(site_, report), &note);
         } catch (const Failure& failure) {
             not_stored = failure;
         }
     }
-    if (!filing) {
+    if (!pdf) {
         store();
     } else {
         site_.db().transaction([&] {
             store();
             try {
-                filing->finish();
                 note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
                 note_unsaved_pdf(site_, note);
             } catch (const Failure& failure) {
                 not_stored = failure;
-                filing.reset();
+                pdf.reset();
             }
         });
-        if (filing) {
+        if (pdf) {
             try {
-                filing->file->commit();
-                filed(filing->file->path());
+                pdf->commit();
+                filed(pdf->path());
             } catch (const Failure& failure) {
                 not_stored = failure;
             }
@@ -121,28 +117,23 @@ QString ArchiveCopy::path_of(const FinalReport& report) const
     return archive_path(printed_->pdf_dir, *report.kind, report.current_insp_final);
 }
 
-std::optional<ArchiveCopy::Filing> ArchiveCopy::start_filing(const FinalReport& report, const Document& pages,
-                                                             UnsavedPdf* note) const
+std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, const Document& pages,
+                                                     UnsavedPdf* note) const
 {
     const QString path = path_of(report);
     if (printed_->written && pages == printed_->pages && is_same_file(filed_, path))
-        return std::nullopt;
+        return nullptr;
     make_folder(QFileInfo(path).path());
-    Filing filing{std::make_unique<AtomicFile>(site_.disk(), path)};
+    auto pdf = std::make_unique<AtomicFile>(site_.disk(), path);
     if (note) {
-        note->staged = filing.file->temporary_path();
+        note->staged = pdf->temporary_path();
         note->target = path;
         note_unsaved_pdf(site_, *note);
     }
-    const PdfInfo info{.title = report.doc_title, .author = site_.setup().insp.trimmed(), .subject = report.subject};
-    filing.content = std::async(std::launch::async, [pages, info] { return to_pdf(pages, info); });
-    return filing;
-}
-
-void ArchiveCopy::Filing::finish()
-{
-    file->write(content.get());
-    file->finish();
+    pdf->write(
+        to_pdf(pages, {.title = report.doc_title, .author = site_.setup().insp.trimmed(), .subject = report.subject}));
+    pdf->finish();
+    return pdf;
 }
 
 void ArchiveCopy::filed(const QString& path)

@@ -7,8 +7,6 @@
 #include "report_programs/inspection_report/core/final_report.h"
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
 
-#include <future>
-
 namespace korvane {
 
 /// The PDF that an open report has in the archive. A new report's is written whenever it is printed. That of a
@@ -40,21 +38,12 @@ private:
         bool written = false; ///< Their PDF is `filed_`.
     };
 
-    /// A PDF on its way to the archive.
-    struct Filing {
-        std::unique_ptr<AtomicFile> file; ///< Under its temporary name until it is committed.
-        std::future<QByteArray> content;  ///< Drawn on a thread of its own, since it takes as long as the save.
-
-        /// Writes the content whole. Throws Failure.
-        void finish();
-    };
-
     bool archive_exists(const QString& pdf_dir) const;
     QString path_of(const FinalReport& report) const;
-    /// Starts the report's PDF, to be drawn meanwhile; nothing if the archive holds it already. A `note` is given the
+    /// The report's PDF, whole and waiting for its name; null if the archive holds it already. A `note` is given the
     /// PDF's place and written before anything else.
-    std::optional<Filing> start_filing(const FinalReport& report, const Document& pages,
-                                       UnsavedPdf* note = nullptr) const;
+    std::unique_ptr<AtomicFile> pdf_to_file(const FinalReport& report, const Document& pages,
+                                            UnsavedPdf* note = nullptr) const;
     /// The PDF at `path` is the report's now.
     void filed(const QString& path);
     void tell_not_stored(const QString& text, const Failure& failure) const;
