@@ -28,7 +28,7 @@ public:
     void withdraw();
     /// Stores `report` by `store`, which writes it in one transaction, and files its PDF where the report will be
     /// looked for, in one step with it: if the program ends before that step is over, the next start finishes it.
-    /// Throws what `store` throws, and then all is as it was.
+    /// Throws what `store` throws; the database and the archive are then as they were.
     void save(const FinalReport& report, const std::function<void()>& store);
 
 private:
