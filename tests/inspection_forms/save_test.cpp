@@ -1,4 +1,5 @@
 #include "inspecting.h"
+#include "inspection_forms/core/orders.h"
 #include "inspection_forms/core/save_report.h"
 #include "platform/paths.h"
 #include "records/report_numbers.h"
@@ -39,13 +40,14 @@ struct DinerReport {
 
 struct Saving : testing::Test, DinerReport {};
 
-/// The text of the report's PDF, in words between single blanks, which must show every order that the tables hold of
-/// the report, and only those.
+/// The text of the report's PDF, in words between single blanks, which must show every open order that the tables hold
+/// of the report, and only those.
 QString archive_agreeing_with_the_tables(TestInstallation& site)
 {
     EXPECT_EQ(archived(site).size(), 1);
     const QString printed = ' ' + archived_text(site).simplified() + ' ';
-    const QStringList stored = site.db().texts("SELECT order_num FROM food_det WHERE rptnumber = 'KR14261001'");
+    const QStringList stored =
+        site.db().texts("SELECT order_num FROM food_det WHERE rptnumber = 'KR14261001' AND ord_code <> '3'");
     for (const QString& order : site.db().texts("SELECT order_num FROM food_ord"))
         EXPECT_EQ(printed.contains(' ' + order + ' '), stored.contains(order)) << order.toStdString();
     return printed;
@@ -253,6 +255,12 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
         std::function<void(TestInstallation&, OpenReport&)> make;
         QString shown;
     };
+    const auto carried = [](TestInstallation& site) {
+        Order order = site.order(KindId::food, "2-501.11");
+        order.ord_code = OrderCode::reissued;
+        order.inspdate = {2026, 1, 5};
+        return order;
+    };
     const std::vector<Change> changes = {
         {"an order added",
          [](TestInstallation& site, OpenReport& open) {
@@ -264,6 +272,11 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
          "Held at 120 F."},
         {"an order deleted",
          [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).deleted = true; }, ""},
+        {"a carried order cleared",
+         [](TestInstallation& site, OpenReport& open) {
+             set_cleared(open.report.past_orders.at(0), true, site.today());
+         },
+         ""},
         {"a reading",
          [](TestInstallation&, OpenReport& open) {
              open.report.current_foodtemp.push_back({.product = "Walk-in cooler", .location = "Kitchen", .temp = "45"});
@@ -287,6 +300,7 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
             update_setup(site.db(), {{"fei_form", true}});
             const std::unique_ptr<OpenReport> modified = modifying ? diner.reopened() : nullptr;
             OpenReport& open = modifying ? *modified : diner.open;
+            open.report.past_orders = {carried(site)};
             print(open);
             change.make(site, open);
             close(site, open, Answer::yes);
