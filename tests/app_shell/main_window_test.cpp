@@ -253,4 +253,18 @@ TEST_F(Shell, TheAboutBoxRaisesTheOldDatabaseVersionAndReadsProgramFiles)
     EXPECT_EQ(database_version(site.db()), "2.7");
 }
 
+TEST_F(Shell, TheHelpEntriesSayWhatTheyCouldNotOpen)
+{
+    site.fake_desktop.can_open = false;
+    site.settings().product_page = "https://example.org/korvane";
+    start();
+    const QString guide = QDir::toNativeSeparators(path_below(site.folder(), {Installation::guide_file_name}));
+    site.user.expect_message("The user guide could not be opened:\n" + guide);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    FakeDesktop::answer_now();
+    site.user.expect_message("The page could not be opened in a web browser:\nhttps://example.org/korvane");
+    entry("Korvane Online").trigger();
+    FakeDesktop::answer_now();
+}
+
 } // namespace korvane::test
