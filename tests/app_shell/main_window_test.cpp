@@ -101,6 +101,30 @@ TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)
     EXPECT_EQ(shown(), "cfp_stats");
 }
 
+// Whatever a screen shown over the hidden main screen says of itself, a menu entry would otherwise lead away from
+// both without the main screen knowing.
+TEST_F(Shell, AScreenOverTheMainScreenHoldsTheMenuBarUntilItCloses)
+{
+    places[Place::insp_status].route = [](MainWindow& w) {
+        w.open_over(std::make_unique<StubScreen>(w.site(), "over", true));
+    };
+    MainWindow& w = start();
+    for (const auto& [place, name] :
+         {std::pair{Place::due_print, "sort"}, {Place::recent_print, "sort2"}, {Place::insp_status, "over"}}) {
+        const auto in_front = [&] { return static_cast<QStackedWidget*>(w.centralWidget())->currentWidget(); };
+        QWidget* main_screen = in_front();
+        w.go(place);
+        ASSERT_EQ(shown(), name);
+        EXPECT_FALSE(w.menuBar()->isEnabled()) << name;
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(shown(), name);
+
+        find<Screen>(w, name).close();
+        EXPECT_EQ(in_front(), main_screen) << "the main screen was only hidden";
+        EXPECT_TRUE(w.menuBar()->isEnabled());
+    }
+}
+
 TEST_F(Shell, TheSecondHalfOfADoubleClickDoesNotReachTheScreenThatTheFirstOpened)
 {
     places[Place::food_inspection].route = [](MainWindow& w) {
