@@ -30,7 +30,7 @@ void pdf_stow(Installation& site, const QString& pdfupload, const std::vector<Pd
             qsizetype due;
             QStringList not_taken;
         };
-        const auto answers = std::make_shared<Answers>(std::ssize(load_pdf));
+        const auto answers = std::make_shared<Answers>(Answers{std::ssize(load_pdf), {}});
         for (const PdfFile& file : load_pdf) {
             const QString path = file.path();
             site.desktop().open_document(path, [answers, path, &user = site.prompts()](bool taken) {
