@@ -144,6 +144,16 @@ TEST(Docstow, SaysWhyItOpensNothing)
     site.user.expect_message("PDF directory not found or invalid.");
     pdf_stow(site, site.root.filePath("gone"), {{.full_name = "korvane.ini", .full_path = site.folder() + u'/'}});
     EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
+
+    const std::vector<PdfFile> files = {{.full_name = "FKR14260001_0000001.pdf", .full_path = site.folder() + u'/'},
+                                        {.full_name = "gone.pdf", .full_path = site.folder() + u'/'}};
+    write_file(site.disk(), files[0].path(), "%PDF");
+    site.fake_desktop.can_open = false;
+    site.user.expect_message("No program on this computer could open these PDF files:\n" +
+                             QDir::toNativeSeparators(files[0].path() + u'\n' + files[1].path()));
+    pdf_stow(site, site.folder(), files);
+    FakeDesktop::answer_now();
+    EXPECT_EQ(site.fake_desktop.opened.size(), 1) << "a missing file is not handed on";
 }
 
 } // namespace korvane::test

@@ -224,7 +224,7 @@ TEST(DirectoryScreen, OnlyALocalAgencyClassifies)
     EXPECT_EQ(site.count("local_cat", "estab = '0000001' AND school AND NOT food"), 1);
 }
 
-TEST(DirectoryScreen, TheMapGetsTheAddressWhole)
+TEST(DirectoryScreen, TheMapGetsTheAddressWholeOrSaysWhyNot)
 {
     TestInstallation site;
     site.add_licensed({.addr1 = "5th & Main #2 100%+", .city = "Étang"});
@@ -233,6 +233,12 @@ TEST(DirectoryScreen, TheMapGetsTheAddressWhole)
     click(screen, "Use Google Maps to locate the establishment");
     EXPECT_EQ(QUrlQuery(site.fake_desktop.opened.value(0)).queryItemValue("q", QUrl::FullyDecoded),
               "5th & Main #2 100%+ Étang ZV");
+
+    site.fake_desktop.can_open = false;
+    site.user.expect_message("The map could not be opened in a web browser:\n" +
+                             site.fake_desktop.opened.value(0).toDisplayString());
+    click(screen, "Use Google Maps to locate the establishment");
+    FakeDesktop::answer_now();
 }
 
 } // namespace korvane::test

@@ -8,6 +8,7 @@
 #include "support/printers.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,6 +118,45 @@ TEST(Desktop, TellsAProgramThatRanFromOneThatIsMissing)
 {
     EXPECT_TRUE(Desktop().run_and_wait("/bin/true", "/"));
     EXPECT_FALSE(Desktop().run_and_wait("/no/such/program", "/"));
+}
+
+TEST(Desktop, TellsWhetherAProgramTookTheDocument)
+{
+    const QTemporaryDir root;
+    const QString document = root.filePath("Report 1.pdf");
+    Disk disk;
+    write_file(disk, document, "%PDF");
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    struct Case {
+        QByteArray opener; ///< the script of `xdg-open`, if there is one
+        QString document;
+        bool taken;
+    };
+    const QString handed = root.filePath("handed");
+    const QByteArray hand_on = "printf %s \"$1\" > '" + handed.toLocal8Bit() + "'";
+    const Case cases[] = {
+        {"exit 3", document, false}, {{}, document, false}, {"exit 0", root.filePath("gone.pdf"), false},
+        {"sleep 5", document, true}, // as a program that the opener waits for
+        {hand_on, document, true},
+    };
+    for (const Case& c : cases) {
+        const QTemporaryDir bin;
+        if (!c.opener.isEmpty()) {
+            write_file(disk, bin.filePath("xdg-open"), QByteArray("#!/bin/sh\n") + c.opener + '\n');
+            QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit() + (c.opener.isEmpty() ? "" : ":/usr/bin:/bin"));
+
+        Desktop desktop(std::chrono::seconds(2));
+        std::optional<bool> answer;
+        desktop.open_document(c.document, [&](bool taken) { answer = taken; });
+        EXPECT_FALSE(answer) << "an answer within the call";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        EXPECT_EQ(answer, c.taken) << c.opener.constData();
+    }
+    EXPECT_EQ(read_file(handed), document);
 }
 
 TEST(SingleInstance, ASecondCopyWakesTheFirst)

@@ -176,6 +176,27 @@ TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
     EXPECT_EQ(answer, QString());
 }
 
+// Such as the refusal to start while a maintenance program, whose window stays on top, holds the database.
+TEST(DialogPrompts, AMessageBeforeTheProgramHasAWindowStaysInFrontOfEveryOther)
+{
+    const auto on_top = [] {
+        bool stays = false;
+        in_dialog(
+            {},
+            [] {
+                DialogPrompts().message("The database is in use by another program.", "Korvane", Severity::critical);
+            },
+            [&](QWidget& box) { stays = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
+        return stays;
+    };
+    ASSERT_EQ(front_window(), nullptr);
+    EXPECT_TRUE(on_top());
+
+    QLineEdit window;
+    show(window);
+    EXPECT_FALSE(on_top()) << "over a window of its own program it belongs to that window";
+}
+
 TEST(DialogPrompts, AStandingNoticeGoesAtAKeyPressWithoutTakingTheKey)
 {
     QLineEdit window;
