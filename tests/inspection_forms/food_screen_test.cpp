@@ -303,6 +303,50 @@ TEST_F(FoodScreen, ChangesThePickListsOnlyOnPurpose)
     EXPECT_EQ(site.count("san_items"), before);
 }
 
+TEST_F(FoodScreen, APickedItemGoesToTheNextReadingAndNeverReplacesOneAlreadyGiven)
+{
+    OrderForm& form = opened();
+    in_dialog(
+        "sanitizer_temp_form", [&] { click(form, "Temperatures and Sanitizers"); },
+        [&](QWidget& dialog) {
+            open_tab(dialog, "Equipment and Food Temperatures");
+            auto& items = find<QListWidget>(dialog, "Process/Item");
+            const auto pick = [&](const QString& text) {
+                QListWidgetItem* item = items.findItems(text, Qt::MatchExactly).value(0);
+                ASSERT_TRUE(item) << text.toStdString();
+                items.scrollToItem(item);
+                QTest::mouseClick(items.viewport(), Qt::LeftButton, {}, items.visualItemRect(item).center());
+            };
+            const auto products = [&] {
+                return column_texts(find<RowsView>(dialog, "Current Temperature Data"), "Item");
+            };
+
+            pick("Cooking");
+            click(dialog, "Add");
+            type(dialog, "Temperature:", "165");
+            pick("Cooling");
+            EXPECT_EQ(products(), QStringList{"Cooking"});
+            click(dialog, "Add");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling"}));
+
+            site.user.expect_input("Type Item Here:", "Soup Well");
+            click(dialog, "Add Product To List");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling"}));
+
+            // A reading added before anything was picked takes the first pick.
+            items.clearSelection();
+            click(dialog, "Add");
+            pick("Cold Holding");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling", "Cold Holding"}));
+            pick("Cooking");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling", "Cold Holding"}));
+
+            // On purpose, in the list.
+            set_cell(dialog, "Current Temperature Data", 0, "Item", "Display Cooler");
+            EXPECT_EQ(products(), (QStringList{"Display Cooler", "Cooling", "Cold Holding"}));
+        });
+}
+
 TEST_F(FoodScreen, TakesOnlyASignatureThatWasJustGiven)
 {
     OrderForm& form = opened();
