@@ -119,6 +119,26 @@ TEST(FeiForm, IsCompletedFromTheKeyboardAndKeepsItsMarks)
     EXPECT_TRUE(is_enabled(again, "Print Preview"));
 }
 
+TEST(FeiForm, TheMarkingKeysGoOnToWhatIsLeftAndNeverTypeIntoTheRecalls)
+{
+    TestInstallation site;
+    Inspection report;
+    FeiForm form(site, nullptr, report);
+    show(form);
+    find(form, "txt2").setFocus();
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab); // item 2 is left for later
+    for (int press = 0; press < 60 && form.focusWidget()->objectName().startsWith("txt"); ++press)
+        QTest::keyClick(form.focusWidget(), Qt::Key_1);
+    EXPECT_EQ(form.focusWidget(), &find(form, "Print Preview"));
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(form.focusWidget(), Qt::Key_1);
+
+    const CfpRecord& record = *report.fei_report;
+    EXPECT_EQ(record.food_recall, "");
+    EXPECT_EQ(QStringList({marks(record, 2), marks(record, 35)}), QStringList({"IN", "IN"}));
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST(FeiForm, TheHelpFollowsTheItemAndEscOnlyHidesIt)
 {
     TestInstallation site;
