@@ -167,6 +167,7 @@ void FeiForm::show_help()
     // Measured from this window and in step with its width, so that it stays beside the items at any size.
     help_->move(mapToGlobal(QPoint(help_left_ * width() / usual_width, margin)));
     help_->show();
+    help_->raise(); // also when it is shown already, wherever it was put meanwhile
 }
 
 } // namespace korvane
