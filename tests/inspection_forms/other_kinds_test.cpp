@@ -30,12 +30,14 @@ TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
     struct Case {
         KindId kind;
         const char *cleared, *open, *added, *caption, *pdf;
+        const char* added_day; ///< As stored; the report's date is typed after the order was added.
     };
-    for (const Case& c : {Case{KindId::food, "2-101.11", "2-501.11", "3-501.16A1", "Food & Beverage", "F"},
-                          {KindId::lodging, "01A", "03A", "05A", "Lodging", "L"},
-                          {KindId::mhrc, "01A", "03A", "05A", "MHP/RCA", "M"},
-                          {KindId::pool, "01A1", "03A1", "10A1", "Swimming Pool/Spa", "S"},
-                          {KindId::youth, "01A", "03A", "05A", "Youth Camp", "Y"}}) {
+    for (const Case& c :
+         {Case{KindId::food, "2-101.11", "2-501.11", "3-501.16A1", "Food & Beverage", "F", "2026-06-14"},
+          {KindId::lodging, "01A", "03A", "05A", "Lodging", "L", "2026-06-15"},
+          {KindId::mhrc, "01A", "03A", "05A", "MHP/RCA", "M", "2026-06-15"},
+          {KindId::pool, "01A1", "03A1", "10A1", "Swimming Pool/Spa", "S", "2026-06-15"},
+          {KindId::youth, "01A", "03A", "05A", "Youth Camp", "Y", "2026-06-15"}}) {
         SCOPED_TRACE(c.caption);
         const Kind& of = kind(c.kind);
         TestInstallation site;
@@ -64,7 +66,7 @@ TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
 
         EXPECT_EQ(archived(site), QStringList{QString("Aldermoor/Ashgrove/%1KR14261002_0000001.pdf").arg(c.pdf)});
         EXPECT_EQ(stored_orders(), (QStringList{QString(c.cleared) + " 3 2026-01-05", QString(c.open) + " 2 2026-01-05",
-                                                QString(c.added) + " 1 2026-06-14"}));
+                                                QString(c.added) + " 1 " + c.added_day}));
         EXPECT_EQ(current_report_numbers(site.db()).indexOf("KR14261002"), of.number() - 1);
 
         site.user.expect_message("There is 1 reissued and 1 cleared order for this establishment.");

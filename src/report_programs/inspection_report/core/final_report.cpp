@@ -30,17 +30,19 @@ void take_orders(FinalReport& result, const Inspection& report, ReportRun run)
 {
     for (Order& order : filed_under(report.current_insp, report.past_orders))
         (order.clrd ? result.past_orders_cleared : result.past_orders_final).push_back(std::move(order));
+    // Their days stay as they are: under which day each is stored is for the save to say.
     result.current_orders_final = filed_under(report.current_insp, report.current_orders);
-    for (Order& order : result.current_orders_final)
-        order.inspdate = report.current_insp.inspdate;
 
     // Only food orders have a priority. Those without one go among the third; on a reprint, after them.
-    const auto printed_place = [blank = QString(run == ReportRun::reprint ? "C" : "3")](const Order& order) {
-        return std::tuple(order.inspdate, order.tier.isEmpty() ? blank : order.tier, order.order_num);
+    const auto priority = [blank = QString(run == ReportRun::reprint ? "C" : "3")](const Order& order) {
+        return order.tier.isEmpty() ? blank : order.tier;
     };
     std::ranges::stable_sort(result.past_orders_cleared, {}, &Order::inspdate);
-    std::ranges::stable_sort(result.past_orders_final, {}, printed_place);
-    std::ranges::stable_sort(result.current_orders_final, {}, printed_place);
+    std::ranges::stable_sort(result.past_orders_final, {}, [&](const Order& order) {
+        return std::tuple(order.inspdate, priority(order), order.order_num);
+    });
+    std::ranges::stable_sort(result.current_orders_final, {},
+                             [&](const Order& order) { return std::pair(priority(order), order.order_num); });
 }
 
 void count_priorities(FinalReport& result)
