@@ -195,7 +195,9 @@ TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
     settle_check(report.temp_pool_data[1], "pool_access");
     settle_check(report.temp_pool_data[1], "lg_staff");
     report.temp_pool_data[2].settled_checks.set();
-    const std::vector<PoolData> printed = finalize(report).temp_pool_data_final;
+    std::vector<PoolData> printed = report.temp_pool_data;
+    for (PoolData& pool : printed)
+        swplordercheck(pool, report);
     const auto passed = [](const PoolData& pool) {
         QStringList fields;
         for (const PoolCheck& check : pool_checks()) {
@@ -232,6 +234,7 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
     show(screen);
     site.user.expect_message("There are 2 individual pool data records for this establishment.");
     click(screen, "Select Record");
+    add_order(screen, "03A1");
     in_pool_data(screen, [&](QWidget& dialog) {
         type(dialog, "Total Cl2/Br:", "1.0");
         type(dialog, "Free Cl2/Br:", "3.3");
@@ -253,7 +256,6 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
         click(dialog, "Previous Pool");
         EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
     });
-    add_order(screen, "03A1");
     open_tab(screen, "Inspection Details");
     type(screen, "CTO ID", "CP-7");
 
@@ -271,6 +273,39 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
     EXPECT_TRUE(saved.temp_pool_data[0].settled_checks.all()) << "a reprint shows what was saved";
     EXPECT_EQ(std::pair(indoor.photo_1, spa.photo_1), std::pair(QByteArray(), picture_bytes()));
     EXPECT_EQ(saved.pool_cpo.cpo_name, "Newer");
+}
+
+TEST(Pools, TheOrdersSetTheChecksOfThePoolInViewAndLeaveTheOthers)
+{
+    TestInstallation site;
+    const Establishment club = site.add_licensed();
+    const QString earlier = site.add_report(KindId::pool, club, {.inspdate = {2026, 1, 5}}).rptnumber;
+    for (const char* location : {"Indoor", "Outdoor", "Spa"})
+        site.db().insert("swpldata", PoolData{.rptnumber = earlier, .estab = club.estab, .location = location});
+    const auto checks = [](const PoolData& pool) {
+        QStringList passed;
+        for (const PoolCheck& check : pool_checks())
+            passed << (pool.*check.flag ? "1" : "0");
+        return passed.join(QString());
+    };
+
+    OrderForm screen(site, new_start(site, pools));
+    show(screen);
+    site.user.expect_message("There are 3 individual pool data records for this establishment.");
+    click(screen, "Select Record");
+    add_order(screen, "07C1");
+    in_pool_data(screen, [&](QWidget& dialog) {
+        EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
+        click(dialog, "Next Pool");
+    });
+    print_report(screen);
+    save(site, screen);
+
+    const Inspection saved = load_inspection(site.db(), pools, "KR14261002").value();
+    ASSERT_EQ(saved.temp_pool_data.size(), 3);
+    EXPECT_EQ(checks(saved.temp_pool_data[0]), "101111");
+    EXPECT_EQ(checks(saved.temp_pool_data[1]), "101111");
+    EXPECT_EQ(checks(saved.temp_pool_data[2]), "000000") << "a pool that was not in view keeps what it came with";
 }
 
 TEST(Pools, AModifiedReportHasOneCertificateOfItsEstablishment)
