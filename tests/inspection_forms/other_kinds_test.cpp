@@ -366,6 +366,29 @@ TEST(PlanReview, IsStoredAsALodgingReportAndReplacedWhenModified)
     EXPECT_EQ(next_report_number(site.db(), lodging), "KR14261003");
 }
 
+TEST(PlanReview, OffersTheOrdersStillOpenAnywhereAtTheEstablishment)
+{
+    TestInstallation site;
+    const Establishment inn = site.add_licensed();
+    const auto order = [&](const char* number, const QString& code) {
+        Order order = site.order(KindId::lodging, number);
+        order.ord_code = code;
+        order.clrd = code == OrderCode::cleared;
+        return order;
+    };
+    site.add_report(KindId::lodging, inn, {.inspdate = {2026, 1, 5}},
+                    {order("04A", OrderCode::issued), order("08A", OrderCode::issued)});
+    site.add_report(KindId::lodging, inn, {.inspdate = {2026, 2, 5}, .insptype = InspectionType::follow_up},
+                    {order("04A", OrderCode::reissued), order("08A", OrderCode::cleared)});
+    site.add_report(KindId::lodging, inn, {.sub_num = 1, .inspdate = {2026, 3, 5}}, {order("05A", OrderCode::issued)});
+
+    OpenReport review(site, new_start(site, plan_review_kind(), InspectionType::follow_up));
+    site.user.expect_question("There are 2 outstanding orders for this establishment. Do you want to add them",
+                              Answer::yes);
+    review.select({inn});
+    EXPECT_EQ(numbers(review.report.past_orders), (QStringList{"04A", "05A"}));
+}
+
 TEST(PlanReview, OffersItsCarriedOrdersAgainWhenModified)
 {
     TestInstallation site;
