@@ -91,10 +91,9 @@ TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
 {
     struct Case {
         KindId kind;
-        const char* after_failed_search;
         bool quick_start_locks_page_2, page_2_shows_name;
     };
-    for (const Case& c : {Case{KindId::lodging, "03A", true, true}, {KindId::mhrc, "01A", false, false}}) {
+    for (const Case& c : {Case{KindId::lodging, true, true}, {KindId::mhrc, false, false}}) {
         SCOPED_TRACE(int(c.kind));
         TestInstallation site;
         site.add_non_licensed();
@@ -112,7 +111,8 @@ TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
         add_order(screen, "03A");
         site.user.expect_message("Search item not found.");
         click(screen, "Find");
-        EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), c.after_failed_search);
+        EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), "01A")
+            << "a failed search leaves the catalogue at its start";
 
         auto& list = find<QListWidget>(screen, "lstOrders");
         list.setCurrentRow(1);

@@ -87,8 +87,8 @@ void OrderFinder::find_or_end()
 
     if (results_->count() == 0) {
         prompts().message("Search item not found.", {}, Severity::none);
-        if (!manner_.failed_search_keeps_order && !catalogue_.empty())
-            emit found(0);
+        if (!catalogue_.empty())
+            emit found(0); // on every kind, so that what is shown is no leftover of the search
         return show_results(false);
     }
     emit found(results_->itemData(0).toInt());

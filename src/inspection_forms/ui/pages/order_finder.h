@@ -15,8 +15,7 @@ class OrderFinder : public Page {
 public:
     struct Manner {
         bool case_sensitive = false;
-        bool history_by_prefix = false;         ///< A search that begins an earlier one is not remembered.
-        bool failed_search_keeps_order = false; ///< Otherwise the catalogue goes to its first order.
+        bool history_by_prefix = false; ///< A search that begins an earlier one is not remembered.
         QString typing_hint;
     };
 

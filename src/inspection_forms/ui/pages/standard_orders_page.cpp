@@ -20,7 +20,6 @@ StandardOrdersPage::StandardOrdersPage(OpenReport& open)
     limit_length(comment_, table(open.form.kind.order_table).field("comment").width);
     const OrderFinder::Manner manner{.case_sensitive = open.form.is_plan_review(),
                                      .history_by_prefix = open.form.history_by_prefix,
-                                     .failed_search_keeps_order = open.form.failed_search_keeps_order,
                                      .typing_hint = "Click the Next button to add searched item"};
     auto* finder = new OrderFinder(site(), manner, catalogue_);
     on(finder, &OrderFinder::found, [this](int place) { show_order(place); });
