@@ -271,6 +271,27 @@ TEST_F(FoodScreen, FindsAndBookmarksOrders)
               QStringList{"3-501.16A1"});
 }
 
+TEST_F(FoodScreen, TheResultsOfASearchGoWhenTheTreeShowsAnotherOrder)
+{
+    site.db().update("food_ord", {{"desc", "Repair the steam table."}}, "order_num >= '3-501.16A1'");
+    OrderForm& form = opened();
+    open_tab(form, "Standard Orders");
+    type(form, "Locate for...", "STEAM TAB\n");
+    auto& results = find<QComboBox>(form, "Results");
+    results.hidePopup();
+    results.setCurrentIndex(1);
+    emit results.activated(1);
+    const QString result = text("Order #:");
+    click_node(form, "Order Tree", result); // the same order: the results stay
+    EXPECT_TRUE(results.isVisible());
+
+    click_node(form, "Order Tree", "2-501.11");
+    EXPECT_EQ(text("Order #:"), "2-501.11");
+    EXPECT_FALSE(results.isVisible()) << "it would still name " << result.toStdString();
+    EXPECT_TRUE(is_enabled(form, "Find"));
+    EXPECT_EQ(find<QComboBox>(form, "Locate for...").currentText(), "STEAM TAB");
+}
+
 TEST_F(FoodScreen, OffersTheBookmarksAsAMenu)
 {
     site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = iif(tier = '1', 'Zest', 'Soap & Towels')"

@@ -23,6 +23,9 @@ public:
 
     /// Does what "End" does, if there are results.
     void end_search();
+    /// The page shows the order at `place` now. Unless that is the result in view, the search ends, so that the results
+    /// never name another order than the one shown.
+    void follow(int place);
 
 signals:
     /// The order at this place in the catalogue is to be shown.
@@ -34,7 +37,8 @@ protected:
 private:
     void find_or_end();
     void remember_words();
-    void show_results(bool shown);
+    /// The box in front takes the focus, unless the search ends by something done elsewhere.
+    void show_results(bool shown, bool take_focus = true);
 
     const Manner manner_;
     const Catalogue& catalogue_;
