@@ -186,6 +186,35 @@ TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
     EXPECT_EQ(find<QListWidget>(form, "lstOrders").count(), 3);
 }
 
+TEST_F(FoodScreen, ListsTheOrdersInOneColumnWhicheverAreMarkedDeleted)
+{
+    OrderForm& form = opened();
+    for (const char* number : {"2-101.11", "2-102.11", "2-103.11"})
+        add_order(form, number);
+    open_tab(form, "Browse/Edit");
+    set_cell(form, "Current Orders", 1, "Delete", true);
+
+    // Where each order's number begins: its first pixel of ink, which the red mark beside it does not count as.
+    auto& list = find<QListWidget>(form, "lstOrders");
+    const QImage shown = list.grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    QList<int> starts;
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect place = list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
+        int start = -1;
+        for (int x = place.left(); x <= place.right() && start < 0; ++x) {
+            for (int y = place.top(); y <= place.bottom() && start < 0; ++y) {
+                const QColor pixel = shown.pixelColor(QPoint(x, y) * scale);
+                if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100)
+                    start = x;
+            }
+        }
+        starts << start;
+    }
+    EXPECT_GT(starts.value(0), 0);
+    EXPECT_EQ(starts, QList<int>(3, starts.value(0)));
+}
+
 TEST_F(FoodScreen, TakesNoLongerACommentForAnOrderThanIsStored)
 {
     OrderForm& form = opened();
