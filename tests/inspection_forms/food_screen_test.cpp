@@ -321,6 +321,27 @@ TEST_F(FoodScreen, TheResultsOfASearchGoWhenTheTreeShowsAnotherOrder)
     EXPECT_EQ(find<QComboBox>(form, "Locate for...").currentText(), "STEAM TAB");
 }
 
+TEST_F(FoodScreen, TheOrderTreesShowTheirLongTextsWhole)
+{
+    site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = 'Keep hands and exposed arms clean here'"
+                      " WHERE order_num = '2-301.11'");
+    OrderForm& form = opened();
+    for (const auto& [name, option] : {std::pair("Order Tree", "All Orders"), {"Bookmark Tree", "Bookmarks"}}) {
+        click(form, option);
+        auto& tree = find<QTreeWidget>(form, name);
+        tree.expandAll();
+        QStringList cut;
+        for (QTreeWidgetItemIterator node(&tree); *node; ++node) {
+            const QRect place = tree.visualItemRect(*node);
+            const int room = place.width() - ((*node)->icon(0).isNull() ? 0 : tree.iconSize().width()) - 12;
+            const QString text = (*node)->text(0);
+            if (tree.fontMetrics().boundingRect(QRect(0, 0, room, 0), Qt::TextWordWrap, text).height() > place.height())
+                cut << text;
+        }
+        EXPECT_EQ(cut, QStringList()) << name;
+    }
+}
+
 TEST_F(FoodScreen, OffersTheBookmarksAsAMenu)
 {
     site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = iif(tier = '1', 'Zest', 'Soap & Towels')"
