@@ -22,6 +22,9 @@ inline constexpr TextStyle section{.size = 10.5, .bold = true, .color = accent};
 inline constexpr TextStyle title{.size = 15, .bold = true, .color = accent};
 } // namespace print_style
 
+/// Between the side of a cell and its text.
+inline constexpr qreal cell_side_padding = 3;
+
 struct Paragraph {
     QString text;
     TextStyle style;

@@ -61,13 +61,11 @@ Document Pager::finish() &&
 {
     release_kept(0);
     const qreal top = setup_.size.height() - setup_.margin - footer_height + 6;
-    int number = 0;
+    const Band footer{.cells = {{setup_.footer, 5, print_style::note}, {{}, 1}}};
     for (Sheet& page : document_.sheets) {
-        const QString place = QString("Page %1 of %2").arg(++number).arg(document_.sheets.size());
         page.line({setup_.margin, top}, {setup_.margin + width(), top}, print_style::rule);
-        draw_band(page,
-                  {.cells = {{setup_.footer, 5, print_style::note}, {place, 1, print_style::note, Qt::AlignRight}}},
-                  {setup_.margin, top}, width());
+        draw_band(page, footer, {setup_.margin, top}, width());
+        page.page_number({setup_.margin + width() - cell_side_padding, top + footer.padding}, print_style::note);
     }
     return std::move(document_);
 }

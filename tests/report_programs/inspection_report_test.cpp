@@ -1,6 +1,9 @@
+#include "printing/output.h"
 #include "records/stored_report.h"
+#include "report_programs/inspection_report/layouts/inspection_report.h"
 #include "report_programs/inspection_report/ui/report_preview.h"
 #include "support/driving.h"
+#include "support/peers.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {
@@ -83,6 +86,28 @@ TEST(InspectionReport, ReprintsLongTextsWholeAndWhatTheSetupAsksFor)
             EXPECT_EQ(text.contains(optional), wanted) << optional;
     }
     EXPECT_TRUE(QDir(site.setup().pdf_dir).isEmpty());
+}
+
+TEST(InspectionReport, CountsItsPagesOnceWithTheCfpPage)
+{
+    TestInstallation site;
+    update_setup(site.db(), {{"fei_form", true}});
+    Inspection report{.kind = &kind(KindId::food), .fei_report = CfpRecord{}};
+    report.current_insp.rptnumber = "KR14260001";
+    for (int order = 0; order < 30; ++order)
+        report.current_orders.push_back(site.order(KindId::food, "2-102.12AZV"));
+
+    const QString path = site.root.filePath("report.pdf");
+    write_file(site.disk(), path, to_pdf(inspection_report(site.setup(), finalize(report), std::nullopt)));
+    QStringList pages = pdf_text(path).split(u'\f');
+    pages.removeAll("");
+    ASSERT_GE(pages.size(), 3);
+    ASSERT_TRUE(pages.last().contains("Good Retail Practices"));
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString place = QString("Page %1 of %2").arg(page + 1).arg(pages.size());
+        EXPECT_TRUE(pages[page].contains(place)) << place;
+        EXPECT_EQ(pages[page].count("Page "), 1) << place;
+    }
 }
 
 } // namespace korvane::test
