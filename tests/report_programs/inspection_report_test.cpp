@@ -9,6 +9,18 @@
 namespace korvane::test {
 namespace {
 
+/// What the report prints under each of `labels`, from its first page.
+QStringList printed_under(const Document& document, const QStringList& labels)
+{
+    const QStringList lines = document.page_texts(0);
+    QStringList values;
+    for (const QString& label : labels) {
+        const qsizetype place = lines.indexOf(label);
+        values << (place >= 0 && place + 1 < lines.size() ? lines[place + 1] : "(missing)");
+    }
+    return values;
+}
+
 QString numbers(const std::vector<Order>& orders)
 {
     QString all;
@@ -108,6 +120,40 @@ TEST(InspectionReport, CountsItsPagesOnceWithTheCfpPage)
         EXPECT_TRUE(pages[page].contains(place)) << place;
         EXPECT_EQ(pages[page].count("Page "), 1) << place;
     }
+}
+
+TEST(InspectionReport, PrintsEveryReadingByOneRuleForBlankAndZero)
+{
+    const QStringList chemistry = {"Total Cl2/Br",    "Free Cl2/Br", "Combined Cl2/Br", "pH",
+                                   "Water Temp (F.)", "Alkalinity",  "Cyanuric"};
+    struct Case {
+        PoolData pool;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {{}, {"–", "–", "–", "–", "–", "–", "–"}},
+        {{.no_reading = true}, QStringList(7, "No Reading")},
+        {{.ph = 7.4}, {"0.0", "0.0", "0.0", "7.4", "0", "0", "0"}},
+        {{.total = 2, .free = 2, .watertemp = 81}, {"2.0", "2.0", "0.0", "0.0", "81", "0", "0"}},
+        {{.alk = 80}, {"0.0", "0.0", "0.0", "0.0", "0", "80", "0"}},
+        {{.cyanuric = 30, .no_reading = true},
+         {"No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "30"}},
+    };
+    for (const Case& c : cases) {
+        const Inspection report{.kind = &kind(KindId::pool), .temp_pool_data = {c.pool}};
+        EXPECT_EQ(printed_under(inspection_report({}, finalize(report), std::nullopt), chemistry), c.printed)
+            << c.printed.join(' ').toStdString();
+    }
+
+    const Inspection food{
+        .kind = &kind(KindId::food),
+        .current_foodtemp = {{.product = "Milk", .location = "Walk-in", .temp = "0"},
+                             {.product = "Soup", .location = "Steam table", .temp = " "}},
+        .current_food_san = {{.product = "Chlorine", .location = "Sink", .concentrat = "0", .operator_ = "="}}};
+    const QStringList lines = inspection_report({}, finalize(food), std::nullopt).page_texts(0);
+    const auto after = [&](const QString& product, int cells) { return lines.value(lines.indexOf(product) + cells); };
+    EXPECT_EQ(QStringList({after("Milk", 2), after("Soup", 2), after("Chlorine", 2), after("Chlorine", 3)}),
+              QStringList({"0", "–", "= 0", "–"}));
 }
 
 } // namespace korvane::test

@@ -151,8 +151,10 @@ void add_readings(Pager& pager, const FinalReport& report)
 {
     std::vector<std::vector<Cell>> sanitizers;
     for (const Reading& r : report.current_food_san_final) {
-        const QString concentration = r.concentrat.isEmpty() ? QString() : join_filled({r.operator_, r.concentrat});
-        sanitizers.push_back({{r.product}, {r.location}, {concentration}, {r.temp}, violation_cell(r)});
+        const QString concentration =
+            r.concentrat.trimmed().isEmpty() ? QString() : join_filled({r.operator_, r.concentrat.trimmed()});
+        sanitizers.push_back(
+            {{r.product}, {r.location}, {reading_text(concentration)}, {reading_text(r.temp)}, violation_cell(r)});
     }
     if (!sanitizers.empty()) {
         add_section_table(
@@ -163,7 +165,7 @@ void add_readings(Pager& pager, const FinalReport& report)
 
     std::vector<std::vector<Cell>> temperatures;
     for (const Reading& r : report.current_foodtemp_final)
-        temperatures.push_back({{r.product}, {r.location}, {r.temp}, violation_cell(r)});
+        temperatures.push_back({{r.product}, {r.location}, {reading_text(r.temp)}, violation_cell(r)});
     if (!temperatures.empty()) {
         add_section_table(pager, "Equipment and Food Temperatures", {},
                           {{"Process/Item", 14}, {"Details", 28}, {"Temperature", 7}, {"Violation", 5}},

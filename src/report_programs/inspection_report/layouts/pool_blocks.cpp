@@ -1,5 +1,8 @@
 #include "report_programs/inspection_report/layouts/pool_blocks.h"
 
+#include <algorithm>
+#include <array>
+
 #include "records/pool_checks.h"
 #include "records/text.h"
 #include "report_programs/inspection_report/layouts/report_bands.h"
@@ -8,21 +11,22 @@
 namespace korvane {
 namespace {
 
-const QString not_entered = "–";
-
+/// Readings that are all zero are a pool whose water was not tested: an empty box is stored as zero. Once one reading
+/// was entered, every reading of the pool shows what is stored, zero included.
 Band chemistry_band(const PoolData& pool)
 {
-    // An empty box is stored as zero. That may be a measurement only for a chemical, in water that was tested.
-    const bool tested = !pool.no_reading && (pool.total != 0 || pool.free != 0 || pool.ph != 0 || pool.watertemp != 0);
-    const QString missing = pool.no_reading ? "No Reading" : not_entered;
-    const auto reading = [&](double value, int decimals, bool may_be_zero = true) {
-        return value != 0 || (tested && may_be_zero) ? QString::number(value, 'f', decimals) : missing;
+    const std::array readings{
+        pool.total, pool.free, pool.comb, pool.ph, double(pool.watertemp), double(pool.alk), double(pool.cyanuric)};
+    const bool tested = !pool.no_reading && std::ranges::any_of(readings, [](double value) { return value != 0; });
+    const QString blank = pool.no_reading ? "No Reading" : not_entered;
+    const auto reading = [&](double value, int decimals) {
+        return value != 0 || tested ? QString::number(value, 'f', decimals) : blank;
     };
     return facts_band({{"Total Cl2/Br", reading(pool.total, 1)},
                        {"Free Cl2/Br", reading(pool.free, 1)},
                        {"Combined Cl2/Br", reading(pool.comb, 1)},
-                       {"pH", reading(pool.ph, 1, false)},
-                       {"Water Temp (F.)", reading(pool.watertemp, 0, false)},
+                       {"pH", reading(pool.ph, 1)},
+                       {"Water Temp (F.)", reading(pool.watertemp, 0)},
                        {"Alkalinity", reading(pool.alk, 0)},
                        {"Cyanuric", reading(pool.cyanuric, 0)}});
 }
@@ -69,6 +73,7 @@ Band pool_operator_band(const PoolOperator& certificate)
 
 void add_pool_block(Pager& pager, const PoolData& pool)
 {
+    // The same rule as for the chemistry: the two flows were measured unless both are zero.
     const auto flow = [&](int gallons) {
         return pool.flowrate_min == 0 && pool.flowrate == 0 ? not_entered : QString::number(gallons);
     };
