@@ -130,12 +130,19 @@ TEST(InspectionReport, PrintsEveryReadingByOneRuleForBlankAndZero)
         PoolData pool;
         QStringList printed;
     };
+    const QStringList blank(7, "–");
+    const auto with = [&](int place, const QString& text) {
+        QStringList printed = blank;
+        printed[place] = text;
+        return printed;
+    };
     const Case cases[] = {
-        {{}, {"–", "–", "–", "–", "–", "–", "–"}},
+        {{}, blank},
         {{.no_reading = true}, QStringList(7, "No Reading")},
-        {{.ph = 7.4}, {"0.0", "0.0", "0.0", "7.4", "0", "0", "0"}},
-        {{.total = 2, .free = 2, .watertemp = 81}, {"2.0", "2.0", "0.0", "0.0", "81", "0", "0"}},
-        {{.alk = 80}, {"0.0", "0.0", "0.0", "0.0", "0", "80", "0"}},
+        {{.ph = 7.4}, with(3, "7.4")},
+        {{.alk = 80}, with(5, "80")},
+        {{.total = 2, .free = 2, .watertemp = 81}, {"2.0", "2.0", "–", "–", "81", "–", "–"}},
+        {{.comb = -0.5, .cyanuric = 30}, {"–", "–", "-0.5", "–", "–", "–", "30"}},
         {{.cyanuric = 30, .no_reading = true},
          {"No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "30"}},
     };
