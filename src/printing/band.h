@@ -52,6 +52,9 @@ struct Band {
     qreal space_before = 0;
     qreal min_height = 0;
     bool keep_with_next = false;
+    /// Starts a page only together with the band before it, where that one is short enough to move whole. So a closing
+    /// block such as the signatures never stands alone on a page.
+    bool keep_with_previous = false;
 };
 
 /// A heading with a line below it, which never ends a page.

@@ -55,6 +55,49 @@ TEST(Pager, AHeadingNeverEndsAPage)
     EXPECT_EQ(document.page_texts(0).size(), 1);
 }
 
+TEST(Pager, AClosingBandTakesAlongTheEndOfWhatComesBeforeIt)
+{
+    for (const int count : {2, 12}) {
+        QStringList lines;
+        for (int number = 0; number < count; ++number)
+            lines << QString("line %1").arg(number);
+        Pager pager({});
+        pager.reserve(pager.room() - 150);
+        pager.begin_group({section_band("Comment")});
+        pager.add({.cells = {{lines.join(u'\n')}}});
+        pager.end_group();
+        pager.add({.cells = {{"Signatures"}}, .min_height = 100, .keep_with_previous = true});
+        const Document document = std::move(pager).finish();
+
+        ASSERT_EQ(document.page_count(), 2) << count;
+        EXPECT_EQ(document.text().split(u'\n').filter("line "), lines);
+        const QStringList first = document.page_texts(0);
+        const QStringList second = document.page_texts(1);
+        EXPECT_EQ(second.first(), "Comment") << count;
+        EXPECT_TRUE(second.contains("Signatures")) << count;
+        if (count == 2) {
+            EXPECT_FALSE(first.contains("Comment")) << "a short text moves whole, with its heading";
+        } else {
+            EXPECT_GE(first.filter("line ").size(), 3) << "a long one leaves its beginning where there is room";
+            EXPECT_GE(second.filter("line ").size(), 3);
+        }
+    }
+}
+
+TEST(Pager, LeavesOutTheSpaceBeforeABandAtTheTopOfAPage)
+{
+    Pager pager({});
+    pager.add({.cells = {{"first"}}});
+    pager.page_break();
+    const qreal room = pager.room();
+    pager.add({.cells = {{"spaced"}}, .space_before = 30, .min_height = room - 100});
+    pager.add({.cells = {{"last"}}, .min_height = 100});
+    const Document document = std::move(pager).finish();
+
+    ASSERT_EQ(document.page_count(), 2);
+    EXPECT_EQ(document.page_texts(1), QStringList({"spaced", "last", "Page 2 of 2"}));
+}
+
 TEST(Pdf, CountsThePagesOfJoinedDocumentsOnceFromFirstToLast)
 {
     const auto pages = [](int count, const QString& footer) {
