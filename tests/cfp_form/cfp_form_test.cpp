@@ -199,7 +199,7 @@ TEST(CfpPage, IsOnePageHoweverFullItsFields)
 
     const Document page = cfp_page(setup, record, picture_bytes());
     ASSERT_EQ(page.sheets.size(), 1u);
-    EXPECT_EQ(page.sheets[0].texts().count("OUT"), 2);
+    EXPECT_EQ(page.page_texts(0).count("OUT"), 2);
     EXPECT_EQ(blank_cfp_page(setup).sheets.size(), 1u);
 }
 
