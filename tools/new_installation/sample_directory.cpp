@@ -20,6 +20,8 @@ constexpr const char* nouns[] = {"Anchor", "Aspen",  "Badger", "Birch",   "Cedar
                                  "Meadow", "Otter",  "Pine",   "Prairie", "Ridge",   "Willow"};
 constexpr const char* streets[] = {"Main Street", "Lake Road",  "Depot Avenue",  "Mill Lane",
                                    "Highway 12",  "Park Drive", "Second Street", "Orchard Way"};
+/// Places that the city table does not know, as the central office's licences sometimes carry.
+constexpr const char* unlisted_cities[] = {"Fenwick Corners", "Mossgate", "Tillbury Station"};
 
 struct Trade {
     KindId kind;
@@ -94,16 +96,45 @@ Establishment invent(Dice& dice, const Trade& trade, const City& city, QDate tod
     return e;
 }
 
+/// The State program under which the county's annual report counts a licence, beside the category that makes it due;
+/// empty where that category already tells (a temporary or bed-and-breakfast food licence) and for a youth camp, of
+/// which the report counts only the inspections.
+QString program_category(const Subject& subject)
+{
+    const QString& category = subject.category;
+    const QString& hazard = subject.establishment.hazard;
+    if (category.isEmpty())
+        return {};
+    switch (subject.kind->id) {
+    case KindId::food:
+        return category.startsWith(u"TF") || category.startsWith(u"SM") ? QString() : hazard + u'R';
+    case KindId::lodging:
+        return "LE";
+    case KindId::mhrc:
+        return category == u"FRCA" ? "RCA" : "MHP";
+    case KindId::pool:
+        return category.endsWith(u"SP") ? "SP" : "SW";
+    case KindId::youth:
+        break;
+    }
+    return {};
+}
+
 void add_child_rows(Database& db, const Subject& subject, QDate today)
 {
     const Establishment& e = subject.establishment;
-    db.insert("l_type", LicenceCategory{.estab = e.estab,
-                                        .category = subject.category,
-                                        .eff_date = {today.year(), 1, 1},
-                                        .exp_date = {today.year(), 12, 31},
-                                        .units = 1,
-                                        .oper_id = e.oper_id,
-                                        .cnty_code = e.cnty_code});
+    QStringList categories = {subject.category};
+    if (const QString program = program_category(subject); !program.isEmpty())
+        categories << program;
+    for (const QString& category : categories) {
+        db.insert("l_type", LicenceCategory{.estab = e.estab,
+                                            .category = category,
+                                            .eff_date = {today.year(), 1, 1},
+                                            .exp_date = {today.year(), 12, 31},
+                                            .units = 1,
+                                            .oper_id = e.oper_id,
+                                            .cnty_code = e.cnty_code});
+    }
     db.insert("address2", {{"estab", e.estab},
                            {"name", e.name},
                            {"address", "PO Box " + e.oper_id.right(3)},
@@ -138,6 +169,13 @@ std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate to
             e.estab = QString::number(10001 + index).rightJustified(7, u'0');
             e.inactive = index % 50 == 49;
             subject.category = dice.pick(subject.kind->state_categories);
+            if (index % 41 == 20) {
+                e.city = unlisted_cities[index % std::size(unlisted_cities)];
+            } else if (index % 47 == 30) {
+                // The central office files a licence of another State under the city "OUT OF STATE".
+                e.state = "ZQ";
+                e.city = "OUT OF STATE";
+            }
             licensed.add(e);
         } else {
             e.estab = u'N' + QString::number(index - count + 1).rightJustified(6, u'0');
