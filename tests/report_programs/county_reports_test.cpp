@@ -203,6 +203,8 @@ TEST(CountyForms, CountWhatAFreshSampleHolds)
 
     const Form6a risk_factors = form_6a(db, run);
     EXPECT_EQ(risk_factors.announced + risk_factors.unannounced, food.full);
+    EXPECT_GT(risk_factors.announced, 0);
+    EXPECT_GT(risk_factors.unannounced, 0);
     EXPECT_GT(risk_factors.rows.front().announced.notcomply + risk_factors.rows.front().unannounced.notcomply, 0);
 }
 

@@ -103,8 +103,6 @@ QString program_category(const Subject& subject)
 {
     const QString& category = subject.category;
     const QString& hazard = subject.establishment.hazard;
-    if (category.isEmpty())
-        return {};
     switch (subject.kind->id) {
     case KindId::food:
         return category.startsWith(u"TF") || category.startsWith(u"SM") ? QString() : hazard + u'R';
@@ -123,10 +121,7 @@ QString program_category(const Subject& subject)
 void add_child_rows(Database& db, const Subject& subject, QDate today)
 {
     const Establishment& e = subject.establishment;
-    QStringList categories = {subject.category};
-    if (const QString program = program_category(subject); !program.isEmpty())
-        categories << program;
-    for (const QString& category : categories) {
+    for (const QString& category : subject.categories()) {
         db.insert("l_type", LicenceCategory{.estab = e.estab,
                                             .category = category,
                                             .eff_date = {today.year(), 1, 1},
@@ -169,6 +164,7 @@ std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate to
             e.estab = QString::number(10001 + index).rightJustified(7, u'0');
             e.inactive = index % 50 == 49;
             subject.category = dice.pick(subject.kind->state_categories);
+            subject.program = program_category(subject);
             if (index % 41 == 20) {
                 e.city = unlisted_cities[index % std::size(unlisted_cities)];
             } else if (index % 47 == 30) {
