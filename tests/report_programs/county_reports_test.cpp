@@ -201,11 +201,20 @@ TEST(CountyForms, CountWhatAFreshSampleHolds)
         }
     }
 
+    EXPECT_GT(line("Water supplies, licensed").inspections.value_or(0), 0);
+
     const Form6a risk_factors = form_6a(db, run);
     EXPECT_EQ(risk_factors.announced + risk_factors.unannounced, food.full);
     EXPECT_GT(risk_factors.announced, 0);
     EXPECT_GT(risk_factors.unannounced, 0);
     EXPECT_GT(risk_factors.rows.front().announced.notcomply + risk_factors.rows.front().unannounced.notcomply, 0);
+
+    const Forms6bAnd7 forms = forms_6b_and_7(db, run);
+    EXPECT_EQ(forms.lodging.front().count, reports(KindId::lodging));
+    for (const std::vector<CountLine>* lines : {&forms.coliform, &forms.nitrates}) {
+        for (const CountLine& counted : *lines)
+            EXPECT_GT(counted.count, 0) << counted.caption;
+    }
 }
 
 } // namespace korvane::test

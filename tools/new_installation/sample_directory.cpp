@@ -201,12 +201,34 @@ std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate to
     return subjects;
 }
 
+/// Each private well is inspected and its water sampled once a year, as the county's water report expects.
+void add_well_samples(Database& db, Dice& dice, QDate today)
+{
+    const QStringList wells =
+        db.texts("SELECT estab FROM licenz WHERE water = 'P' UNION ALL SELECT estab FROM nonlicenz WHERE water = 'P'");
+    Query inspection = db.prepare_insert("water_insp", {"estab", "insp_date"});
+    Query bacteria = db.prepare_insert("h2oresults", {"estab", "sample_date", "total_coli", "field_num"});
+    Query nitrate = db.prepare_insert("nitrates", {"estab", "sample_date", "nitrate"});
+    for (const QString& estab : wells) {
+        for (int years_back = 0; years_back < 3; ++years_back) {
+            const QDate day = today.addYears(-years_back).addDays(-dice.between(0, 364));
+            const bool positive = dice.chance(12);
+            const QString field_num =
+                (positive && dice.chance(80) ? u'F' : u'S') + QString::number(dice.between(100, 999));
+            inspection.run({estab, day});
+            bacteria.run({estab, day, positive, field_num});
+            nitrate.run({estab, day, QString::number(dice.between(0, 140) / 10.0, 'f', 1)});
+        }
+    }
+}
+
 } // namespace sample
 
 void add_sample_records(Database& db, int count, QDate today)
 {
     sample::Dice dice;
     sample::add_history(db, dice, sample::add_directory(db, dice, count, today), today);
+    sample::add_well_samples(db, dice, today);
 
     // A few bookmarks, as an inspector soon has.
     for (const Kind& kind : kinds())
