@@ -26,8 +26,7 @@ public:
               QDate today = Clock().today());
 
     /// Takes one value a field; an empty QVariant is a blank. A QByteArray goes into a memo unchanged. A number is
-    /// rounded to its field's decimals. A text or number too wide for its field, or a value that is not of its
-    /// field's kind, is a Failure and adds no row.
+    /// rounded to its field's decimals. What dbf_misfit() finds in a value is a Failure and adds no row.
     void add(const QVariantList& row);
     /// Ends the writing. Tables that belong together are all finished before the first is committed.
     void finish();
@@ -42,7 +41,7 @@ private:
     QByteArray memo_header() const;
     /// The bytes of a value, not yet padded; empty if it is not of the field's kind.
     std::optional<QByteArray> encode(const DbfField& field, const QVariant& value);
-    QByteArray add_memo(const QVariant& value);
+    std::optional<QByteArray> add_memo(const QVariant& value);
     void commit_with_memos();
     [[noreturn]] void fail(const QString& trouble) const;
 
@@ -57,5 +56,10 @@ private:
     quint32 next_block_;
     bool finished_ = false;
 };
+
+/// Why a DbfWriter would refuse `value` for `field`, as the end of a sentence that begins with the value ("is 9
+/// characters long, where the field holds 5"): a text or number too wide for its field, a value that is not of its
+/// field's kind, or a text with a character that code page 1252 lacks. Empty if the writer takes it as it is.
+std::optional<QString> dbf_misfit(const DbfField& field, const QVariant& value);
 
 } // namespace korvane
