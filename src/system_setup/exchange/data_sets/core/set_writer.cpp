@@ -72,12 +72,28 @@ void write_rows(Database& db, const Content& content, DbfWriter& file, const Pro
     file.finish();
 }
 
+/// A value that no file of the set could hold as it is, found before anything is written.
+std::optional<QString> refusal_of(Database& db, const std::vector<Content>& contents)
+{
+    for (const Content& content : contents) {
+        const Table& source = table(content.table);
+        if (const auto misfit = find_misfit(db, source, '(' + content.conditions.join(") OR (") + ')'))
+            return misfit_sentence(*misfit, record_name(source, misfit->row)) + "\n\nNothing was exported. " +
+                   misfit_advice("export");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-void write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
+std::optional<QString> write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
 {
+    const std::vector<Content> contents = type == SetType::full ? full_contents() : directory_contents();
+    if (auto refusal = refusal_of(site.db(), contents))
+        return refusal;
+
     std::list<DbfWriter> files;
-    for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
+    for (const Content& content : contents) {
         files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(table(content.table)),
                            DbfLevel::own, site.today());
         write_rows(site.db(), content, files.back(), progress);
@@ -97,6 +113,7 @@ void write_data_set(Installation& site, SetType type, const QString& folder, con
     } catch (const Failure& failure) {
         throw BrokenSet(failure.text());
     }
+    return std::nullopt;
 }
 
 } // namespace korvane
