@@ -158,6 +158,16 @@ QByteArray DbfWriter::memo_header() const
 
 void DbfWriter::add(const QVariantList& row)
 {
+    if (const auto field = try_add(row)) {
+        const QVariant& value = row[*field];
+        fail(QString("the value \"%1\" of row %2 does not fit the field %3: it %4.")
+                 .arg(value.toString(), QString::number(count_ + 1), fields_[*field].name,
+                      dbf_misfit(fields_[*field], value).value_or("is too wide")));
+    }
+}
+
+std::optional<int> DbfWriter::try_add(const QVariantList& row)
+{
     if (finished_)
         fail("a row came after its end.");
     if (row.size() != std::ssize(fields_))
@@ -165,16 +175,13 @@ void DbfWriter::add(const QVariantList& row)
 
     char* out = row_.fill(' ').data();
     *out++ = dbf::live_row;
-    auto value = row.begin();
-    for (const DbfField& field : fields_) {
-        const auto bytes = encode(field, *value);
-        if (!bytes || bytes->size() > field.width)
-            fail(QString("the value \"%1\" of row %2 does not fit the field %3: it %4.")
-                     .arg(value->toString(), QString::number(count_ + 1), field.name,
-                          dbf_misfit(field, *value).value_or("is too wide")));
-        std::ranges::copy(*bytes, field.type == 'C' ? out : out + field.width - bytes->size());
-        out += field.width;
-        ++value;
+    for (int field = 0; field < std::ssize(fields_); ++field) {
+        const DbfField& described = fields_[field];
+        const auto bytes = encode(described, row[field]);
+        if (!bytes || bytes->size() > described.width)
+            return field;
+        std::ranges::copy(*bytes, described.type == 'C' ? out : out + described.width - bytes->size());
+        out += described.width;
     }
 
     unwritten_ += row_;
@@ -183,6 +190,7 @@ void DbfWriter::add(const QVariantList& row)
         table_.write(unwritten_);
         unwritten_.resize(0);
     }
+    return std::nullopt;
 }
 
 std::optional<QByteArray> DbfWriter::encode(const DbfField& field, const QVariant& value)

@@ -28,6 +28,9 @@ public:
     /// Takes one value a field; an empty QVariant is a blank. A QByteArray goes into a memo unchanged. A number is
     /// rounded to its field's decimals. What dbf_misfit() finds in a value is a Failure and adds no row.
     void add(const QVariantList& row);
+    /// As add(), but a row with a value that dbf_misfit() finds is left out, and the index of its field returned. The
+    /// memo file may then hold the memos of the row's earlier fields, which nothing points to.
+    std::optional<int> try_add(const QVariantList& row);
     /// Ends the writing. Tables that belong together are all finished before the first is committed.
     void finish();
     /// Finishes if need be and gives table and memo file their names. If that fails, the earlier pair is back in place.
