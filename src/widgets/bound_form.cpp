@@ -48,8 +48,8 @@ QString travelling_text(const QString& text, QWidget* box)
     kept.removeIf([&](QChar unit) { return lacked.contains(unit); });
     if (box) {
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                           QString("\"%1\" was left out: the files sent to the central office and the data sets "
-                                   "cannot carry it. The guide (F1) tells which characters they carry.")
+                           QString("\"%1\" was left out: the central office's files and data sets cannot carry it "
+                                   "(the guide, F1, tells which can).")
                                .arg(lacked),
                            box);
     }
