@@ -33,29 +33,6 @@ QComboBox* combo_box()
     return box;
 }
 
-/// `text` without the characters that the files of data sets and of the central office cannot carry; the user is told
-/// at `box` of those left out.
-QString travelling_text(const QString& text, QWidget* box)
-{
-    const CodePage& code_page = CodePage::windows_1252();
-    if (code_page.lacking(text).isEmpty())
-        return text;
-    // A letter typed as a letter and its accent may well be one of the code page.
-    QString kept = text.normalized(QString::NormalizationForm_C);
-    const QString lacked = code_page.lacking(kept);
-    if (lacked.isEmpty())
-        return kept;
-    kept.removeIf([&](QChar unit) { return lacked.contains(unit); });
-    if (box) {
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                           QString("\"%1\" was left out: the central office's files and data sets cannot carry it "
-                                   "(the guide, F1, tells which can).")
-                               .arg(lacked),
-                           box);
-    }
-    return kept;
-}
-
 /// Runs `change`, which gives `box` another text, and leaves the cursor as far from the end as it was.
 void keeping_cursor(QWidget* box, const std::function<void()>& change)
 {
@@ -279,6 +256,27 @@ void limit_length(QPlainTextEdit* box, int length)
         cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     });
+}
+
+QString travelling_text(const QString& text, QWidget* box)
+{
+    const CodePage& code_page = CodePage::windows_1252();
+    if (code_page.lacking(text).isEmpty())
+        return text;
+    // A letter typed as a letter and its accent may well be one of the code page.
+    QString kept = text.normalized(QString::NormalizationForm_C);
+    const QString lacked = code_page.lacking(kept);
+    if (lacked.isEmpty())
+        return kept;
+    kept.removeIf([&](QChar unit) { return lacked.contains(unit); });
+    if (box) {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                           QString("\"%1\" was left out: the central office's files and data sets cannot carry it "
+                                   "(the guide, F1, tells which can).")
+                               .arg(lacked),
+                           box);
+    }
+    return kept;
 }
 
 void keep_to_travelling_characters(QPlainTextEdit* box)

@@ -94,6 +94,9 @@ private:
 
 /// Refuses what is typed or pasted into `box` beyond `length` characters.
 void limit_length(QPlainTextEdit* box, int length);
+/// `text` without the characters that the files of data sets and of the central office cannot carry; the user is told
+/// at `box`, if there is one, of those left out.
+QString travelling_text(const QString& text, QWidget* box);
 /// Leaves out of `box`, for a text that goes into a data set or to the central office, what their files cannot carry,
 /// and tells the user so, as a BoundForm does.
 void keep_to_travelling_characters(QPlainTextEdit* box);
