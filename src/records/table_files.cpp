@@ -161,8 +161,10 @@ QVariantList TableReader::fitted_row() const
 
 QString misfit_sentence(const Misfit& misfit, const QString& record)
 {
-    return QString("The value \"%1\" in the field %2 of %3 %4.")
-        .arg(misfit.value, misfit.field, record, misfit.trouble);
+    constexpr int longest_shown = 60; // a comment can be pages long
+    const QString value =
+        misfit.value.size() > longest_shown ? misfit.value.left(longest_shown - 3) + "..." : misfit.value;
+    return QString("The value \"%1\" in the field %2 of %3 %4.").arg(value, misfit.field, record, misfit.trouble);
 }
 
 QString misfit_advice(const QString& action)

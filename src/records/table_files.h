@@ -51,7 +51,7 @@ QString record_name(const Table& table, const QVariantList& row);
 
 /// Says what is wrong with the value of `misfit`, and where it is: "The value "123456789" in the field oper_id of the
 /// Food & Beverage report KR14261001 is 9 characters long, where the field holds 5." `record` is as record_name()
-/// gives.
+/// gives. A long value is cut short.
 QString misfit_sentence(const Misfit& misfit, const QString& record);
 /// What an inspector can do about any Misfit, after the action named (such as "transfer") was refused.
 QString misfit_advice(const QString& action);

@@ -224,6 +224,12 @@ TEST_F(DataSets, AnExportNamesACharacterThatItsFilesCannotCarryAndWritesNothing)
         write_data_set(site, SetType::full, folder)
             .value_or("")
             .contains("in the field comment of order 1 of the Food & Beverage report KR14261001 holds \"東京\""));
+    site.db().execute("UPDATE food_det SET comment = ''");
+    site.db().execute("UPDATE foodinsp SET comment = printf('%.200c', 'x') || 'Ω'");
+    EXPECT_TRUE(write_data_set(site, SetType::full, folder)
+                    .value_or("")
+                    .startsWith(QString("The value \"%1...\" in the field comment of the Food & Beverage report")
+                                    .arg(QString(57, u'x'))));
     EXPECT_EQ(file_names(folder), files);
 }
 
