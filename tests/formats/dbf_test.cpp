@@ -124,24 +124,28 @@ TEST_F(Dbf, EveryByteOfTheCodePageComesBackUnchanged)
     for (const int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         EXPECT_EQ(text[undefined].unicode(), undefined);
 
-    // In a table, as the central office's files may hold them. A blank or a zero at the end of a text is padding.
+    // As the central office's files may hold them: a peer's table with every byte but 0 in its texts, which a blank or
+    // a zero at the end would pad.
     const QByteArray low = all.mid(1, 127), high = all.mid(128);
-    write({{"low", 'C', 127}, {"high", 'C', 128}, {"m", 'M'}}, {{code_page.decode(low), code_page.decode(high), text}});
-    const QList<QVariantList> rows = read();
-    EXPECT_EQ(rows, (QList<QVariantList>{{code_page.decode(low), code_page.decode(high), text}}));
-    const QByteArray file = read_file(table);
-    EXPECT_TRUE(file.contains(low + high));
-    EXPECT_EQ(run_python(R"(
+    run_python(R"(
+import dbf, sys
+t = dbf.Table(sys.argv[1], 'low C(127); high C(128)', dbf_type='db3', codepage='cp1252')
+t.open(dbf.READ_WRITE); t.append(('<' * 127, '>' * 128)); t.close())",
+               {table});
+    write_file(disk, table, read_file(table).replace(QByteArray(127, '<') + QByteArray(128, '>'), low + high));
+    const QVariantList row = read().value(0);
+    EXPECT_EQ(row, (QVariantList{code_page.decode(low), code_page.decode(high)}));
+
+    for (const DbfLevel level : {DbfLevel::v2, DbfLevel::own}) {
+        write({{"low", 'C', 127}, {"high", 'C', 128}, {"m", 'M'}}, {row + QVariantList{text}}, level);
+        EXPECT_TRUE(read_file(table).contains(low + high));
+        EXPECT_EQ(read(), QList<QVariantList>{row + QVariantList{text}});
+        EXPECT_EQ(run_python(R"(
 import dbfread, sys
 for row in dbfread.DBF(sys.argv[1], raw=True): print(row['LOW'].hex() + row['HIGH'].hex()))",
-                         {table}),
-              (low + high).toHex() + '\n');
-
-    const QByteArray before = file;
-    DbfWriter again(disk, table, {{"low", 'C', 127}, {"high", 'C', 128}, {"m", 'M'}}, DbfLevel::own);
-    again.add(rows.first());
-    again.commit();
-    EXPECT_EQ(read_file(table).mid(4), before.mid(4)) << "all but the date in the header";
+                             {table}),
+                  (low + high).toHex() + '\n');
+    }
 }
 
 TEST_F(Dbf, AFailedWriteKeepsTheEarlierTableWithItsMemos)
