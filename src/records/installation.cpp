@@ -1,6 +1,7 @@
 #include "records/installation.h"
 
 #include "platform/paths.h"
+#include "records/report_numbers.h"
 
 #include <QDir>
 
@@ -8,7 +9,7 @@ namespace korvane {
 
 Installation::Installation(const QString& folder, const Surroundings& surroundings, Access access)
     : folder_(QDir(folder).absolutePath()), surroundings_(surroundings), settings_(Settings::load(folder_)),
-      db_(tables_folder_of(folder_), access)
+      db_(tables_folder_of(folder_), access), report_number_at_opening_(current_report_numbers(db_).first())
 {
 }
 
