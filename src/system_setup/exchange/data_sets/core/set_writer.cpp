@@ -2,6 +2,7 @@
 
 #include "records/table_files.h"
 
+#include <QFileInfo>
 #include <list>
 
 namespace korvane {
@@ -72,10 +73,22 @@ void write_rows(Database& db, const Content& content, DbfWriter& file, const Pro
     file.finish();
 }
 
+/// What an export into `folder` that was cut off left behind, of either kind of set.
+void remove_unfinished_sets(const QString& folder)
+{
+    QStringList names = {QFileInfo(set_file(folder, marker_table)).completeBaseName() + ".*"};
+    for (const auto& contents : {full_contents(), directory_contents()}) {
+        for (const Content& content : contents)
+            names << QFileInfo(set_file(folder, content.table)).completeBaseName() + ".*";
+    }
+    remove_unfinished_writes(folder, names);
+}
+
 } // namespace
 
 void write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
 {
+    remove_unfinished_sets(folder);
     std::list<DbfWriter> files;
     for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
         files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(table(content.table)),
