@@ -87,6 +87,21 @@ QStringList files_below(const QString& folder)
     return files;
 }
 
+/// What writes that were cut off leave below `folder`: temporary files, and the work folders of an index rebuild.
+QStringList unfinished_below(const QString& folder)
+{
+    QStringList found;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.fileName().endsWith(".tmp", Qt::CaseInsensitive) ||
+            (entry.isDir() && entry.fileName().startsWith("reindex.")))
+            found << QDir(folder).relativeFilePath(entry.filePath());
+    }
+    return found;
+}
+
 /// Copies the installation that holds `db` aside, and puts it back as it was. The database file is written over in
 /// place, since the test's own connection keeps it open.
 class Snapshot {
@@ -125,6 +140,8 @@ public:
             target.resize(bytes.size());
         }
     }
+
+    QStringList unfinished() const { return unfinished_below(root_); }
 
     /// Where the database lies inside a copy of the installation.
     QString tables_in(const QString& folder) const { return folder + "/data/tables"; }
@@ -169,8 +186,8 @@ std::chrono::microseconds run_in_child(const std::function<void()>& action,
 }
 
 /// Kills the action, run by a real process, at many moments; each time the database must pass its integrity check and
-/// hold all of the action or none of it. A first pass over the whole run finds about when the action commits, and a
-/// second one kills it densely in the stretch before that, where it writes.
+/// hold all of the action or none of it, and the next run must leave no temporary file. A first pass over the whole run
+/// finds about when the action commits, and a second one kills it densely in the stretch before that, where it writes.
 void expect_survives_being_killed(Database& db, const std::function<void()>& action)
 {
     const Snapshot snapshot(db);
@@ -189,6 +206,9 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
         Database reopened(snapshot.tables_in(wreck.path()));
         const QString found = contents(reopened);
         EXPECT_TRUE(found == before || found == after) << "killed after " << delay.count() << " us: " << found;
+        // The next run clears away what the cut-off one left, whether or not it gets through.
+        run_in_child(action, std::nullopt);
+        EXPECT_EQ(snapshot.unfinished(), QStringList()) << "killed after " << delay.count() << " us";
         snapshot.restore();
         changed += found == after;
         unchanged += found == before;
@@ -211,6 +231,20 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
 }
 
 } // namespace
+
+void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action, int moments)
+{
+    const auto whole = run_in_child(action, std::nullopt);
+    int left = 0;
+    for (int moment = 1; moment <= moments; ++moment) {
+        const auto delay = whole * moment / moments;
+        run_in_child(action, delay);
+        left += !unfinished_below(folder).isEmpty();
+        run_in_child(action, std::nullopt);
+        EXPECT_EQ(unfinished_below(folder), QStringList()) << "killed after " << delay.count() << " us";
+    }
+    EXPECT_GT(left, 0) << "no kill left anything to clear";
+}
 
 void expect_all_or_nothing(Database& db, const std::function<void()>& action)
 {

@@ -1,13 +1,16 @@
 #include "damage.h"
 #include "formats/dbf_writer.h"
+#include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/interruption.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
 #include "system_setup/maintenance/core/duplicate_order_fix.h"
 #include "system_setup/maintenance/core/integrity.h"
 #include "system_setup/maintenance/core/one_off.h"
 #include "system_setup/maintenance/core/reindex.h"
+#include "system_setup/maintenance/core/table_export.h"
 #include "system_setup/maintenance/core/validation.h"
 #include "system_setup/maintenance/ui/detail_memo_fix.h"
 #include "system_setup/maintenance/ui/export_database.h"
@@ -149,6 +152,22 @@ TEST_F(Maintenance, ReindexRestoresMissingStrayAndDamagedIndexes)
     EXPECT_EQ(integrity_findings(db.path()), QStringList());
     EXPECT_EQ(indexes(), described);
     EXPECT_EQ(joined("SELECT order_num FROM food_ord ORDER BY rowid"), catalogue);
+}
+
+TEST_F(Maintenance, ARebuildOrExportThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    add_sample_records(db, 40, site.today());
+    const auto rebuild = [&] {
+        damage(db, "food_ord_order_num"); // which takes the rebuild through a copy of the database
+        reindex(db);
+    };
+    expect_next_run_clears_up(site.tables_folder(), rebuild, 4);
+    EXPECT_EQ(integrity_findings(db.path()), QStringList());
+
+    const QString folder = site.root.filePath("export");
+    make_folder(folder);
+    for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1})
+        expect_next_run_clears_up(folder, [&] { export_tables(site, format, folder); });
 }
 
 TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)
