@@ -96,7 +96,7 @@ qint64 AtomicFile::TemporaryFile::writeData(const char* data, qint64 size)
         return size;
     }
     if (const auto error = write_all(handle(), data, size)) {
-        first_error = qt_error_string(*error);
+        keep_error(*error);
         return -1;
     }
     return size;
@@ -109,8 +109,14 @@ bool AtomicFile::TemporaryFile::drain()
     const auto error = write_all(handle(), pending.constData(), pending.size());
     pending.resize(0);
     if (error)
-        first_error = qt_error_string(*error);
+        keep_error(*error);
     return !error;
+}
+
+void AtomicFile::TemporaryFile::keep_error(int error)
+{
+    first_error = qt_error_string(error);
+    setErrorString(first_error); // for writers that ask the device
 }
 
 AtomicFile::AtomicFile(Disk& disk, const QString& path) : disk_(disk), path_(path)

@@ -51,6 +51,7 @@ private:
         qint64 writeData(const char* data, qint64 size) override;
         /// Writes what waits in the buffer; false if that failed.
         bool drain();
+        void keep_error(int error);
 
         QByteArray pending;
         QString first_error;

@@ -76,6 +76,34 @@ TEST(AtomicFile, AFailedWriteLeavesTheEarlierFileAndNothingElse)
     EXPECT_EQ(read_file(path), "new");
 }
 
+TEST(AtomicFile, WhatACutOffWriteLeftIsClearedButALiveWriteAndOtherFilesStay)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.path());
+    Disk disk;
+    const auto entries = [&] { return folder.entryList(QDir::Files, QDir::Name); };
+    // A writer that was killed leaves its file and no lock.
+    for (const char* name : {"RP_TMP14.DBF.tmp", "RP_TMP14.DBF.1a2b3c.tmp", "LICTMP14.DBF.tmp", "notes.tmp"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+
+    write_file(disk, folder.filePath("LICTMP14.DBF"), "whole");
+    EXPECT_EQ(read_file(folder.filePath("LICTMP14.DBF")), "whole");
+    EXPECT_FALSE(folder.exists("LICTMP14.DBF.tmp")) << "the next write of the file takes over what it left";
+
+    AtomicFile live(disk, folder.filePath("CFP14.DBF"));
+    AtomicFile second(disk, folder.filePath("CFP14.DBF"));
+    live.write("live");
+    remove_unfinished_writes(folder.path(), {"rp_tmp14.*", "CFP14.*"});
+    QStringList kept = {"CFP14.DBF.tmp", QFileInfo(second.temporary_path()).fileName(), "LICTMP14.DBF", "notes.tmp"};
+    kept.sort();
+    EXPECT_EQ(entries(), kept);
+    live.commit();
+    second.write("second");
+    second.commit();
+    EXPECT_EQ(read_file(folder.filePath("CFP14.DBF")), "second");
+    EXPECT_EQ(entries(), (QStringList{"CFP14.DBF", "LICTMP14.DBF", "notes.tmp"}));
+}
+
 TEST(FolderLock, ARefusedUpgradeKeepsTheSharedLock)
 {
     const QTemporaryDir root;

@@ -3,6 +3,7 @@
 #include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/folders.h"
 #include "support/interruption.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
@@ -168,6 +169,18 @@ TEST_F(Maintenance, ARebuildOrExportThatWasCutOffLeavesNothingBehindItsNextRun)
     make_folder(folder);
     for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1})
         expect_next_run_clears_up(folder, [&] { export_tables(site, format, folder); });
+}
+
+TEST_F(Maintenance, AnExportToAFullDiskSaysSo)
+{
+    add_sample_records(db, 40, site.today());
+    const QString folder = site.root.filePath("stick");
+    make_folder(folder);
+    const FullDisk full(folder);
+    for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1}) {
+        const QString failure = failure_of([&] { export_tables(site, format, folder); });
+        EXPECT_TRUE(failure.endsWith("cannot be written: No space left on device.")) << failure.toStdString();
+    }
 }
 
 TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)

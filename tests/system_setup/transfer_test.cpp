@@ -222,6 +222,16 @@ TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
     EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
 }
 
+TEST_F(Transfer, AFullDiskIsToldAsAFullDisk)
+{
+    add_food_report();
+    {
+        const FullDisk full(out(""), 16 << 10);
+        failing_transfer("CFP14.DBF cannot be written: No space left on device.");
+    }
+    transfer();
+}
+
 TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
 {
     site.add_licensed({.name = "Withdrawn"});
