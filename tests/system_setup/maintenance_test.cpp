@@ -1,4 +1,5 @@
 #include "damage.h"
+#include "database/integrity.h"
 #include "formats/dbf_writer.h"
 #include "new_installation/sample.h"
 #include "platform/paths.h"
@@ -8,7 +9,6 @@
 #include "support/peers.h"
 #include "support/test_installation.h"
 #include "system_setup/maintenance/core/duplicate_order_fix.h"
-#include "system_setup/maintenance/core/integrity.h"
 #include "system_setup/maintenance/core/one_off.h"
 #include "system_setup/maintenance/core/reindex.h"
 #include "system_setup/maintenance/core/table_export.h"
@@ -180,6 +180,20 @@ TEST_F(Maintenance, AnExportToAFullDiskSaysSo)
     for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1}) {
         const QString failure = failure_of([&] { export_tables(site, format, folder); });
         EXPECT_TRUE(failure.endsWith("cannot be written: No space left on device.")) << failure.toStdString();
+    }
+}
+
+TEST_F(Maintenance, ReindexAndDuplicateFixSayWhenTheDatabaseIsDamagedBeyondTheirWork)
+{
+    ASSERT_GT(site.count("rules"), 0);
+    damage(db, "rules");
+    const std::pair<std::function<void()>, QString> jobs[] = {{[&] { reindex(db); }, "The indexes were rebuilt, but"},
+                                                              {[&] { duplicate_order_fix(db); }, "were removed, but"}};
+    for (const auto& [job, done] : jobs) {
+        const QString failure = failure_of(job);
+        EXPECT_TRUE(failure.contains(done) && failure.contains("is damaged") &&
+                    failure.contains("Restore it from a backup"))
+            << failure.toStdString();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "system_setup/backup/core/backup.h"
 
+#include "database/integrity.h"
 #include "database/sqlite_failure.h"
 #include "platform/paths.h"
 #include "records/system_information.h"
-#include "system_setup/maintenance/core/integrity.h"
 
 #include <QDir>
 #include <SQLiteCpp/Backup.h>

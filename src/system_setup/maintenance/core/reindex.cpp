@@ -1,5 +1,6 @@
 #include "system_setup/maintenance/core/reindex.h"
 
+#include "database/integrity.h"
 #include "database/sqlite_failure.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -146,6 +147,7 @@ void reindex(Database& db, const Progress& progress)
             // An index with a damaged page cannot be dropped, and it is the very one that needs rebuilding.
             rebuild_in_copy(db, progress);
         }
+        require_sound(db.path(), "The indexes were rebuilt");
     });
 }
 
