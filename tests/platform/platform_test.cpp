@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "support/failing_disk.h"
+#include "support/folders.h"
 #include "support/printers.h"
 
 #include <QFile>
@@ -25,6 +26,29 @@ TEST(Paths, NoTextLeadsOutOfItsFolder)
     };
     for (const auto& [text, path] : cases)
         EXPECT_EQ(path_below("/root", {text}), path);
+}
+
+TEST(Paths, NoLinkLeadsOutOfItsFolder)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.filePath("pdf")), elsewhere(root.filePath("elsewhere"));
+    make_folder(folder.filePath("Aldermoor"));
+    make_folder(elsewhere.path());
+    Disk disk;
+    write_file(disk, elsewhere.filePath("secret.pdf"), "not the archive's");
+    write_file(disk, folder.filePath("Aldermoor/own.pdf"), "the archive's");
+    QFile::link(elsewhere.path(), folder.filePath("Bexley"));
+    QFile::link(elsewhere.filePath("secret.pdf"), folder.filePath("Aldermoor/secret.pdf"));
+    QFile::link(folder.filePath("Aldermoor/own.pdf"), folder.filePath("Aldermoor/again.pdf"));
+    QFile::link(folder.filePath("Aldermoor"), folder.filePath("Ashby"));
+
+    for (const QStringList& names : {QStringList{"bexley", "Town"}, {"Aldermoor", "secret.pdf"}})
+        EXPECT_TRUE(failure_of([&] { path_below(folder.path(), names); }).contains("is a link that leads out"))
+            << names.join(u'/').toStdString();
+    EXPECT_EQ(path_below(folder.path(), {"ashby", "own.pdf"}), folder.filePath("Ashby/own.pdf"));
+    QStringList listed = *file_names(folder.filePath("Aldermoor"));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"again.pdf", "own.pdf"}));
 }
 
 TEST(Paths, FindsWhatExistsInAnyLetterCase)

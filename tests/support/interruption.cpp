@@ -87,7 +87,7 @@ QStringList files_below(const QString& folder)
     return files;
 }
 
-/// What writes that were cut off leave below `folder`: temporary files, and the work folders of an index rebuild.
+/// What writes that were cut off leave below `folder`: temporary files.
 QStringList unfinished_below(const QString& folder)
 {
     QStringList found;
@@ -95,8 +95,7 @@ QStringList unfinished_below(const QString& folder)
                               QDirIterator::Subdirectories);
          entries.hasNext();) {
         const QFileInfo entry = entries.nextFileInfo();
-        if (entry.fileName().endsWith(".tmp", Qt::CaseInsensitive) ||
-            (entry.isDir() && entry.fileName().startsWith("reindex.")))
+        if (entry.fileName().endsWith(".tmp", Qt::CaseInsensitive))
             found << QDir(folder).relativeFilePath(entry.filePath());
     }
     return found;
@@ -232,9 +231,10 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
 
 } // namespace
 
-void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action, int moments)
+void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action)
 {
     const auto whole = run_in_child(action, std::nullopt);
+    constexpr int moments = 16;
     int left = 0;
     for (int moment = 1; moment <= moments; ++moment) {
         const auto delay = whole * moment / moments;

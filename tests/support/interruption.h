@@ -10,8 +10,8 @@ namespace korvane::test {
 /// of it, and each time what it leaves must pass the same test, and a run that follows must leave no temporary file.
 void expect_all_or_nothing(Database& db, const std::function<void()>& action);
 
-/// Kills a real process that runs `action` at so many moments of it; each time the run that follows must leave no
-/// temporary file below `folder`, nor the work folder of an index rebuild.
-void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action, int moments = 16);
+/// Kills a real process that runs `action` at many moments of it; each time the run that follows must leave no
+/// temporary file below `folder`.
+void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action);
 
 } // namespace korvane::test

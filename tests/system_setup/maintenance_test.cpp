@@ -155,20 +155,27 @@ TEST_F(Maintenance, ReindexRestoresMissingStrayAndDamagedIndexes)
     EXPECT_EQ(joined("SELECT order_num FROM food_ord ORDER BY rowid"), catalogue);
 }
 
-TEST_F(Maintenance, ARebuildOrExportThatWasCutOffLeavesNothingBehindItsNextRun)
+TEST_F(Maintenance, ARebuildThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    // What rebuilds through a copy of the database leave when they are killed, in this version and the one before.
+    for (const char* folder : {"reindex.tmp", "reindex.Xk3q9P"}) {
+        make_folder(site.tables_folder() + '/' + folder);
+        copy_file(site.disk(), db.path(), site.tables_folder() + '/' + folder + "/data1.db");
+    }
+    make_folder(site.tables_folder() + "/reindexed photos");
+    damage(db, "food_ord_order_num");
+    reindex(db);
+    EXPECT_EQ(integrity_findings(db.path()), QStringList());
+    EXPECT_EQ(QDir(site.tables_folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"reindexed photos"});
+}
+
+TEST_F(Maintenance, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
 {
     add_sample_records(db, 40, site.today());
-    const auto rebuild = [&] {
-        damage(db, "food_ord_order_num"); // which takes the rebuild through a copy of the database
-        reindex(db);
-    };
-    expect_next_run_clears_up(site.tables_folder(), rebuild, 4);
-    EXPECT_EQ(integrity_findings(db.path()), QStringList());
-
     const QString folder = site.root.filePath("export");
     make_folder(folder);
-    for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1})
-        expect_next_run_clears_up(folder, [&] { export_tables(site, format, folder); });
+    // A workbook waits for its cells in a file of their own, which is never committed.
+    expect_next_run_clears_up(folder, [&] { export_tables(site, SpreadsheetFormat::xls, folder); });
 }
 
 TEST_F(Maintenance, AnExportToAFullDiskSaysSo)

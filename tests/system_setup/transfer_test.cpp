@@ -360,6 +360,22 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     EXPECT_TRUE(read_file(to + "/ashgrove/HELD.pdf").endsWith("HELD.pdf"));
 }
 
+TEST(PdfUpload, WritesNothingWhereALinkInTheUploadFolderLeads)
+{
+    TestInstallation site;
+    const QString county = site.add_licensed({.city = "Ashgrove"}).cnty_name;
+    const QString from = site.setup().pdf_dir + county + "/Ashgrove/a.pdf";
+    make_folder(QFileInfo(from).path());
+    write_file(site.disk(), from, "report");
+    const QString elsewhere = site.root.filePath("elsewhere");
+    make_folder(elsewhere);
+    QFile::link(elsewhere, site.setup().pdf_updir + county);
+
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 could not be uploaded");
+    pdf_upload(site);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 TEST(CentralHistory, AddsEachQualifyingReportOnce)
 {
     TestInstallation site;

@@ -58,12 +58,13 @@ void check_copy(const AtomicFile& file, const Progress& progress)
 
 void copy_other_files(Installation& site, const QString& folder)
 {
-    for (const QFileInfo& file : QDir(site.tables_folder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    QStringList names = file_names(site.tables_folder()).value_or(QStringList());
+    names.sort();
+    for (const QString& name : names) {
         // A journal belongs to the live database; beside the copy it would damage it. A temporary file is no part of
         // the installation.
-        if (!file.fileName().startsWith(Database::file_name, Qt::CaseInsensitive) &&
-            !file.fileName().endsWith(".tmp", Qt::CaseInsensitive))
-            copy_file(site.disk(), file.filePath(), path_below(folder, {file.fileName()}));
+        if (!name.startsWith(Database::file_name, Qt::CaseInsensitive) && !name.endsWith(".tmp", Qt::CaseInsensitive))
+            copy_file(site.disk(), QDir(site.tables_folder()).filePath(name), path_below(folder, {name}));
     }
 }
 
