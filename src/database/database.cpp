@@ -67,7 +67,8 @@ Database::Database(const QString& folder, Access access) : Database(folder, exis
     value<int>("SELECT count(*) FROM sqlite_schema"); // meets a damaged schema now rather than in the user's work
 
     if (const QString unchecked = path() + unchecked_suffix; QFileInfo::exists(unchecked)) {
-        require_sound(path(), "A journal lay beside the database, as a crash or a copy leaves one, and was applied");
+        require_sound(path(),
+                      "A journal that lay beside the database, as a crash or a copy leaves one, has been applied");
         QFile::remove(unchecked);
     }
 }

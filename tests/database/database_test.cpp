@@ -154,7 +154,7 @@ TEST(Database, AJournalBesideItIsAppliedAndTheWholeDatabaseChecked)
     QFile::rename(journal, copy + "-journal");
     for (int opening = 0; opening < 2; ++opening) {
         const QString failure = failure_of([&] { Database{folder}; });
-        EXPECT_TRUE(failure.contains("A journal lay beside the database") && failure.contains("is damaged (") &&
+        EXPECT_TRUE(failure.contains("A journal that lay beside the database") && failure.contains("is damaged (") &&
                     failure.contains("Restore it from a backup"))
             << failure.toStdString();
     }
