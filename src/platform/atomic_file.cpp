@@ -147,9 +147,15 @@ void AtomicFile::open_temporary()
         const int descriptor =
             ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (own_name ? 0 : O_EXCL), 0666);
         if (descriptor < 0) {
-            if (errno == EEXIST)
+            const int error = errno;
+            if (error == EEXIST)
                 continue;
-            fail(system_error(errno));
+            // Left by another user, perhaps, who alone may write it.
+            if (own_name && (error == EACCES || error == EPERM)) {
+                attempt = own_name_tries - 1;
+                continue;
+            }
+            fail(system_error(error));
         }
         // A file system without locks cannot tell a live writer; the file is then taken.
         const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;

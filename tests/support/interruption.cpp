@@ -222,6 +222,11 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
             break;
         }
     }
+    // On a busy machine a run can take longer than the first one did.
+    for (auto late = whole * 3 / 2; changed == 0 && late <= whole * 4; late += whole / 2) {
+        if (killed_after(late))
+            committed = late;
+    }
     const auto writing = std::max(committed - whole / 4, std::chrono::microseconds(0));
     for (int moment = 0; moment < 2 * moments; ++moment)
         killed_after(writing + (committed - writing) * moment / (2 * moments));

@@ -341,7 +341,8 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     const QString from = site.setup().pdf_dir + county.toUpper(), to = site.setup().pdf_updir + county.toLower();
     for (const QString& path :
          QStringList{from + "/Ashgrove/a.PDF", from + "/Ashgrove/held.pdf", from + "/Ashgrove/note.txt",
-                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf"}) {
+                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf", to + "/ashgrove/a.PDF.tmp",
+                     to + "/ashgrove/held.pdf.1a2b.tmp"}) {
         make_folder(QFileInfo(path).path());
         write_file(site.disk(), path, path.toUtf8());
     }

@@ -56,6 +56,7 @@ struct Outcome {
 
 void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome& outcome, const Progress& progress)
 {
+    remove_unfinished_writes(to, {"*.pdf"}); // of an export that was cut off
     QSet<QString> present;
     for (const QString& name : pdf_names(to))
         present << name.toCaseFolded();
