@@ -15,7 +15,11 @@ Installation::Installation(const QString& folder, const Surroundings& surroundin
 
 QString Installation::tables_folder_of(const QString& folder)
 {
-    return path_below(folder, {"data", "tables"});
+    // Set up by whoever installed it, and free to be links to another disk, unlike what text names below a folder.
+    QString path = folder;
+    for (const char* name : {"data", "tables"})
+        path = find_entry(path, name).value_or(QDir(path).filePath(name));
+    return path;
 }
 
 } // namespace korvane

@@ -79,6 +79,17 @@ TEST_F(DataSets, AnImportIsAllOrNothingWhereverItIsCutOff)
     EXPECT_TRUE(records(other) == records(site));
 }
 
+TEST_F(DataSets, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    add_sample_records(site.db(), 60, site.today());
+    expect_next_run_clears_up(folder, [&] { write(); });
+
+    write_file(site.disk(), folder + "/licenz.dbf.1a2b.tmp", "left by an earlier version");
+    write_file(site.disk(), folder + "/notes.tmp", "somebody else's");
+    write();
+    EXPECT_EQ(file_names(folder, "*.tmp"), QStringList{"notes.tmp"});
+}
+
 TEST_F(DataSets, AFullSetFollowsTheMarkedCountiesAndKeepsEachReportWhole)
 {
     const Establishment stand = site.add_non_licensed(), here = site.add_licensed(), moved = site.add_licensed(),

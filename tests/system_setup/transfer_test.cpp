@@ -264,6 +264,16 @@ TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
     EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
 }
 
+TEST_F(Transfer, AFullDiskIsToldAsAFullDisk)
+{
+    add_food_report();
+    {
+        const FullDisk full(out(""), 16 << 10);
+        failing_transfer("CFP14.DBF cannot be written: No space left on device.");
+    }
+    transfer();
+}
+
 TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
 {
     site.add_licensed({.name = "Withdrawn"});
@@ -373,7 +383,8 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     const QString from = site.setup().pdf_dir + county.toUpper(), to = site.setup().pdf_updir + county.toLower();
     for (const QString& path :
          QStringList{from + "/Ashgrove/a.PDF", from + "/Ashgrove/held.pdf", from + "/Ashgrove/note.txt",
-                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf"}) {
+                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf", to + "/ashgrove/a.PDF.tmp",
+                     to + "/ashgrove/held.pdf.1a2b.tmp"}) {
         make_folder(QFileInfo(path).path());
         write_file(site.disk(), path, path.toUtf8());
     }
@@ -390,6 +401,22 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     EXPECT_EQ(file_names(to + "/.._up"), QStringList{"b.pdf"});
     EXPECT_EQ(file_names(to + "/ashgrove"), QStringList({"HELD.pdf", "a.PDF"}));
     EXPECT_TRUE(read_file(to + "/ashgrove/HELD.pdf").endsWith("HELD.pdf"));
+}
+
+TEST(PdfUpload, WritesNothingWhereALinkInTheUploadFolderLeads)
+{
+    TestInstallation site;
+    const QString county = site.add_licensed({.city = "Ashgrove"}).cnty_name;
+    const QString from = site.setup().pdf_dir + county + "/Ashgrove/a.pdf";
+    make_folder(QFileInfo(from).path());
+    write_file(site.disk(), from, "report");
+    const QString elsewhere = site.root.filePath("elsewhere");
+    make_folder(elsewhere);
+    QFile::link(elsewhere, site.setup().pdf_updir + county);
+
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 could not be uploaded");
+    pdf_upload(site);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST(CentralHistory, AddsEachQualifyingReportOnce)

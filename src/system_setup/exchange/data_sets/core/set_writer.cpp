@@ -2,6 +2,7 @@
 
 #include "records/table_files.h"
 
+#include <QFileInfo>
 #include <list>
 
 namespace korvane {
@@ -83,10 +84,22 @@ std::optional<Misfit> write_rows(Database& db, const Content& content, DbfWriter
     return std::nullopt;
 }
 
+/// What an export into `folder` that was cut off left behind, of either kind of set.
+void remove_unfinished_sets(const QString& folder)
+{
+    QStringList names = {QFileInfo(set_file(folder, marker_table)).completeBaseName() + ".*"};
+    for (const auto& contents : {full_contents(), directory_contents()}) {
+        for (const Content& content : contents)
+            names << QFileInfo(set_file(folder, content.table)).completeBaseName() + ".*";
+    }
+    remove_unfinished_writes(folder, names);
+}
+
 } // namespace
 
 std::optional<QString> write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
 {
+    remove_unfinished_sets(folder);
     // Until every file is whole, the files are written under other names, which a refusal takes away.
     std::list<DbfWriter> files;
     for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
