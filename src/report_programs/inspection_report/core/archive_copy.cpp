@@ -56,8 +56,8 @@ void ArchiveCopy::withdraw()
 
 void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& store)
 {
-    // The note names the PDF before it is written, and says when the save is committed; the PDF takes its name after
-    // that. Should the commit fail, the note outlives the PDF, and the next start finds nothing to finish.
+    // The note names the PDF before it is begun, and where it lies whole as the save is committed; the PDF takes its
+    // name after that. Should the commit fail, the note outlives the PDF, and the next start finds nothing to finish.
     UnsavedPdf note = noted_;
     note.kind = report.kind;
     note.rptnumber = report.current_insp_final.rptnumber;
@@ -124,12 +124,13 @@ std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, 
     if (printed_->written && pages == printed_->pages && is_same_file(filed_, path))
         return nullptr;
     make_folder(QFileInfo(path).path());
-    auto pdf = std::make_unique<AtomicFile>(site_.disk(), path);
-    if (note) {
-        note->staged = pdf->temporary_path();
+    if (note) { // before the PDF is begun, so that the next start can clear away what a cut-off write left
         note->target = path;
         note_unsaved_pdf(site_, *note);
     }
+    auto pdf = std::make_unique<AtomicFile>(site_.disk(), path);
+    if (note)
+        note->staged = pdf->temporary_path();
     pdf->write(
         to_pdf(pages, {.title = report.doc_title, .author = site_.setup().insp.trimmed(), .subject = report.subject}));
     pdf->finish();

@@ -41,7 +41,7 @@ private:
     bool archive_exists(const QString& pdf_dir) const;
     QString path_of(const FinalReport& report) const;
     /// The report's PDF, whole and waiting for its name; null if the archive holds it already. A `note` is given the
-    /// PDF's place and written before anything else.
+    /// PDF's name and written before the PDF is begun, and then given where it lies.
     std::unique_ptr<AtomicFile> pdf_to_file(const FinalReport& report, const Document& pages,
                                             UnsavedPdf* note = nullptr) const;
     /// The PDF at `path` is the report's now.

@@ -1,5 +1,6 @@
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
 
+#include "platform/atomic_file.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/archive_path.h"
@@ -27,8 +28,8 @@ UnsavedPdf read_note(const QByteArray& json, const QString& pdf_dir)
                     .rptnumber = note["rptnumber"].toString(),
                     .licennum = note["licennum"].toString(),
                     .printed = note["printed"].toString(),
-                    .staged = note["staged"].toString(),
                     .target = note["target"].toString(),
+                    .staged = note["staged"].toString(),
                     .digest = QByteArray::fromHex(note["digest"].toString().toLatin1()),
                     .replaced = note["replaced"].toString()};
     if (read.printed.isEmpty() && note.contains("city")) { // as the note was written before it named the file
@@ -87,8 +88,8 @@ void note_unsaved_pdf(Installation& site, const UnsavedPdf& note)
     };
     put("licennum", note.licennum);
     put("printed", note.printed);
-    put("staged", note.staged);
     put("target", note.target);
+    put("staged", note.staged);
     put("digest", QString::fromLatin1(note.digest.toHex()));
     put("replaced", note.replaced);
     write_file(site.disk(), note_path(site), QJsonDocument(json).toJson());
@@ -112,8 +113,10 @@ void recover_unsaved_pdf(Installation& site)
         if (!finish_saved_pdf(site, note))
             return;
     } else if (note.kind) {
-        if (!note.staged.isEmpty())
-            QFile::remove(note.staged);
+        if (!note.target.isEmpty()) { // the save's PDF never had its name
+            const QFileInfo target(note.target);
+            remove_unfinished_writes(target.path(), {target.fileName()});
+        }
         const bool saved =
             site.db().exists("SELECT 1 FROM " + note.kind->header_table + " WHERE rptnumber = ? AND licennum = ?",
                              {note.rptnumber, note.licennum});

@@ -18,9 +18,10 @@ struct UnsavedPdf {
     /// although the report is not in the database.
     QString licennum, printed;
 
-    /// During a save: the PDF, whole but not yet under its name `target`, and what the database holds of the report
-    /// once the save is committed (stored_digest()).
-    QString staged, target;
+    /// During a save: the name of its PDF, from before the PDF is begun; and from just before the commit, where the
+    /// PDF lies whole until it takes that name, and what the database holds of the report once the save is committed
+    /// (stored_digest()).
+    QString target, staged;
     QByteArray digest;
     /// What the archive held for the report until then. It goes once the PDF has its name, unless that is the same.
     QString replaced;
@@ -30,8 +31,8 @@ struct UnsavedPdf {
 void note_unsaved_pdf(Installation& site, const UnsavedPdf& note);
 void forget_unsaved_pdf(Installation& site);
 /// For the start of the program. If the save that the note speaks of was committed, its PDF is given its name. If not,
-/// its PDF is removed, and a new report's printed PDF, all that is left of that report, is moved from the archive to
-/// the installation's folder, and the user is told.
+/// what was written of its PDF is removed, and a new report's printed PDF, all that is left of that report, is moved
+/// from the archive to the installation's folder, and the user is told.
 void recover_unsaved_pdf(Installation& site);
 
 /// Every row that the database holds of the report, as a digest.
