@@ -359,6 +359,11 @@ TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
     };
     const auto stored_orders = [&] { return site.count("food_det"); };
 
+    // Cut off as the print names its PDF: nothing of that stays.
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { print(open); }));
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(archived(site), QStringList());
+
     print(open);
     open.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
     ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, open, Answer::yes); }));

@@ -113,9 +113,10 @@ void recover_unsaved_pdf(Installation& site)
         if (!finish_saved_pdf(site, note))
             return;
     } else if (note.kind) {
-        if (!note.target.isEmpty()) { // the save's PDF never had its name
-            const QFileInfo target(note.target);
-            remove_unfinished_writes(target.path(), {target.fileName()});
+        // What was written of a PDF that never had its name: the save's, or the print's.
+        for (const QString& pdf : {note.target, note.printed}) {
+            if (!pdf.isEmpty())
+                remove_unfinished_writes(QFileInfo(pdf).path(), {QFileInfo(pdf).fileName()});
         }
         const bool saved =
             site.db().exists("SELECT 1 FROM " + note.kind->header_table + " WHERE rptnumber = ? AND licennum = ?",
