@@ -27,9 +27,16 @@ struct Inspecting : LargeInstallation {
                                    " SELECT estab FROM subfacility) GROUP BY e_num ORDER BY count(*) DESC");
     }
 
+    /// Each round's the same: those of earlier rounds are taken away again, since the next report would carry their
+    /// orders forward.
     std::unique_ptr<OpenReport> report_of_30_orders()
     {
+        for (const QString& rptnumber : std::exchange(started_, {})) {
+            for (const char* table : {"foodinsp", "food_det", "fei_report", "food_san", "foodtemp"})
+                db().execute(QString("DELETE FROM ") + table + " WHERE rptnumber = ?", {rptnumber});
+        }
         auto open = std::make_unique<OpenReport>(*this, start());
+        started_.push_back(open->header().rptnumber);
         open->select({find_establishment(db(), Directory::licensed, estab).value()});
         for (const CatalogueOrder& order : load_catalogue(db(), food)) {
             if (open->report.current_orders.size() < 30)
@@ -47,6 +54,9 @@ struct Inspecting : LargeInstallation {
 
     const Kind& food = kind(KindId::food);
     QString estab = busiest();
+
+private:
+    QStringList started_;
 };
 
 } // namespace
