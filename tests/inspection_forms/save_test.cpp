@@ -403,4 +403,24 @@ TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
     EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
 }
 
+TEST_F(Saving, AModificationCutOffAnywhereLeavesAnArchiveThatTheNextStartPutsInStepWithTheTables)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    print(modified);
+    modified.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
+
+    int interrupted = 0;
+    cut_off_at_many_moments([&] { close(site, modified, Answer::yes); },
+                            [&] {
+                                interrupted += QFile::exists(site.folder() + "/unsaved_pdf.json");
+                                recover_unsaved_pdf(site);
+                                EXPECT_EQ(archived(site), QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"});
+                                archive_agreeing_with_the_tables(site);
+                            });
+    EXPECT_GT(interrupted, 0) << "no cut came amid the save";
+}
+
 } // namespace korvane::test
