@@ -36,6 +36,7 @@ public:
     QPlainTextEdit* memo(const QString& field);
     QCheckBox* check(const QString& field, const QString& caption);
     DateBox* date(const QString& field);
+    /// For a field that may be blank, the box can be emptied, and shows empty while the field is blank.
     QDoubleSpinBox* number(const QString& field);
     /// Shows no entry while the field holds none of the values.
     QComboBox* choice(const QString& field, const std::vector<Choice>& choices);
@@ -86,7 +87,10 @@ private:
 
 /// Refuses what is typed or pasted into `box` beyond `length` characters.
 void limit_length(QPlainTextEdit* box, int length);
-/// A box for the numbers that `field` can hold, from 0.
+/// A box for the numbers that `field` can hold, from 0; for a field that may be blank, also the blank.
 QDoubleSpinBox* number_box(const Field& field);
+/// Makes `lowest` the lowest number that a box of number_box() takes. Use it in place of setMinimum(), which would
+/// move the blank of a box that may be blank.
+void set_lowest(QDoubleSpinBox* box, double lowest);
 
 } // namespace korvane
