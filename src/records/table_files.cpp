@@ -1,5 +1,7 @@
 #include "records/table_files.h"
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -21,6 +23,11 @@ char dbf_type(FieldType type)
     return 'M';
 }
 
+bool is_blank(const QByteArray& cell)
+{
+    return std::ranges::all_of(cell, [](char byte) { return byte == ' ' || byte == '\0'; });
+}
+
 } // namespace
 
 TableReader::TableReader(const QString& path, const Table& table, const QStringList& names) : DbfReader(path)
@@ -38,8 +45,14 @@ QVariantList TableReader::fitted_row() const
 {
     QVariantList values;
     values.reserve(std::ssize(taken_));
-    for (const auto& [index, target] : taken_)
-        values << (target->type == FieldType::picture ? bytes(index) : target->fitted(value(index)));
+    for (const auto& [index, target] : taken_) {
+        if (target->type == FieldType::picture)
+            values << bytes(index);
+        else if (target->may_be_blank && is_blank(bytes(index)))
+            values << QVariant(); // value() gives a blank number as 0
+        else
+            values << target->fitted(value(index));
+    }
     return values;
 }
 

@@ -60,6 +60,7 @@ TEST(Database, RecordsComeBackAsTheyWentIn)
     const QByteArray photo("\0\xff\x1a", 3);
     site.db().insert("swpldata", PoolData{.location = "O'Neil's \"é\" 100%",
                                           .ph = 7.4,
+                                          .alk = 0,
                                           .ladders = true,
                                           .photo_1 = photo,
                                           .insp_date = {2026, 2, 3}});
@@ -73,6 +74,12 @@ TEST(Database, RecordsComeBackAsTheyWentIn)
     EXPECT_EQ(pools[0].insp_date, QDate(2026, 2, 3));
     EXPECT_FALSE(pools[1].insp_date.isValid());
     EXPECT_EQ(site.count("swpldata", "insp_date = '2026-02-03' OR insp_date IS NULL"), 2);
+    EXPECT_EQ(std::tuple(pools[0].alk, pools[0].total, pools[1].ph),
+              std::tuple(std::optional(0), std::optional<double>(), std::optional<double>()))
+        << "an empty member is NULL, and a zero is a zero";
+    EXPECT_EQ(site.count("swpldata", "alk = 0"), 1);
+    EXPECT_EQ(site.count("swpldata", "total IS NULL AND watertemp IS NULL AND sub_num = 0"), 2)
+        << "only what may be blank is NULL";
 }
 
 TEST(Database, AFailedTransactionStoresNothingAndAFailedPartOnlyLosesItself)
