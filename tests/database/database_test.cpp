@@ -82,6 +82,32 @@ TEST(Database, RecordsComeBackAsTheyWentIn)
         << "only what may be blank is NULL";
 }
 
+TEST(Database, OneOfAnEarlierBuildTakesBlankNumbersAndKeepsItsRows)
+{
+    TestInstallation site;
+    Table earlier = table("swpldata");
+    for (Field& field : earlier.fields)
+        field.may_be_blank = false;
+    site.db().execute("DROP TABLE swpldata");
+    site.db().execute(earlier.create_sql());
+    for (const Tag& tag : earlier.indexes())
+        site.db().execute(earlier.create_index_sql(tag));
+    site.db().insert("swpldata", {{"location", "first"}, {"ph", 7.2}});
+    site.db().insert("swpldata", {{"location", "second"}, {"alk", 0}});
+    site.db().execute("DELETE FROM swpldata WHERE location = 'first'");
+
+    Database upgraded(site.tables_folder());
+    EXPECT_EQ(upgraded.value<QString>("SELECT sql FROM sqlite_schema WHERE name = 'swpldata'"),
+              table("swpldata").create_sql());
+    EXPECT_EQ(upgraded.texts("SELECT rowid || ' ' || location || ' ' || ph || ' ' || alk FROM swpldata"),
+              QStringList{"2 second 0.0 0"})
+        << "what it held stays as it was";
+    EXPECT_EQ(upgraded.value<int>("SELECT count(*) FROM sqlite_schema WHERE tbl_name = 'swpldata' AND type = 'index'"),
+              int(earlier.indexes().size()));
+    upgraded.insert("swpldata", PoolData{.location = "third"});
+    EXPECT_EQ(site.count("swpldata", "location = 'third' AND ph IS NULL AND alk IS NULL"), 1);
+}
+
 TEST(Database, AFailedTransactionStoresNothingAndAFailedPartOnlyLosesItself)
 {
     TestInstallation site;
