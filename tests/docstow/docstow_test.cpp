@@ -69,6 +69,26 @@ TEST(PdfArchive, VisitsEachFolderOfALicenceOnce)
     EXPECT_EQ(PdfArchive(site.db(), " ").pdfupload(), "");
 }
 
+TEST(PdfArchive, ListsNoFileThatALinkInTheTreeFindsElsewhere)
+{
+    Uploads site;
+    const QDir elsewhere(site.root.filePath("elsewhere"));
+    make_folder(elsewhere.filePath("Ashgrove"));
+    write_file(site.disk(), elsewhere.filePath("Ashgrove/FKR14260009_0000001.pdf"), "not the archive's");
+    const QDir uploads(site.setup().pdf_updir);
+    QFile::link(elsewhere.filePath("Ashgrove/FKR14260009_0000001.pdf"),
+                uploads.filePath("ALDERMOOR/ashgrove/FKR14260008_0000001.pdf"));
+    QFile::link(elsewhere.path(), uploads.filePath("aaa tribal"));
+    QFile::rename(uploads.filePath("aaa tribal/.._up"), elsewhere.filePath(".._up"));
+
+    const PdfArchive archive(site.db(), site.setup().pdf_updir);
+    QStringList names;
+    for (const PdfFile& file : archive.files())
+        names << file.full_name;
+    EXPECT_EQ(names.size(), 4) << names.join(u' ').toStdString();
+    EXPECT_FALSE(names.join(u' ').contains("FKR14260008") || names.join(u' ').contains("LKR14260001"));
+}
+
 TEST(Docstow, OpensAndCopiesWhatWasMarkedUnderSeveralLicences)
 {
     Uploads site;

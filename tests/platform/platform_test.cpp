@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "support/failing_disk.h"
+#include "support/folders.h"
 #include "support/printers.h"
 
 #include <QFile>
@@ -26,6 +27,29 @@ TEST(Paths, NoTextLeadsOutOfItsFolder)
     };
     for (const auto& [text, path] : cases)
         EXPECT_EQ(path_below("/root", {text}), path);
+}
+
+TEST(Paths, NoLinkLeadsOutOfItsFolder)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.filePath("pdf")), elsewhere(root.filePath("elsewhere"));
+    make_folder(folder.filePath("Aldermoor"));
+    make_folder(elsewhere.path());
+    Disk disk;
+    write_file(disk, elsewhere.filePath("secret.pdf"), "not the archive's");
+    write_file(disk, folder.filePath("Aldermoor/own.pdf"), "the archive's");
+    QFile::link(elsewhere.path(), folder.filePath("Bexley"));
+    QFile::link(elsewhere.filePath("secret.pdf"), folder.filePath("Aldermoor/secret.pdf"));
+    QFile::link(folder.filePath("Aldermoor/own.pdf"), folder.filePath("Aldermoor/again.pdf"));
+    QFile::link(folder.filePath("Aldermoor"), folder.filePath("Ashby"));
+
+    for (const QStringList& names : {QStringList{"bexley", "Town"}, {"Aldermoor", "secret.pdf"}})
+        EXPECT_TRUE(failure_of([&] { path_below(folder.path(), names); }).contains("is a link that leads out"))
+            << names.join(u'/').toStdString();
+    EXPECT_EQ(path_below(folder.path(), {"ashby", "own.pdf"}), folder.filePath("Ashby/own.pdf"));
+    QStringList listed = *file_names(folder.filePath("Aldermoor"));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"again.pdf", "own.pdf"}));
 }
 
 TEST(Paths, FindsWhatExistsInAnyLetterCase)
@@ -75,6 +99,34 @@ TEST(AtomicFile, AFailedWriteLeavesTheEarlierFileAndNothingElse)
     disk.recover();
     write_file(disk, path, "new");
     EXPECT_EQ(read_file(path), "new");
+}
+
+TEST(AtomicFile, WhatACutOffWriteLeftIsClearedButALiveWriteAndOtherFilesStay)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.path());
+    Disk disk;
+    const auto entries = [&] { return folder.entryList(QDir::Files, QDir::Name); };
+    // A writer that was killed leaves its file and no lock.
+    for (const char* name : {"RP_TMP14.DBF.tmp", "RP_TMP14.DBF.1a2b3c.tmp", "LICTMP14.DBF.tmp", "notes.tmp"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+
+    write_file(disk, folder.filePath("LICTMP14.DBF"), "whole");
+    EXPECT_EQ(read_file(folder.filePath("LICTMP14.DBF")), "whole");
+    EXPECT_FALSE(folder.exists("LICTMP14.DBF.tmp")) << "the next write of the file takes over what it left";
+
+    AtomicFile live(disk, folder.filePath("CFP14.DBF"));
+    AtomicFile second(disk, folder.filePath("CFP14.DBF"));
+    live.write("live");
+    remove_unfinished_writes(folder.path(), {"rp_tmp14.*", "CFP14.*"});
+    QStringList kept = {"CFP14.DBF.tmp", QFileInfo(second.temporary_path()).fileName(), "LICTMP14.DBF", "notes.tmp"};
+    kept.sort();
+    EXPECT_EQ(entries(), kept);
+    live.commit();
+    second.write("second");
+    second.commit();
+    EXPECT_EQ(read_file(folder.filePath("CFP14.DBF")), "second");
+    EXPECT_EQ(entries(), (QStringList{"CFP14.DBF", "LICTMP14.DBF", "notes.tmp"}));
 }
 
 TEST(FolderLock, ARefusedUpgradeKeepsTheSharedLock)

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 
 namespace korvane::test {
 namespace {
@@ -97,6 +98,35 @@ TEST_F(Form, WhatIsBeingTypedReachesItsOwnRowBeforeAMoveOrAClose)
     EXPECT_EQ(stored(2).ph, 7.4);
     EXPECT_EQ(stored(2).desc_1.size(), 254);
     EXPECT_EQ(stored(2).insp_date, QDate(2026, 2, 3));
+}
+
+// The pool data go into data sets, whose files hold code page 1252.
+TEST_F(Form, LeavesOutAndNamesWhatTheFilesCannotCarry)
+{
+    type(*screen, "Location:", "Phở Ω");
+    EXPECT_TRUE(QToolTip::text().startsWith("\"Ω\" was left out")) << QToolTip::text();
+    auto& location = find<QLineEdit>(*screen, "Location:");
+    QTest::keyClicks(&location, " Cafe");
+    location.setCursorPosition(2);
+    QTest::sendKeyEvent(QTest::Click, &location, Qt::Key_unknown, "東", {});
+    QTest::sendKeyEvent(QTest::Click, &location, Qt::Key_unknown, "o", {});
+    EXPECT_EQ(location.text(), "Pho  Cafe");
+    EXPECT_EQ(location.cursorPosition(), 3);
+
+    type(*screen, "Description:", QString("e\u0301 ") + QChar(0xD83D) + QChar(0xDE00) + "!");
+    type(*screen, "Type:", "Spa Ω");
+    click(*screen, "Close");
+    EXPECT_EQ(stored(1).location, "Pho  Cafe");
+    EXPECT_EQ(stored(1).desc_1, "é !") << "a letter typed with its accent is one of the code page";
+    EXPECT_EQ(stored(1).pool_type, "Spa");
+
+    QPlainTextEdit unbound; // as an order's comment is before the order is added
+    keep_to_travelling_characters(&unbound);
+    unbound.setPlainText("ab");
+    unbound.moveCursor(QTextCursor::Start);
+    QTest::sendKeyEvent(QTest::Click, &unbound, Qt::Key_unknown, "Ωc", {});
+    EXPECT_EQ(unbound.toPlainText(), "cab");
+    EXPECT_EQ(unbound.textCursor().position(), 1);
 }
 
 TEST_F(Form, AnUnfinishedDateIsDroppedAndAnEmptyOneIsBlank)

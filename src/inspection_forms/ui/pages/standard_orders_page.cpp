@@ -18,6 +18,7 @@ StandardOrdersPage::StandardOrdersPage(OpenReport& open)
 {
     comment_->setTabChangesFocus(true);
     limit_length(comment_, table(open.form.kind.order_table).field("comment").width);
+    keep_to_travelling_characters(comment_);
     const OrderFinder::Manner manner{.case_sensitive = open.form.is_plan_review(),
                                      .history_by_prefix = open.form.history_by_prefix,
                                      .typing_hint = "Click the Next button to add searched item"};
