@@ -1,3 +1,4 @@
+#include "records/establishment.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/bound_form.h"
@@ -163,6 +164,34 @@ TEST_F(Form, ClearOfTheShortcutMenuLeavesTheClipboardAlone)
     find<QMenu>(box, "edtshort").actions().last()->trigger();
     EXPECT_EQ(box.text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST(BoundForm, EveryBoxShowsAllThatItsFieldCanHold)
+{
+    Establishment shown;
+    QWidget window;
+    auto* fields = new BoundForm(&window, "licenz", shown.fields());
+    auto* date = new DateBox(QDate(2026, 12, 31));
+    // As on the inspection's directory pages, in a column that the boxes beside it leave narrow.
+    window.setLayout(row({form({{"Estab ID:", fields->display("estab")},
+                                {"Operator ID:", fields->line("oper_id")},
+                                {"Phone:", fields->display("fone")}}),
+                          gap,
+                          form({{"Risk:", fields->line("hazard")},
+                                {"State:", fields->display("state")},
+                                {"Zip:", fields->line("zip")},
+                                {"Date:", date}}),
+                          stretch}));
+    window.resize(360, 200);
+    window.show();
+    QCoreApplication::processEvents();
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (box == date)
+            continue;
+        const int width = table("licenz").field(box->objectName()).width;
+        EXPECT_TRUE(shows_whole(*box, QString(width, u'0'))) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(shows_whole(*date, date->text()));
 }
 
 TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
