@@ -19,6 +19,27 @@ namespace {
 
 constexpr int notice_ms = 2500;
 
+/// Makes `box` wide enough for its title bar to show the title whole: in the bold type of most desktops, beside the
+/// window's icon and its three buttons. Both kinds of box set their own size from their layouts.
+void fit_to_title(QDialog& box)
+{
+    constexpr int icon_and_buttons = 4 * 46;
+    QFont bold = box.font();
+    bold.setBold(true);
+    box.minimumSizeHint(); // an input box lays itself out only when asked
+    QLayout* layout = box.layout();
+    if (!layout)
+        return;
+
+    const QMargins around = layout->contentsMargins();
+    auto* room = new QSpacerItem(
+        QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + icon_and_buttons - around.left() - around.right(), 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(room);
+}
+
 QMessageBox::StandardButton run_box(const QString& text, const QString& title, Severity severity,
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset)
 {
@@ -27,6 +48,7 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
     QMessageBox box(icons[int(severity)], title.isEmpty() ? "Korvane" : title, text, buttons, front_window());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
+    fit_to_title(box);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -79,9 +101,12 @@ Answer DialogPrompts::ask(const Question& question)
 
 std::optional<QString> DialogPrompts::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(front_window(), title, prompt, QLineEdit::Normal, initial, &accepted);
-    return accepted ? std::optional(text) : std::nullopt;
+    QInputDialog box(front_window());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    fit_to_title(box);
+    return box.exec() == QDialog::Accepted ? std::optional(box.textValue()) : std::nullopt;
 }
 
 std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const QString& title, const QString& initial,
@@ -91,6 +116,7 @@ std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const Q
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(initial);
+    fit_to_title(box);
 
     QTimer patience(&box);
     patience.callOnTimeout(&box, [&box] {

@@ -205,6 +205,29 @@ TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
     EXPECT_EQ(answer, QString());
 }
 
+TEST(DialogPrompts, NoBoxIsNarrowerThanItsTitle)
+{
+    DialogPrompts dialogs;
+    Prompts& user = dialogs;
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"Importing Error", [&] { user.message("Incorrect File Set", "Importing Error", Severity::critical); }},
+        {"Index Restore",
+         [&] {
+             user.ask({"Sure?", "Index Restore", Buttons::ok_cancel});
+         }},
+        {"New Sanitizer Item", [&] { user.input("Item Name", "New Sanitizer Item"); }},
+        {"New Temperature Item", [&] { user.timed_input("Type Item Here:", "New Temperature Item", "New Item", 20); }},
+    };
+    for (const auto& [title, open] : boxes) {
+        in_dialog({}, open, [title](QWidget& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            // The title bar holds the title beside an icon and three buttons of 46 pixels each.
+            EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 46) << title;
+        });
+    }
+}
+
 TEST(DialogPrompts, AStandingNoticeGoesAtAKeyPressWithoutTakingTheKey)
 {
     QLineEdit window;
