@@ -52,15 +52,15 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
     return QMessageBox::StandardButton(box.exec());
 }
 
-/// Takes its parent away at the next key press or click, which still does what it would have done.
+/// Takes its notice away at the next key press or click, which still does what it would have done.
 class Dismisser : public QObject {
 public:
-    explicit Dismisser(QWidget* notice) : QObject(notice) { qApp->installEventFilter(this); }
+    explicit Dismisser(Notice* notice) : QObject(notice) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-            static_cast<QWidget*>(parent())->hide();
+            static_cast<Notice*>(parent())->dismiss();
         return false;
     }
 };
@@ -132,7 +132,7 @@ void DialogPrompts::notice(const QString& text)
 {
     show_notice(text);
     if (notice_)
-        QTimer::singleShot(notice_ms, notice_, &QObject::deleteLater);
+        notice_->go_after(std::chrono::milliseconds(notice_ms));
 }
 
 void DialogPrompts::standing_notice(const QString& text)
@@ -145,25 +145,8 @@ void DialogPrompts::standing_notice(const QString& text)
 void DialogPrompts::show_notice(const QString& text)
 {
     delete notice_;
-    if (text.isEmpty())
-        return;
-
-    // Before the program has a window, the notice is one.
-    QWidget* window = front_window();
-    notice_ = new QLabel(text, window, window ? Qt::Widget : Qt::ToolTip);
-    notice_->setTextFormat(Qt::PlainText);
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    set_role(notice_, Role::notice);
-    notice_->adjustSize();
-    const QRect area = window ? window->rect() : notice_->screen()->availableGeometry();
-    notice_->move(area.center().x() - notice_->width() / 2, area.bottom() - notice_->height() - 80);
-    notice_->show();
-
-    // A notice often announces work that keeps the event loop waiting.
-    if (window)
-        notice_->repaint();
-    else
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!text.isEmpty())
+        notice_ = new Notice(text);
 }
 
 std::optional<QString> DialogPrompts::folder(const QString& title, const QString& start)

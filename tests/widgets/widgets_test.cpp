@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace korvane::test {
 namespace {
@@ -226,6 +228,59 @@ TEST(DialogPrompts, NoBoxIsNarrowerThanItsTitle)
             EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 46) << title;
         });
     }
+}
+
+TEST(DialogPrompts, ANoticeHidesNothingAndGoesByItself)
+{
+    const auto area = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); };
+    const auto notice_in = [](const QWidget& window, const QString& text) {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == text && label->isVisible())
+                return label;
+        }
+        return static_cast<QLabel*>(nullptr);
+    };
+    DialogPrompts user;
+
+    // A screen that builds its list as it is made, and so gives its notice before it is shown.
+    QWidget window;
+    auto* pages = new QStackedWidget;
+    pages->addWidget(new QWidget);
+    window.setLayout(column({{pages, 1}}));
+    show(window);
+    user.notice("Profile Created Successfully.");
+    auto* list = new QTreeWidget;
+    list->setAccessibleName("Profile");
+    pages->addWidget(padded(column({label("System Setup", Role::title), {list, 1}})));
+    pages->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QLabel* notice = notice_in(window, "Profile Created Successfully.");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(area(*notice).intersects(area(*list)));
+
+    QMetaObject::invokeMethod(notice->findChild<QTimer*>(), "timeout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(notice_in(window, "Profile Created Successfully."));
+
+    // A dialog whose list and instructions fill it.
+    QWidget editor;
+    auto* tree = new QTreeWidget;
+    tree->setAccessibleName("Licensed Establishments");
+    QGroupBox* instructions =
+        group("Instructions", column({paragraph("Edit your establishment profile using the check boxes below.")}));
+    QPushButton* close = new QPushButton("&Close");
+    editor.setLayout(
+        column({label("Licensed Establishments", Role::heading), {tree, 1}, instructions, row({stretch, close})}));
+    editor.resize(540, 620);
+    editor.show();
+    editor.activateWindow();
+    QCoreApplication::processEvents();
+    user.notice("Selection Completed.");
+    QCoreApplication::processEvents();
+    notice = notice_in(editor, "Selection Completed.");
+    ASSERT_TRUE(notice);
+    for (const QWidget* needed : std::initializer_list<const QWidget*>{tree, instructions, close})
+        EXPECT_FALSE(area(*notice).intersects(area(*needed))) << needed->metaObject()->className();
 }
 
 TEST(DialogPrompts, AStandingNoticeGoesAtAKeyPressWithoutTakingTheKey)
