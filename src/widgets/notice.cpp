@@ -114,6 +114,22 @@ std::optional<QPoint> free_place(const QWidget& window, QSize size, const QWidge
     return best;
 }
 
+std::optional<QPoint> unhiding_place(const QWidget& window, QSize size, const QWidget* except)
+{
+    if (const auto inside = free_place(window, size, except))
+        return window.mapToGlobal(*inside);
+
+    const QRect frame = window.frameGeometry();
+    const QRect screen_room = window.screen()->availableGeometry();
+    const int x = std::clamp(frame.center().x() - size.width() / 2, screen_room.left(),
+                             std::max(screen_room.left(), screen_room.right() + 1 - size.width()));
+    if (frame.bottom() + spacing + size.height() <= screen_room.bottom())
+        return QPoint(x, frame.bottom() + spacing);
+    if (frame.top() - spacing - size.height() >= screen_room.top())
+        return QPoint(x, frame.top() - spacing - size.height());
+    return std::nullopt;
+}
+
 Notice::Notice(const QString& text) : QLabel(text)
 {
     setTextFormat(Qt::PlainText);
@@ -192,16 +208,11 @@ void Notice::place()
         return show_as(nullptr, Qt::ToolTip,
                        {screen_room.center().x() - width() / 2, screen_room.bottom() - height() - 80});
     }
-    if (const auto inside = free_place(*window, size(), this))
-        return show_as(window, Qt::Widget, *inside);
-
-    const QRect frame = window->frameGeometry();
-    const QRect screen_room = window->screen()->availableGeometry();
-    const int x = std::clamp(frame.center().x() - width() / 2, screen_room.left(), screen_room.right() - width());
-    if (frame.bottom() + spacing + height() <= screen_room.bottom())
-        return show_as(window, Qt::ToolTip, {x, frame.bottom() + spacing});
-    if (frame.top() - spacing - height() >= screen_room.top())
-        return show_as(window, Qt::ToolTip, {x, frame.top() - spacing - height()});
+    if (const auto place = unhiding_place(*window, size(), this)) {
+        if (window->rect().contains(QRect(window->mapFromGlobal(*place), size())))
+            return show_as(window, Qt::Widget, window->mapFromGlobal(*place));
+        return show_as(window, Qt::ToolTip, *place);
+    }
     // There is no room anywhere: the foot of the window is what a notice there hides least.
     show_as(window, Qt::Widget, {window->width() / 2 - width() / 2, window->height() - height() - korvane::margin});
 }

@@ -370,6 +370,27 @@ TEST(ProgressBar, LightsADotForEveryFourPercent)
     EXPECT_EQ(bar.lit_dots(), 5);
 }
 
+TEST(ProgressBar, StandsBesideWhatTheWindowSaysOfTheWork)
+{
+    // A small window in the middle of the screen, as the maintenance programs show.
+    QWidget window;
+    QLabel* wait = label("Reindexing files. Please wait...", Role::heading);
+    QVBoxLayout* lines = column({label("Index Copy and Repair", Role::title),
+                                 paragraph("This automated utility will copy and repair all database index files."),
+                                 wait, stretch, new QPushButton("&Start")});
+    lines->setContentsMargins(2 * margin, 2 * margin, 2 * margin, 2 * margin);
+    lines->setSpacing(margin);
+    window.setLayout(lines);
+    window.resize(540, 230);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+
+    const ProgressWindow progress;
+    EXPECT_FALSE(progress.frameGeometry().intersects(QRect(wait->mapToGlobal(QPoint()), wait->size())));
+}
+
 TEST(Theme, APasswordBoxShowsAStarForEachCharacter)
 {
     QLineEdit box;
