@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace korvane::test {
@@ -389,6 +390,28 @@ TEST(ProgressBar, StandsBesideWhatTheWindowSaysOfTheWork)
 
     const ProgressWindow progress;
     EXPECT_FALSE(progress.frameGeometry().intersects(QRect(wait->mapToGlobal(QPoint()), wait->size())));
+}
+
+TEST(Theme, ADisabledButtonOffersNothingToPress)
+{
+    auto* dots = new QToolButton;
+    dots->setText("...");
+    auto* folder = tool_button("folder", "Get Picture");
+    auto* modify = new QPushButton("&Modify Report");
+    QFrame card;
+    set_role(&card, Role::card);
+    set_padded_layout(&card, row({dots, folder, modify}));
+    card.show();
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{dots, folder, modify}) {
+        for (const bool enabled : {true, false}) {
+            button->setEnabled(enabled);
+            const QImage seen = card.grab(button->geometry().adjusted(-1, 0, 0, 0)).toImage();
+            // Its left edge, halfway down, beside the card.
+            const QColor edge = seen.pixelColor(1, seen.height() / 2);
+            const QColor beside = seen.pixelColor(0, seen.height() / 2);
+            EXPECT_EQ(edge == beside, !enabled) << button->text().toStdString() << ' ' << enabled;
+        }
+    }
 }
 
 TEST(Theme, APasswordBoxShowsAStarForEachCharacter)
