@@ -12,12 +12,15 @@
 #include "widgets/rows_view.h"
 #include "widgets/xpprogressbar.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -411,6 +414,67 @@ TEST(Theme, ADisabledButtonOffersNothingToPress)
             const QColor beside = seen.pixelColor(0, seen.height() / 2);
             EXPECT_EQ(edge == beside, !enabled) << button->text().toStdString() << ' ' << enabled;
         }
+    }
+}
+
+TEST(Theme, TheFocusIsRingedPlainly)
+{
+    auto* button = new QPushButton("&Print");
+    auto* tool = tool_button("folder", "Get Picture");
+    auto* box = new QLineEdit("Heatherlea");
+    auto* choice = new QComboBox;
+    choice->addItems({"Full", "Partial"});
+    auto* check = new QCheckBox("&Use");
+    auto* list =
+        new RowsView("Due", std::make_unique<ValueRows>(std::vector<Column>{{"Name", "name", 20}},
+                                                        std::vector<QVariantList>{{"Red Aspen Deli"}, {"Lucky"}}));
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    tree->addTopLevelItems({new QTreeWidgetItem({"Food & Beverage"}), new QTreeWidgetItem({"Lodging"})});
+    tree->setCurrentItem(tree->topLevelItem(0));
+    auto* tabs = new QTabBar;
+    tabs->addTab("License Directory");
+    tabs->addTab("Photos");
+    QFrame card;
+    set_role(&card, Role::card);
+    set_padded_layout(&card, column({row({button, tool, box, choice, check}), list, tree, tabs}));
+    card.resize(700, 500);
+    card.show();
+    QApplication::setActiveWindow(&card);
+
+    // Where the ring of each would cross the middle of the control, or of its current line.
+    const std::pair<QWidget*, std::function<QRect()>> controls[] = {
+        {button, [&] { return button->rect(); }},
+        {tool, [&] { return tool->rect(); }},
+        {box, [&] { return box->rect(); }},
+        {choice, [&] { return choice->rect(); }},
+        {check, [&] { return check->rect(); }},
+        {list, [&] { return list->visualRect(list->currentIndex()).translated(list->viewport()->pos()); }},
+        {tree, [&] { return tree->visualItemRect(tree->currentItem()).translated(tree->viewport()->pos()); }},
+        {tabs, [&] { return tabs->tabRect(0); }},
+    };
+    const auto ring_width = [&card](QWidget* control, const QRect& spot) {
+        const QImage seen = card.grab().toImage();
+        const QPoint left = control->mapTo(&card, QPoint(spot.left(), spot.center().y()));
+        int width = 0;
+        for (int x = left.x(); x < left.x() + 4; ++x) {
+            const QColor pixel = seen.pixelColor(x, left.y());
+            const auto near = [&](const QColor& color) {
+                return std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                           std::abs(pixel.blue() - color.blue()) <
+                       60;
+            };
+            width += near(colors::accent) || near(colors::ink);
+        }
+        return width;
+    };
+    for (const auto& [control, spot] : controls) {
+        control->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_GE(ring_width(control, spot()), 2) << control->metaObject()->className();
+        control->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ring_width(control, spot()), 0) << control->metaObject()->className();
     }
 }
 
