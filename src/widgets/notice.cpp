@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -114,10 +116,10 @@ std::optional<QPoint> free_place(const QWidget& window, QSize size, const QWidge
     return best;
 }
 
-std::optional<QPoint> unhiding_place(const QWidget& window, QSize size, const QWidget* except)
+std::optional<QPoint> unhiding_place(const QWidget& window, QSize size, const QWidget* except, bool inside)
 {
-    if (const auto inside = free_place(window, size, except))
-        return window.mapToGlobal(*inside);
+    if (const auto room = inside ? free_place(window, size, except) : std::nullopt)
+        return window.mapToGlobal(*room);
 
     const QRect frame = window.frameGeometry();
     const QRect screen_room = window.screen()->availableGeometry();
@@ -168,6 +170,7 @@ bool Notice::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::Show:
+    case QEvent::Hide:
     case QEvent::WindowBlocked: // a dialog has come in front
         if (watched == window_)
             place_soon();
@@ -208,7 +211,9 @@ void Notice::place()
         return show_as(nullptr, Qt::ToolTip,
                        {screen_room.center().x() - width() / 2, screen_room.bottom() - height() - 80});
     }
-    if (const auto place = unhiding_place(*window, size(), this)) {
+    // Inside a message box, a notice would read as a part of the message.
+    const bool is_prompt = qobject_cast<QMessageBox*>(window) || qobject_cast<QInputDialog*>(window);
+    if (const auto place = unhiding_place(*window, size(), this, !is_prompt)) {
         if (window->rect().contains(QRect(window->mapFromGlobal(*place), size())))
             return show_as(window, Qt::Widget, window->mapFromGlobal(*place));
         return show_as(window, Qt::ToolTip, *place);

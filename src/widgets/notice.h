@@ -35,8 +35,9 @@ private:
 /// The top left corner, in `window`, of the room nearest its top right corner where something of `size` covers no
 /// control and no text, `except` aside; none if there is no such room.
 std::optional<QPoint> free_place(const QWidget& window, QSize size, const QWidget* except = nullptr);
-/// Where on the screen something of `size` hides nothing of `window`: in room that the window leaves free, else just
-/// below or above the window. None if there is no such place.
-std::optional<QPoint> unhiding_place(const QWidget& window, QSize size, const QWidget* except = nullptr);
+/// Where on the screen something of `size` hides nothing of `window`: in room that the window leaves free (unless
+/// `inside` is false), else just below or above the window. None if there is no such place.
+std::optional<QPoint> unhiding_place(const QWidget& window, QSize size, const QWidget* except = nullptr,
+                                     bool inside = true);
 
 } // namespace korvane
