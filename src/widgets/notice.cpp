@@ -141,10 +141,10 @@ Notice::Notice(const QString& text) : QLabel(text)
     place();
 
     // A notice often announces work that keeps the event loop waiting.
-    if (isWindow())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    else
+    if (window_)
         repaint();
+    else
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     place_soon(); // the screen that it speaks for may not be shown yet
 }
 
