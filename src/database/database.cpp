@@ -1,9 +1,12 @@
 #include "database/database.h"
 
+#include "database/integrity.h"
 #include "database/sqlite_failure.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <sqlite3.h>
@@ -62,12 +65,27 @@ Database::Database(const QString& folder, Access access) : Database(folder, exis
     if (value<int>("PRAGMA application_id") != application_id)
         throw sqlite_failure(SQLite::Exception("", SQLITE_NOTADB), path());
     value<int>("SELECT count(*) FROM sqlite_schema"); // meets a damaged schema now rather than in the user's work
+
+    if (const QString unchecked = path() + unchecked_suffix; QFileInfo::exists(unchecked)) {
+        require_sound(path(),
+                      "A journal that lay beside the database, as a crash or a copy leaves one, has been applied");
+        QFile::remove(unchecked);
+    }
 }
 
 Database::Database(const QString& folder, const QString& path, Access access)
     : folder_(folder), access_(access), lock_(folder)
 {
     acquire(access);
+    // SQLite applies a journal as soon as it reads, whether or not the journal belongs to this file; only a check of
+    // the whole file tells. The note that asks for it lasts until a check has passed, however often one is cut off.
+    if (QFileInfo::exists(path + "-journal") && !QFileInfo::exists(path + unchecked_suffix)) {
+        Disk disk;
+        write_file(
+            disk, path + unchecked_suffix,
+            "A journal lay beside the database when a program opened it. Every program checks the whole database "
+            "as it opens it until the check has passed.\n");
+    }
     try {
         connection_ = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busy_timeout_ms);

@@ -20,8 +20,12 @@ using Values = std::vector<std::pair<QString, QVariant>>;
 class Database {
 public:
     static constexpr char file_name[] = "data1.db";
+    /// Beside the database, this asks every program that opens it to check it whole first.
+    static constexpr char unchecked_suffix[] = "-unchecked";
 
-    /// Opens the database in `folder`. One that is missing, damaged or held by another program is a Failure.
+    /// Opens the database in `folder`. One that is missing, damaged or held by another program is a Failure. If a
+    /// journal lies beside it, as a crash or a copy leaves one, the whole database is checked first, and a damaged one
+    /// is a Failure at this and every later opening until a sound one takes its place.
     explicit Database(const QString& folder, Access access = Access::shared);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)

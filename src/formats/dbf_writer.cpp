@@ -32,12 +32,12 @@ bool is_blank(const QVariant& value)
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
 
-QByteArray encode_text(const QString& text)
+QStringView unpadded(const QString& text)
 {
-    QStringView unpadded = text;
-    while (unpadded.endsWith(u' '))
-        unpadded.chop(1);
-    return CodePage::windows_1252().encode(unpadded);
+    QStringView view = text;
+    while (view.endsWith(u' '))
+        view.chop(1);
+    return view;
 }
 
 std::optional<QByteArray> encode_number(const QVariant& value, const DbfField& field)
@@ -158,6 +158,16 @@ QByteArray DbfWriter::memo_header() const
 
 void DbfWriter::add(const QVariantList& row)
 {
+    if (const auto field = try_add(row)) {
+        const QVariant& value = row[*field];
+        fail(QString("the value \"%1\" of row %2 does not fit the field %3: it %4.")
+                 .arg(value.toString(), QString::number(count_ + 1), fields_[*field].name,
+                      dbf_misfit(fields_[*field], value).value_or("is too wide")));
+    }
+}
+
+std::optional<int> DbfWriter::try_add(const QVariantList& row)
+{
     if (finished_)
         fail("a row came after its end.");
     if (row.size() != std::ssize(fields_))
@@ -165,15 +175,13 @@ void DbfWriter::add(const QVariantList& row)
 
     char* out = row_.fill(' ').data();
     *out++ = dbf::live_row;
-    auto value = row.begin();
-    for (const DbfField& field : fields_) {
-        const auto bytes = encode(field, *value);
-        if (!bytes || bytes->size() > field.width)
-            fail(QString("the value \"%1\" of row %2 does not fit the field %3.")
-                     .arg(value->toString(), QString::number(count_ + 1), field.name));
-        std::ranges::copy(*bytes, field.type == 'C' ? out : out + field.width - bytes->size());
-        out += field.width;
-        ++value;
+    for (int field = 0; field < std::ssize(fields_); ++field) {
+        const DbfField& described = fields_[field];
+        const auto bytes = encode(described, row[field]);
+        if (!bytes || bytes->size() > described.width)
+            return field;
+        std::ranges::copy(*bytes, described.type == 'C' ? out : out + described.width - bytes->size());
+        out += described.width;
     }
 
     unwritten_ += row_;
@@ -182,13 +190,14 @@ void DbfWriter::add(const QVariantList& row)
         table_.write(unwritten_);
         unwritten_.resize(0);
     }
+    return std::nullopt;
 }
 
 std::optional<QByteArray> DbfWriter::encode(const DbfField& field, const QVariant& value)
 {
     switch (field.type) {
     case 'C':
-        return encode_text(value.toString());
+        return CodePage::windows_1252().encode_exactly(unpadded(value.toString()));
     case 'N':
         return encode_number(value, field);
     case 'D':
@@ -200,11 +209,14 @@ std::optional<QByteArray> DbfWriter::encode(const DbfField& field, const QVarian
     }
 }
 
-/// Writes a memo and returns what points to it.
-QByteArray DbfWriter::add_memo(const QVariant& value)
+/// Writes a memo and returns what points to it; empty if it is a text that the code page cannot hold.
+std::optional<QByteArray> DbfWriter::add_memo(const QVariant& value)
 {
     const bool is_picture = value.typeId() == QMetaType::QByteArray;
-    const QByteArray content = is_picture ? value.toByteArray() : CodePage::windows_1252().encode(value.toString());
+    const auto text = is_picture ? std::nullopt : CodePage::windows_1252().encode_exactly(value.toString());
+    if (!is_picture && !text)
+        return std::nullopt;
+    const QByteArray content = is_picture ? value.toByteArray() : *text;
     const quint32 block = content.isEmpty() ? 0 : next_block_;
     if (block != 0) {
         const qsizetype blocks = (dbf::memo_prefix_size + content.size() + memo_block_size - 1) / memo_block_size;
@@ -295,6 +307,29 @@ void DbfWriter::commit_with_memos()
 void DbfWriter::fail(const QString& trouble) const
 {
     throw unwritable(table_.path(), trouble);
+}
+
+std::optional<QString> dbf_misfit(const DbfField& field, const QVariant& value)
+{
+    const bool is_text = field.type == 'C' || (field.type == 'M' && value.typeId() != QMetaType::QByteArray);
+    if (is_text) {
+        const QString text = value.toString();
+        if (const QString lacked = CodePage::windows_1252().lacking(text); !lacked.isEmpty())
+            return QString("holds \"%1\", which files in code page 1252 (Western European) cannot carry").arg(lacked);
+        if (field.type == 'C' && unpadded(text).size() > field.width)
+            return QString("is %1 characters long, where the field holds %2")
+                .arg(unpadded(text).size())
+                .arg(field.width);
+    } else if (field.type == 'N') {
+        const auto digits = encode_number(value, field);
+        if (!digits)
+            return QString("is not a number");
+        if (digits->size() > field.width)
+            return QString("takes %1 characters, where the field holds %2").arg(digits->size()).arg(field.width);
+    } else if (field.type == 'D' && !encode_date(value)) {
+        return QString("is not a date of the years 1 to 9999");
+    }
+    return std::nullopt;
 }
 
 } // namespace korvane

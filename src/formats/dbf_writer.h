@@ -26,9 +26,11 @@ public:
               QDate today = Clock().today());
 
     /// Takes one value a field; an empty QVariant is a blank. A QByteArray goes into a memo unchanged. A number is
-    /// rounded to its field's decimals. A text or number too wide for its field, or a value that is not of its
-    /// field's kind, is a Failure and adds no row.
+    /// rounded to its field's decimals. What dbf_misfit() finds in a value is a Failure and adds no row.
     void add(const QVariantList& row);
+    /// As add(), but a row with a value that dbf_misfit() finds is left out, and the index of its field returned. The
+    /// memo file may then hold the memos of the row's earlier fields, which nothing points to.
+    std::optional<int> try_add(const QVariantList& row);
     /// Ends the writing. Tables that belong together are all finished before the first is committed.
     void finish();
     /// Finishes if need be and gives table and memo file their names. If that fails, the earlier pair is back in place.
@@ -42,7 +44,7 @@ private:
     QByteArray memo_header() const;
     /// The bytes of a value, not yet padded; empty if it is not of the field's kind.
     std::optional<QByteArray> encode(const DbfField& field, const QVariant& value);
-    QByteArray add_memo(const QVariant& value);
+    std::optional<QByteArray> add_memo(const QVariant& value);
     void commit_with_memos();
     [[noreturn]] void fail(const QString& trouble) const;
 
@@ -57,5 +59,10 @@ private:
     quint32 next_block_;
     bool finished_ = false;
 };
+
+/// Why a DbfWriter would refuse `value` for `field`, as the end of a sentence that begins with the value ("is 9
+/// characters long, where the field holds 5"): a text or number too wide for its field, a value that is not of its
+/// field's kind, or a text with a character that code page 1252 lacks. Empty if the writer takes it as it is.
+std::optional<QString> dbf_misfit(const DbfField& field, const QVariant& value);
 
 } // namespace korvane

@@ -83,8 +83,8 @@ QByteArray sheet_closing(bool is_first)
 } // namespace
 
 XlsWriter::XlsWriter(Disk& disk, const QString& path, const QStringList& headings)
-    : SpreadsheetWriter(path, headings, {.rows = 16384, .text_length = 255}), file_(disk, path), cells_(disk, path),
-      widths_(headings.size(), narrowest_column)
+    : SpreadsheetWriter(path, headings, {.rows = 16384, .text_length = 255}), file_(disk, path),
+      cells_(disk, path + ".cells"), widths_(headings.size(), narrowest_column)
 {
 }
 

@@ -31,7 +31,7 @@ private:
     QByteArray sheet_opening(const Sheet& sheet) const;
 
     AtomicFile file_;
-    /// A workbook begins with the places of all its sheets, so their cells wait here. Never committed.
+    /// A workbook begins with the places of all its sheets, so their cells wait beside it. Never committed.
     AtomicFile cells_;
     std::vector<Sheet> sheets_;
     std::vector<int> widths_; ///< Of each column, in characters.

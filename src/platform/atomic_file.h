@@ -16,7 +16,13 @@ public:
 };
 
 /// A file that appears under its name only when it is whole. Without commit(), nothing is left behind and an
-/// earlier file of that name stays as it was. Everything here throws a Failure that names the file.
+/// earlier file of that name stays as it was. Everything here throws a Failure that names the file, with the reason
+/// that the system gave (no space, no permission, a read-only medium).
+///
+/// The content lies in "<name>.tmp" beside the file until it is committed, or in "<name>.<hex>.tmp" while another
+/// writer has that one. The writer holds a lock on it for as long as it lives, so what a writer that was cut off
+/// leaves behind can be told from a file being written: the next write of the same file takes it over, and
+/// remove_unfinished_writes() clears a folder of it.
 class AtomicFile {
 public:
     AtomicFile(Disk& disk, const QString& path);
@@ -25,9 +31,9 @@ public:
 
     const QString& path() const { return path_; }
     /// Where the content lies until it is committed.
-    QString temporary_path() const { return file_.fileName(); }
+    const QString& temporary_path() const { return temporary_path_; }
     /// For writers that take a device. A write that fails there is reported by finish().
-    QFileDevice& device() { return file_; }
+    QFileDevice& device();
 
     void write(QByteArrayView bytes);
     /// Ends the writing. Files that belong together are all finished before the first is committed.
@@ -36,17 +42,28 @@ public:
     void commit();
 
 private:
-    /// QFile forgets an error at its next call; this one keeps the first failed write.
-    struct WatchedFile : QFile {
+    /// Writes in large pieces and keeps the first failure with the system's reason, which QFile loses when a write
+    /// gets only partly through, as one does on a full disk.
+    struct TemporaryFile : QFile {
+        bool seek(qint64 position) override;
+        qint64 size() const override;
+        qint64 readData(char* data, qint64 size) override;
         qint64 writeData(const char* data, qint64 size) override;
+        /// Writes what waits in the buffer; false if that failed.
+        bool drain();
+        void keep_error(int error);
+
+        QByteArray pending;
         QString first_error;
     };
 
+    void open_temporary();
     [[noreturn]] void fail(const QString& reason) const;
 
     Disk& disk_;
     QString path_;
-    WatchedFile file_;
+    QString temporary_path_;
+    TemporaryFile file_;
     bool finished_ = false;
     bool committed_ = false;
 };
@@ -54,5 +71,9 @@ private:
 void write_file(Disk& disk, const QString& path, QByteArrayView content);
 /// Copies content and permissions; `to` appears only when whole.
 void copy_file(Disk& disk, const QString& from, const QString& to);
+
+/// Removes from `folder` what cut-off writes of files whose names match one of `names` (wildcards, any letter case)
+/// left behind. Files that are being written, and files of other programs, stay.
+void remove_unfinished_writes(const QString& folder, const QStringList& names);
 
 } // namespace korvane

@@ -1,18 +1,31 @@
 #include "platform/desktop.h"
 
 #include "platform/input_dropped.h"
+#include "platform/prompts.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <sys/prctl.h>
 
 namespace korvane {
+
+Desktop::Desktop(std::chrono::milliseconds patience) : patience_(patience) {}
+
+// An opener still at work waits for the program that it started, which stays when the opener is stopped.
+Desktop::~Desktop()
+{
+    for (QProcess* opener : openers_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        opener->disconnect();
+        opener->kill();
+        opener->waitForFinished();
+    }
+}
 
 QStringList Desktop::processes() const
 {
@@ -33,9 +46,33 @@ QStringList Desktop::processes() const
     return names;
 }
 
-bool Desktop::open_address(const QUrl& address)
+void Desktop::open_address(const QUrl& address, Taken answer)
 {
-    return QDesktopServices::openUrl(address);
+    auto* opener = new QProcess(&openers_);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+
+    // The opener says whether it found a program that took the address only when it ends, and some wait for the
+    // program's end; one that is still at work after a while has found it.
+    const auto tell = [pending = std::make_shared<Taken>(std::move(answer))](bool taken) {
+        if (*pending)
+            std::exchange(*pending, nullptr)(taken);
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [opener, tell](int code, QProcess::ExitStatus status) {
+        tell(status == QProcess::NormalExit && code == 0);
+        opener->deleteLater();
+    });
+    QObject::connect(
+        opener, &QProcess::errorOccurred, opener,
+        [opener, tell](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                tell(false);
+                opener->deleteLater();
+            }
+        },
+        Qt::QueuedConnection); // a missing opener is told within start()
+    QTimer::singleShot(patience_, opener, [tell] { tell(true); });
+    opener->start("xdg-open", {address.isLocalFile() ? address.toLocalFile() : address.toString(QUrl::FullyEncoded)});
 }
 
 bool Desktop::run_and_wait(const QString& program, const QString& folder)
@@ -66,9 +103,39 @@ bool Desktop::is_running(const QString& name) const
     return std::ranges::any_of(processes(), [&](const QString& process) { return process.startsWith(name); });
 }
 
-bool Desktop::open_document(const QString& path)
+void Desktop::open_document(const QString& path, Taken answer)
 {
-    return QFileInfo::exists(path) && open_address(QUrl::fromLocalFile(path));
+    if (QFileInfo::exists(path))
+        open_address(QUrl::fromLocalFile(path), std::move(answer));
+    else
+        answer_later(std::move(answer), false);
+}
+
+void Desktop::answer_later(Taken answer, bool taken)
+{
+    QTimer::singleShot(0, &openers_, [answer = std::move(answer), taken] { answer(taken); });
+}
+
+namespace {
+
+Taken telling(Prompts& user, const QString& where, const QString& trouble, const QString& title)
+{
+    return [&user, text = trouble + ":\n" + where, title](bool taken) {
+        if (!taken)
+            user.message(text, title, Severity::warning);
+    };
+}
+
+} // namespace
+
+void open_or_tell(Desktop& desktop, Prompts& user, const QString& path, const QString& trouble, const QString& title)
+{
+    desktop.open_document(path, telling(user, QDir::toNativeSeparators(path), trouble, title));
+}
+
+void open_or_tell(Desktop& desktop, Prompts& user, const QUrl& address, const QString& trouble, const QString& title)
+{
+    desktop.open_address(address, telling(user, address.toDisplayString(), trouble, title));
 }
 
 void set_process_name(const char* name)

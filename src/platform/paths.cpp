@@ -71,13 +71,25 @@ std::optional<QString> find_entry(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
+bool stays_inside(const QString& path, const QString& folder)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    const QString inside = with_separator(QFileInfo(folder.trimmed()).canonicalFilePath());
+    return !resolved.isEmpty() && inside.size() > 1 && resolved.startsWith(inside);
+}
+
 QString path_below(const QString& root, const QStringList& names)
 {
     QString path = root.trimmed();
     for (const QString& text : names) {
         const QString name = safe_component(text);
-        if (!name.isEmpty())
-            path = find_entry(path, name).value_or(with_separator(path) + name);
+        if (name.isEmpty())
+            continue;
+        const auto entry = find_entry(path, name);
+        if (entry && QFileInfo(*entry).isSymLink() && !stays_inside(*entry, root))
+            throw Failure(QString("%1 is a link that leads out of the folder %2, so it is not used.")
+                              .arg(QDir::toNativeSeparators(*entry), QDir::toNativeSeparators(root.trimmed())));
+        path = entry.value_or(with_separator(path) + name);
     }
     return path;
 }
@@ -93,10 +105,19 @@ std::optional<QStringList> file_names(const QString& folder)
         return std::nullopt;
     const auto close = qScopeGuard([directory] { closedir(directory); });
     while (const dirent* entry = readdir(directory)) {
-        bool is_file = entry->d_type == DT_REG || entry->d_type == DT_LNK;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+        bool is_file = entry->d_type == DT_REG;
+        bool is_link = entry->d_type == DT_LNK;
+        if (entry->d_type == DT_UNKNOWN) {
             struct stat status {};
-            is_file = fstatat(dirfd(directory), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+            is_link =
+                fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+            is_file = !is_link && S_ISREG(status.st_mode);
+        }
+        if (is_link) {
+            struct stat status {};
+            const QString name = QFile::decodeName(entry->d_name);
+            is_file = fstatat(dirfd(directory), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode) &&
+                      stays_inside(QDir(folder.trimmed()).filePath(name), folder);
         }
         if (is_file)
             names << QFile::decodeName(entry->d_name);

@@ -18,11 +18,15 @@ QString with_separator(const QString& folder);
 
 /// The path of the entry `name` of `folder`, found without regard to letter case.
 std::optional<QString> find_entry(const QString& folder, const QString& name);
-/// The path below `root` through `names`, each made safe and spelled as it is on disk if it exists in any case.
+/// Whether `path`, its links followed, lies inside `folder`, its links followed. False if either is not there.
+bool stays_inside(const QString& path, const QString& folder);
+/// The path below `root` through `names`, each made safe and spelled as it is on disk if it exists in any case. A
+/// Failure if an entry of that path is a link that leads out of `root`.
 QString path_below(const QString& root, const QStringList& names);
 
-/// The names of the files in `folder`, without its folders, in the order in which the file system keeps them; nothing
-/// if it cannot be listed. Over a folder of thousands of files this takes a fraction of the time of QDir.
+/// The names of the files in `folder`, without its folders and the links that lead out of it, in the order in which
+/// the file system keeps them; nothing if it cannot be listed. Over a folder of thousands of files this takes a
+/// fraction of the time of QDir.
 std::optional<QStringList> file_names(const QString& folder);
 
 /// Makes a folder with its parents. Throws Failure.

@@ -5,7 +5,6 @@
 namespace korvane {
 namespace {
 
-constexpr qreal side_padding = 3;
 constexpr qreal endless = std::numeric_limits<qreal>::infinity();
 
 } // namespace
@@ -31,7 +30,7 @@ SetBand::SetBand(Band band, qreal width) : band_(std::move(band)), width_(width)
         const auto add = [&](const QString& text, const TextStyle& style) {
             if (text.isEmpty())
                 return;
-            for (const QString& line : wrap_text(text, style, set.width - 2 * side_padding))
+            for (const QString& line : wrap_text(text, style, set.width - 2 * cell_side_padding))
                 set.lines.push_back({line, style, style.line_height()});
         };
         if (cell.image_height > 0)
@@ -59,7 +58,7 @@ qreal SetBand::draw(Sheet& sheet, QPointF top_left, qreal room)
         SetCell& set = cells_[index];
         const Cell& cell = band_.cells[index];
         const QRectF box(area.left() + set.left, area.top(), set.width, area.height());
-        const QRectF inner = box.adjusted(side_padding, band_.padding, -side_padding, -band_.padding);
+        const QRectF inner = box.adjusted(cell_side_padding, band_.padding, -cell_side_padding, -band_.padding);
         const auto [end, height] = fit(set, room - 2 * band_.padding);
 
         const qreal across = cell.align & Qt::AlignRight ? 1 : cell.align & Qt::AlignHCenter ? 0.5 : 0;

@@ -22,6 +22,9 @@ inline constexpr TextStyle section{.size = 10.5, .bold = true, .color = accent};
 inline constexpr TextStyle title{.size = 15, .bold = true, .color = accent};
 } // namespace print_style
 
+/// Between the side of a cell and its text.
+inline constexpr qreal cell_side_padding = 3;
+
 struct Paragraph {
     QString text;
     TextStyle style;
@@ -49,6 +52,9 @@ struct Band {
     qreal space_before = 0;
     qreal min_height = 0;
     bool keep_with_next = false;
+    /// Starts a page only together with the band before it, where that one is short enough to move whole. So a closing
+    /// block such as the signatures never stands alone on a page.
+    bool keep_with_previous = false;
 };
 
 /// A heading with a line below it, which never ends a page.

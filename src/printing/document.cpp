@@ -80,6 +80,11 @@ void draw_image(QPainter& painter, const QRectF& area, const QImage& image)
     painter.drawImage(area, shrinks ? image.scaledToWidth(pixels, Qt::SmoothTransformation) : image);
 }
 
+QString page_number_text(PagePlace place)
+{
+    return QString("Page %1 of %2").arg(place.number).arg(place.count);
+}
+
 } // namespace
 
 qreal text_width(QStringView text, const TextStyle& style)
@@ -143,19 +148,30 @@ void Sheet::image(const QRectF& area, const QImage& image, Qt::Alignment alignme
         ImageMark{target, image.width() > dots ? image.scaledToWidth(dots, Qt::SmoothTransformation) : image});
 }
 
-void Sheet::paint(QPainter& painter) const
+void Sheet::page_number(QPointF top_right, const TextStyle& style)
+{
+    marks_.emplace_back(PageNumberMark{top_right, style});
+}
+
+void Sheet::paint(QPainter& painter, PagePlace place) const
 {
     painter.save();
     painter.scale(1 / units_per_point, 1 / units_per_point);
     std::optional<TextStyle> current;
+    const auto draw_text = [&](QPointF position, const QString& text, const TextStyle& style) {
+        if (current != style) {
+            current = style;
+            painter.setFont(font_for(style));
+            painter.setPen(style.color);
+        }
+        painter.drawText((position + QPointF(0, style.size * 0.97)) * units_per_point, text);
+    };
     for (const auto& any : marks_) {
         if (const auto* mark = std::get_if<TextMark>(&any)) {
-            if (current != mark->style) {
-                current = mark->style;
-                painter.setFont(font_for(mark->style));
-                painter.setPen(mark->style.color);
-            }
-            painter.drawText((mark->position + QPointF(0, mark->style.size * 0.97)) * units_per_point, mark->text);
+            draw_text(mark->position, mark->text, mark->style);
+        } else if (const auto* mark = std::get_if<PageNumberMark>(&any)) {
+            const QString text = page_number_text(place);
+            draw_text(mark->top_right - QPointF(text_width(text, mark->style), 0), text, mark->style);
         } else if (const auto* mark = std::get_if<FillMark>(&any)) {
             painter.fillRect(in_units(mark->area), mark->color);
         } else if (const auto* mark = std::get_if<LineMark>(&any)) {
@@ -169,12 +185,14 @@ void Sheet::paint(QPainter& painter) const
     painter.restore();
 }
 
-QStringList Sheet::texts() const
+QStringList Sheet::texts(PagePlace place) const
 {
     QStringList lines;
     for (const auto& any : marks_) {
         if (const auto* mark = std::get_if<TextMark>(&any))
             lines << mark->text;
+        else if (std::holds_alternative<PageNumberMark>(any))
+            lines << page_number_text(place);
     }
     return lines;
 }
@@ -184,11 +202,21 @@ void Document::append(const Document& other)
     sheets.insert(sheets.end(), other.sheets.begin(), other.sheets.end());
 }
 
+void Document::paint_page(QPainter& painter, int index) const
+{
+    sheets.at(index).paint(painter, {index + 1, page_count()});
+}
+
+QStringList Document::page_texts(int index) const
+{
+    return sheets.at(index).texts({index + 1, page_count()});
+}
+
 QString Document::text() const
 {
     QStringList lines;
-    for (const Sheet& sheet : sheets)
-        lines << sheet.texts();
+    for (int index = 0; index < page_count(); ++index)
+        lines << page_texts(index);
     return lines.join(u'\n');
 }
 

@@ -29,6 +29,12 @@ qreal text_width(QStringView text, const TextStyle& style);
 /// Breaks at line ends and between words; a word that is wider than `width` is broken where it must be.
 QStringList wrap_text(const QString& text, const TextStyle& style, qreal width);
 
+/// Where a page stands in the document that it ends up in. Only the whole document knows it.
+struct PagePlace {
+    int number = 1;
+    int count = 1;
+};
+
 /// What is drawn on one page, in the order of drawing.
 class Sheet {
 public:
@@ -40,10 +46,14 @@ public:
     /// As large as fits `area` with its proportions kept.
     void image(const QRectF& area, const QImage& image, Qt::Alignment alignment = Qt::AlignLeft);
 
+    /// "Page n of m", ending at `top_right`. The numbers are set when the page is drawn, so that a page keeps its
+    /// right place when documents are joined.
+    void page_number(QPointF top_right, const TextStyle& style);
+
     /// `painter` must be scaled to points.
-    void paint(QPainter& painter) const;
+    void paint(QPainter& painter, PagePlace place) const;
     /// Every line of text, in the order of drawing.
-    QStringList texts() const;
+    QStringList texts(PagePlace place) const;
 
 private:
     struct TextMark {
@@ -64,8 +74,12 @@ private:
         QRectF area;
         QImage image;
     };
+    struct PageNumberMark {
+        QPointF top_right;
+        TextStyle style;
+    };
 
-    std::vector<std::variant<TextMark, FillMark, LineMark, ImageMark>> marks_;
+    std::vector<std::variant<TextMark, FillMark, LineMark, ImageMark, PageNumberMark>> marks_;
 };
 
 struct Document {
@@ -73,8 +87,15 @@ struct Document {
     QSizeF size = letter_portrait;
     std::vector<Sheet> sheets;
 
-    /// Adds the pages of a document of the same size. They keep their own page numbers.
+    /// Adds the pages of a document of the same size, as the pages that follow. Every document that is printed in one
+    /// piece is joined here, so that its pages are counted once, from the first to the last.
     void append(const Document& other);
+
+    int page_count() const { return int(sheets.size()); }
+    /// Draws the page at `index`; `painter` must be scaled to points.
+    void paint_page(QPainter& painter, int index) const;
+    /// Every line of text of the page at `index`.
+    QStringList page_texts(int index) const;
     /// The whole text, a line of it to a line.
     QString text() const;
 };

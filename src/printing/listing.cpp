@@ -86,13 +86,15 @@ void add_table(Pager& pager, Rows& rows, const Progress& progress, int group_col
     }
     if (rows.size() == 0)
         pager.add({.cells = {{.text = "No records.", .style = print_style::note}}, .padding = 6});
-    pager.add({.rule = print_style::rule});
+    pager.add({.rule = print_style::rule, .keep_with_previous = true});
     pager.end_group();
 }
 
 Band total_band(const QString& text)
 {
-    return {.cells = {{.text = text, .style = print_style::strong, .align = Qt::AlignRight}}, .space_before = 3};
+    return {.cells = {{.text = text, .style = print_style::strong, .align = Qt::AlignRight}},
+            .space_before = 3,
+            .keep_with_previous = true};
 }
 
 Document listing(Installation& site, const ReportHeading& heading, Rows& rows, const QString& total_caption,

@@ -32,7 +32,7 @@ public:
         verticalScrollBar()->setSingleStep(40);
     }
 
-    int page_count() const { return int(document_.sheets.size()); }
+    int page_count() const { return document_.page_count(); }
     int columns() const { return zoom_ == two_pages && page_count() > 1 ? 2 : 1; }
 
     int current_page() const
@@ -73,7 +73,7 @@ protected:
             painter.translate(corner);
             painter.fillRect(QRect({}, page_size()), Qt::white);
             painter.scale(scale_, scale_);
-            document_.sheets[page].paint(painter);
+            document_.paint_page(painter, page);
             painter.restore();
         }
     }

@@ -30,7 +30,7 @@ bool paint_pages(QPagedPaintDevice& device, const Document& document, const std:
     for (std::size_t index = 0; index < pages.size(); ++index) {
         if (index > 0 && !device.newPage())
             return false;
-        document.sheets[pages[index]].paint(painter);
+        document.paint_page(painter, pages[index]);
     }
     return painter.end();
 }
@@ -39,7 +39,7 @@ std::vector<int> pages_of(const Document& document, const QPageRanges& ranges = 
 {
     std::vector<int> pages;
     for (int copy = 0; copy < copies; ++copy) {
-        for (int page = 0; page < int(document.sheets.size()); ++page) {
+        for (int page = 0; page < document.page_count(); ++page) {
             if (ranges.isEmpty() || ranges.contains(page + 1))
                 pages.push_back(page);
         }

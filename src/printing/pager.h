@@ -13,11 +13,13 @@ struct PageSetup {
     QString footer; ///< Beside "Page n of m".
 };
 
-/// Runs bands down the pages. A short band moves to the next page whole; a long one is split between its lines.
+/// Runs bands down the pages. A short band moves to the next page whole; a long one is split between its lines. The
+/// space before a band is left out at the top of a page.
 class Pager {
 public:
     explicit Pager(PageSetup setup);
 
+    /// The band is drawn when the next one shows whether it is to go along with that one to a new page.
     void add(Band band);
     /// Adds `heading`, and repeats it at the top of each page until the next begin_group() or end_group().
     void begin_group(const std::vector<Band>& heading);
@@ -29,22 +31,42 @@ public:
     QRectF reserve(qreal height);
     Sheet& sheet() { return document_.sheets.back(); }
     qreal width() const { return setup_.size.width() - 2 * setup_.margin; }
-    /// The height that is left on this page.
-    qreal room() const;
+    /// The height that is left on this page below what has been added, save the bands that wait for their follower.
+    qreal room();
 
     /// Numbers the pages and hands them over.
     Document finish() &&;
 
 private:
-    void start_page();
+    /// A band, with the heading of the group that it belongs to, which a page that it runs on to repeats.
+    struct Placing {
+        SetBand band;
+        std::vector<Band> heading;
+    };
+
+    /// The heading under which a band that is added now stands.
+    const std::vector<Band>& current_heading();
+    void start_page(const std::vector<Band>& heading);
     /// Draws the bands that wait for their follower, on a page that has room for `following` below them.
     void release_kept(qreal following);
-    void place(SetBand& band);
+    /// Draws the last band added, with those that it followed, where the next one did not ask to go with it.
+    void release_held();
+    /// Draws `bands` from where the page stands, or from the top of the next if they and `following` do not fit.
+    void place_together(std::vector<Placing>& bands, qreal following);
+    void place(Placing& placing);
+    /// Draws `placing` so that its last lines go to the next page with `following`, if they cannot all stay here.
+    void place_with_last_lines(Placing& placing, qreal following);
+    qreal room_left() const;
     void draw_whole(const std::vector<Band>& bands);
 
     PageSetup setup_;
     Document document_;
-    std::vector<SetBand> kept_;
+    std::vector<Placing> kept_;
+    /// The last band added, and the ones that waited for it: a band that keeps with the previous may still take them
+    /// along to the next page.
+    std::vector<Placing> held_;
+    /// How many of the bands that wait, in kept_ or held_, a band that keeps with the previous took along.
+    std::size_t carried_ = 0;
     std::vector<Band> group_heading_;
     std::optional<std::vector<Band>> next_group_heading_;
     qreal y_ = 0;

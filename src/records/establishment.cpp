@@ -68,4 +68,37 @@ QStringList city_names(Database& db)
     return names;
 }
 
+std::vector<CountyCity> county_cities(Database& db, const std::optional<QString>& cnty_code)
+{
+    // The first row of the city table for each name, however its letters are cased.
+    const QString sql =
+        QString("SELECT l.cnty_code, l.folded, coalesce(c.city, min(l.city)), c.city IS NOT NULL"
+                " FROM (SELECT cnty_code, trim(city) AS city, fold(trim(city)) AS folded FROM licenz"
+                "       WHERE cnty_code IN (SELECT cnty_code FROM fblcnty) %1) l"
+                " LEFT JOIN (SELECT min(rowid), fold(trim(city)) AS folded, trim(city) AS city FROM city GROUP BY 2) c"
+                " USING (folded)"
+                " WHERE l.folded <> '' GROUP BY l.cnty_code, l.folded ORDER BY l.cnty_code, l.folded")
+            .arg(cnty_code ? "AND cnty_code = ?" : "");
+    std::vector<CountyCity> cities;
+    for (Query city = db.query(sql, cnty_code ? QVariantList{*cnty_code} : QVariantList{}); city.next();)
+        cities.push_back({city.text(0), city.text(1), proper_case(city.text(2)), city.integer(3) != 0});
+    return cities;
+}
+
+QStringList offered_cities(Database& db)
+{
+    QStringList names = db.texts("SELECT trim(city) FROM city WHERE trim(city) <> '' ORDER BY rowid");
+    for (QString& name : names)
+        name = proper_case(name);
+    QStringList unlisted;
+    for (const CountyCity& city : county_cities(db, std::nullopt)) {
+        if (!city.listed)
+            unlisted << city.name;
+    }
+    unlisted.sort(Qt::CaseInsensitive);
+    names << unlisted;
+    names.removeDuplicates();
+    return names;
+}
+
 } // namespace korvane

@@ -78,4 +78,19 @@ QString county_name(Database& db, const QString& cnty_code);
 /// In proper case and alphabetical order, each once.
 QStringList city_names(Database& db);
 
+/// A city that licensed establishments of a county carry.
+struct CountyCity {
+    QString cnty_code;
+    QString folded;      ///< The trimmed name, case-folded: what the establishments of the city have in common.
+    QString name;        ///< In proper case: the city table's first row of the name, or else the establishments' own.
+    bool listed = false; ///< The city table holds it.
+};
+
+/// The cities of the licensed establishments of a county, or of every county of the county table, whether or not the
+/// city table holds them; by county code and name, each once in a county. A blank city is none.
+std::vector<CountyCity> county_cities(Database& db, const std::optional<QString>& cnty_code);
+/// The cities that a choice of cities offers: those of the city table in stored order, then those that only
+/// establishments of the counties carry, by name. In proper case, each once.
+QStringList offered_cities(Database& db);
+
 } // namespace korvane

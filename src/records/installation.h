@@ -36,6 +36,9 @@ public:
     Settings& settings() { return settings_; }
     /// The setup record as it is stored now. Each call reads it, so no copy can go stale.
     Setup setup() { return load_setup(db_); }
+    /// The first report number as it was when the installation was opened, before any reset of this run. The system
+    /// information file judges the report numbers by it.
+    const QString& report_number_at_opening() const { return report_number_at_opening_; }
 
     const Clock& clock() const { return surroundings_.clock; }
     QDate today() const { return clock().today(); }
@@ -48,6 +51,7 @@ private:
     Surroundings surroundings_;
     Settings settings_;
     Database db_;
+    QString report_number_at_opening_;
 };
 
 } // namespace korvane

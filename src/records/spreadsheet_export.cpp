@@ -3,8 +3,6 @@
 #include "formats/spreadsheet_writer.h"
 #include "platform/paths.h"
 
-#include <QDir>
-
 namespace korvane {
 
 void export_spreadsheet(Installation& site, const QString& path, Rows& rows, const Progress& progress)
@@ -32,11 +30,8 @@ void export_and_open(Installation& site, const QString& name, Rows& rows)
 
     const QString path = path_below(*folder, {name + file_extension(SpreadsheetFormat::xls)});
     export_spreadsheet(site, path, rows);
-    if (!site.desktop().open_document(path)) {
-        site.prompts().message("The workbook was saved, but no program on this computer could open it:\n" +
-                                   QDir::toNativeSeparators(path),
-                               "Export to Excel");
-    }
+    open_or_tell(site.desktop(), site.prompts(), path,
+                 "The workbook was saved, but no program on this computer could open it", "Export to Excel");
 }
 
 } // namespace korvane

@@ -9,8 +9,7 @@ namespace korvane {
 void write_system_information(Installation& site, const QString& program_version, const Setup& setup)
 {
     const QSize screen = site.desktop().screen_size();
-    const bool numbers_valid =
-        current_report_numbers(site.db()).first().startsWith(report_number_prefix(setup.insp_id));
+    const bool numbers_valid = site.report_number_at_opening().startsWith(report_number_prefix(setup.insp_id));
     const QStringList lines = {
         "Korvane Program Version: " + program_version,
         "Korvane Database Version: " + database_version(site.db()),

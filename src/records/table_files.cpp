@@ -1,5 +1,7 @@
 #include "records/table_files.h"
 
+#include "records/kind.h"
+
 namespace korvane {
 namespace {
 
@@ -21,7 +23,121 @@ char dbf_type(FieldType type)
     return 'M';
 }
 
+/// SQL that is true where `field` may hold a value that dbf_misfit() finds; false only where it surely does not.
+QString may_misfit(const Field& field)
+{
+    const QString name = quoted(field.name);
+    // A character beyond ASCII takes more than one byte.
+    const QString beyond_ascii = QString("length(%1) <> length(CAST(%1 AS BLOB))").arg(name);
+    switch (field.type) {
+    case FieldType::text:
+        return QString("length(%1) > %2 OR %3").arg(name).arg(field.width).arg(beyond_ascii);
+    case FieldType::memo:
+        return beyond_ascii;
+    case FieldType::number:
+        return QString("typeof(%1) NOT IN ('integer', 'real', 'null') OR length(printf('%.%2f', %1)) > %3")
+            .arg(name)
+            .arg(field.decimals)
+            .arg(field.width);
+    case FieldType::date:
+    case FieldType::logical:
+    case FieldType::picture:
+        break;
+    }
+    return {};
+}
+
+const Kind* kind_of_table(const QString& table)
+{
+    if (table == u"fei_report" || table == u"cfptemp")
+        return &kind(KindId::food);
+    for (const Kind& kind : kinds()) {
+        if (kind.header_table == table || kind.detail_tables().contains(table))
+            return &kind;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QStringList directory_tables()
+{
+    return {"licenz", "nonlicenz", "l_type", "subfacility", "local_cat", "address2", "estab_info"};
+}
+
+QStringList inspection_tables()
+{
+    QStringList names;
+    for (const Kind& kind : kinds())
+        names << kind.header_table << kind.detail_tables();
+    return names << "fei_report";
+}
+
+bool travels(const QString& table)
+{
+    static const QStringList all = directory_tables() + inspection_tables();
+    return all.contains(table);
+}
+
+std::optional<Misfit> find_misfit(Database& db, const Table& table, const QString& condition)
+{
+    QStringList suspicions;
+    for (const Field& field : table.fields) {
+        if (const QString suspicion = may_misfit(field); !suspicion.isEmpty())
+            suspicions << '(' + suspicion + ')';
+    }
+    if (suspicions.isEmpty())
+        return std::nullopt;
+
+    const std::vector<DbfField> layout = dbf_fields(table);
+    const QString sql = "SELECT %1 FROM %2 NOT INDEXED WHERE (%3) AND (%4) ORDER BY rowid";
+    for (Query rows =
+             db.query(sql.arg(column_list(table.field_names()), table.name, condition, suspicions.join(" OR ")));
+         rows.next();) {
+        const QVariantList row = rows.values();
+        for (std::size_t field = 0; field < layout.size(); ++field) {
+            if (auto trouble = dbf_misfit(layout[field], row[qsizetype(field)]))
+                return Misfit{table.fields[field].name, row[qsizetype(field)].toString(), *trouble, row};
+        }
+    }
+    return std::nullopt;
+}
+
+QString record_name(const Table& table, const QVariantList& row)
+{
+    const auto value = [&](const QString& field) {
+        const qsizetype place = table.field_names().indexOf(field);
+        return place < 0 ? QString() : row[place].toString().trimmed();
+    };
+    const QString estab = table.find("estab") ? value("estab") : value("e_num");
+    if (table.name == u"licenz" || table.name == u"nonlicenz" || table.name == u"lctemp") {
+        const QString which = table.name == u"nonlicenz" ? "non-licensed" : "licensed";
+        return QString("the %1 establishment %2 (%3)").arg(which, estab, value("name"));
+    }
+    static const QHash<QString, QString> parts = {
+        {"l_type", "license category %1"}, {"subfacility", "sub-facility \"%1\""}, {"local_cat", "facility classes"},
+        {"address2", "mailing address"},   {"estab_info", "extra information"},
+    };
+    if (parts.contains(table.name))
+        return "the " + parts[table.name].arg(value(table.name == u"l_type" ? "category" : "desc")) +
+               " of the establishment " + estab;
+
+    const Kind* kind = kind_of_table(table.name);
+    if (table.name == u"rp_tmp") {
+        const auto sent = std::ranges::find(kinds(), value("ord_type"), &Kind::transfer_letter);
+        kind = sent == kinds().end() ? nullptr : &*sent;
+    }
+    const QString report = QString("the %1report %2").arg(kind ? kind->name + ' ' : QString(), value("rptnumber"));
+    if (table.name == u"fei_report" || table.name == u"cfptemp")
+        return "the CFP form of " + report;
+    if (table.name == u"rp_tmp")
+        return report;
+    if (kind && table.name == kind->order_table)
+        return QString("order %1 of %2").arg(value("order_num"), report);
+    if (kind && table.name != kind->header_table)
+        return "a reading of " + report;
+    return report;
+}
 
 TableReader::TableReader(const QString& path, const Table& table, const QStringList& names) : DbfReader(path)
 {
@@ -41,6 +157,22 @@ QVariantList TableReader::fitted_row() const
     for (const auto& [index, target] : taken_)
         values << (target->type == FieldType::picture ? bytes(index) : target->fitted(value(index)));
     return values;
+}
+
+QString misfit_sentence(const Misfit& misfit, const QString& record)
+{
+    constexpr int longest_shown = 60; // a comment can be pages long
+    const QString value =
+        misfit.value.size() > longest_shown ? misfit.value.left(longest_shown - 3) + "..." : misfit.value;
+    return QString("The value \"%1\" in the field %2 of %3 %4.").arg(value, misfit.field, record, misfit.trouble);
+}
+
+QString misfit_advice(const QString& action)
+{
+    return QString(
+               "Correct the value on the screen that edits this record, then %1 again. If no screen lets you change "
+               "it, call technical support.")
+        .arg(action);
 }
 
 std::vector<DbfField> dbf_fields(const Table& table)

@@ -25,6 +25,37 @@ private:
     std::vector<std::pair<int, const Field*>> taken_;
 };
 
+/// The two directories and their child tables, which data sets carry.
+QStringList directory_tables();
+/// The headers and dependent tables of all kinds, and the CFP forms, which full data sets carry.
+QStringList inspection_tables();
+/// Whether the rows of the table go into files, of data sets or for the central office, whose texts are in code page
+/// 1252. The texts of such a table are to hold only its characters.
+bool travels(const QString& table);
+
+/// A value that a file of its table could not hold as it is.
+struct Misfit {
+    QString field; ///< As the table names it.
+    QString value;
+    QString trouble;  ///< What dbf_misfit() says.
+    QVariantList row; ///< Every field of the row, in the table's order, so that the record can be named.
+};
+
+/// The first of the rows of `table` that meet the SQL `condition` that holds a Misfit; most rows are passed over by
+/// the database itself.
+std::optional<Misfit> find_misfit(Database& db, const Table& table, const QString& condition);
+/// Names the record of `row`, a row of every field of `table`, for the inspector: "the licensed establishment 0100001
+/// (Ashgrove Diner)", "order 2-301.11 of the Food & Beverage report KR14261001". The work tables of the transfer are
+/// named as the records that they hold: a report, a licensed establishment, a CFP form.
+QString record_name(const Table& table, const QVariantList& row);
+
+/// Says what is wrong with the value of `misfit`, and where it is: "The value "123456789" in the field oper_id of the
+/// Food & Beverage report KR14261001 is 9 characters long, where the field holds 5." `record` is as record_name()
+/// gives. A long value is cut short.
+QString misfit_sentence(const Misfit& misfit, const QString& record);
+/// What an inspector can do about any Misfit, after the action named (such as "transfer") was refused.
+QString misfit_advice(const QString& action);
+
 /// The layout of a file that holds every field of `table`.
 std::vector<DbfField> dbf_fields(const Table& table);
 /// Adds every row that `rows` yields to `file`. The total that `progress` hears is 0, since it is not known.

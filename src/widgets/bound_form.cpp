@@ -1,10 +1,13 @@
 #include "widgets/bound_form.h"
 
+#include "formats/code_page.h"
+#include "records/table_files.h"
 #include "records/text.h"
 #include "widgets/layouts.h"
 #include "widgets/rows_view.h"
 
 #include <QScopedValueRollback>
+#include <QToolTip>
 #include <cmath>
 
 namespace korvane {
@@ -24,10 +27,32 @@ QComboBox* combo_box()
     return box;
 }
 
+/// Runs `change`, which gives `box` another text, and leaves the cursor as far from the end as it was.
+void keeping_cursor(QWidget* box, const std::function<void()>& change)
+{
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        line = combo->lineEdit();
+    auto* memo = qobject_cast<QPlainTextEdit*>(box);
+    const auto length = [&] { return line ? line->text().size() : memo ? memo->document()->characterCount() : 0; };
+    const auto cursor = [&] { return line ? line->cursorPosition() : memo ? memo->textCursor().position() : 0; };
+    const qsizetype from_end = length() - cursor();
+
+    change();
+    const int at = int(std::max<qsizetype>(length() - from_end, 0));
+    if (line)
+        line->setCursorPosition(at);
+    if (memo) {
+        QTextCursor moved = memo->textCursor();
+        moved.setPosition(std::min(at, memo->document()->characterCount() - 1));
+        memo->setTextCursor(moved);
+    }
+}
+
 } // namespace
 
 BoundForm::BoundForm(QWidget* parent, const QString& table_name, FieldRefs record)
-    : QObject(parent), table_(table(table_name)), record_(std::move(record))
+    : QObject(parent), table_(table(table_name)), travels_(travels(table_name)), record_(std::move(record))
 {
 }
 
@@ -179,14 +204,34 @@ void BoundForm::edit(const QString& field, const QVariant& value, const QWidget*
         return;
 
     const Field* stored = table_.find(field);
-    field_of(record_, field).set(stored ? stored->fitted(value) : value);
+    const bool is_text = stored && (stored->type == FieldType::text || stored->type == FieldType::memo);
+    const QVariant entered = travels_ && is_text ? sendable(field, value.toString()) : value;
+    field_of(record_, field).set(stored ? stored->fitted(entered) : entered);
     if (!uncommitted_.contains(field))
         uncommitted_ << field;
     for (const Binding& binding : bindings_) {
-        if (binding.field == field && binding.control != source)
+        if (binding.field != field)
+            continue;
+        if (binding.control != source)
             show(binding);
+        else if (entered != value)
+            show_keeping_cursor(binding, entered);
     }
     emit edited(field);
+}
+
+QString BoundForm::sendable(const QString& field, const QString& text)
+{
+    const auto binding = std::ranges::find(bindings_, field, &Binding::field);
+    return travelling_text(text, binding == bindings_.end() ? nullptr : binding->control);
+}
+
+void BoundForm::show_keeping_cursor(const Binding& binding, const QVariant& text)
+{
+    keeping_cursor(binding.control, [&] {
+        const QScopedValueRollback showing(showing_, true);
+        binding.show(text); // not the record's value, which has lost its final blanks
+    });
 }
 
 void BoundForm::show(const Binding& binding)
@@ -208,6 +253,36 @@ void limit_length(QPlainTextEdit* box, int length)
             cursor.movePosition(QTextCursor::End);
         cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+    });
+}
+
+QString travelling_text(const QString& text, QWidget* box)
+{
+    const CodePage& code_page = CodePage::windows_1252();
+    if (code_page.lacking(text).isEmpty())
+        return text;
+    // A letter typed as a letter and its accent may well be one of the code page.
+    QString kept = text.normalized(QString::NormalizationForm_C);
+    const QString lacked = code_page.lacking(kept);
+    if (lacked.isEmpty())
+        return kept;
+    kept.removeIf([&](QChar unit) { return lacked.contains(unit); });
+    if (box) {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                           QString("\"%1\" was left out: the central office's files and data sets cannot carry it "
+                                   "(the guide, F1, tells which can).")
+                               .arg(lacked),
+                           box);
+    }
+    return kept;
+}
+
+void keep_to_travelling_characters(QPlainTextEdit* box)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        const QString text = box->toPlainText();
+        if (const QString kept = travelling_text(text, box); kept != text)
+            keeping_cursor(box, [&] { box->setPlainText(kept); });
     });
 }
 

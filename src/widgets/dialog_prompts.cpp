@@ -45,7 +45,11 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
 {
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
                                                   QMessageBox::Warning, QMessageBox::Critical};
-    QMessageBox box(icons[int(severity)], title.isEmpty() ? "Korvane" : title, text, buttons, front_window());
+    QWidget* window = front_window();
+    QMessageBox box(icons[int(severity)], title.isEmpty() ? "Korvane" : title, text, buttons, window);
+    // Before the program has a window, the box is all that it shows, such as the refusal to start beside another
+    // program; it must not hide behind a window of that program which stays on top.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, !window);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
     fit_to_title(box);

@@ -101,6 +101,11 @@ TEST_F(Shell, TheRecentAndDailyListsOpenTheStoredPdfOrSayWhyNot)
     click(w, "Calendar");
     click_item("Daily Inspection Activities", "Lakeside", 3, true);
     EXPECT_EQ(site.fake_desktop.opened, QList<QUrl>(2, QUrl::fromLocalFile(path)));
+
+    site.fake_desktop.can_open = false;
+    site.user.expect_message("No program on this computer could open the PDF file:\n" + QDir::toNativeSeparators(path));
+    click_item("Daily Inspection Activities", "Lakeside", 3, true);
+    FakeDesktop::answer_now();
 }
 
 TEST_F(Shell, ANoteStaysWithItsDayHoweverTheBoxIsLeft)
@@ -186,8 +191,10 @@ TEST_F(Shell, TheCalendarPrintsAndExportsItsRange)
 
     site.fake_desktop.can_open = false;
     site.user.expect_folder(site.folder());
-    site.user.expect_message("The workbook was saved, but no program");
+    site.user.expect_message("The workbook was saved, but no program on this computer could open it:\n" +
+                             QDir::toNativeSeparators(site.folder() + "/all_activity_temp.xls"));
     click(w, "Export to Excel");
+    FakeDesktop::answer_now();
     const QStringList rows = workbook(site.folder() + "/all_activity_temp.xls");
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[0].endsWith("sub_num,review")) << rows[0];

@@ -115,6 +115,30 @@ TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)
     EXPECT_EQ(shown(), "cfp_stats");
 }
 
+// Whatever a screen shown over the hidden main screen says of itself, a menu entry would otherwise lead away from
+// both without the main screen knowing.
+TEST_F(Shell, AScreenOverTheMainScreenHoldsTheMenuBarUntilItCloses)
+{
+    places[Place::insp_status].route = [](MainWindow& w) {
+        w.open_over(std::make_unique<StubScreen>(w.site(), "over", true));
+    };
+    MainWindow& w = start();
+    for (const auto& [place, name] :
+         {std::pair{Place::due_print, "sort"}, {Place::recent_print, "sort2"}, {Place::insp_status, "over"}}) {
+        const auto in_front = [&] { return static_cast<QStackedWidget*>(w.centralWidget())->currentWidget(); };
+        QWidget* main_screen = in_front();
+        w.go(place);
+        ASSERT_EQ(shown(), name);
+        EXPECT_FALSE(w.menuBar()->isEnabled()) << name;
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(shown(), name);
+
+        find<Screen>(w, name).close();
+        EXPECT_EQ(in_front(), main_screen) << "the main screen was only hidden";
+        EXPECT_TRUE(w.menuBar()->isEnabled());
+    }
+}
+
 TEST_F(Shell, TheSecondHalfOfADoubleClickDoesNotReachTheScreenThatTheFirstOpened)
 {
     places[Place::food_inspection].route = [](MainWindow& w) {
@@ -265,6 +289,20 @@ TEST_F(Shell, TheAboutBoxRaisesTheOldDatabaseVersionAndReadsProgramFiles)
             EXPECT_EQ(refreshed("gone.exe"), "");
         });
     EXPECT_EQ(database_version(site.db()), "2.7");
+}
+
+TEST_F(Shell, TheHelpEntriesSayWhatTheyCouldNotOpen)
+{
+    site.fake_desktop.can_open = false;
+    site.settings().product_page = "https://example.org/korvane";
+    start();
+    const QString guide = QDir::toNativeSeparators(path_below(site.folder(), {Installation::guide_file_name}));
+    site.user.expect_message("The user guide could not be opened:\n" + guide);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    FakeDesktop::answer_now();
+    site.user.expect_message("The page could not be opened in a web browser:\nhttps://example.org/korvane");
+    entry("Korvane Online").trigger();
+    FakeDesktop::answer_now();
 }
 
 } // namespace korvane::test

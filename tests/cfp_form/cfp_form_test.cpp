@@ -19,6 +19,23 @@ Order carried(const QString& number, bool cleared = false)
     return {.order_num = number, .ord_code = cleared ? OrderCode::cleared : OrderCode::reissued, .clrd = cleared};
 }
 
+/// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject& watched, QEvent::Type type) : type_(type) { watched.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == type_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 /// The status, then "R" and "C" for the two marks.
 QString marks(const CfpRecord& record, int number)
 {
@@ -119,13 +136,33 @@ TEST(FeiForm, IsCompletedFromTheKeyboardAndKeepsItsMarks)
     EXPECT_TRUE(is_enabled(again, "Print Preview"));
 }
 
+TEST(FeiForm, TheMarkingKeysGoOnToWhatIsLeftAndNeverTypeIntoTheRecalls)
+{
+    TestInstallation site;
+    Inspection report;
+    FeiForm form(site, nullptr, report);
+    show(form);
+    find(form, "txt2").setFocus();
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab); // item 2 is left for later
+    for (int press = 0; press < 60 && form.focusWidget()->objectName().startsWith("txt"); ++press)
+        QTest::keyClick(form.focusWidget(), Qt::Key_1);
+    EXPECT_EQ(form.focusWidget(), &find(form, "Print Preview"));
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(form.focusWidget(), Qt::Key_1);
+
+    const CfpRecord& record = *report.fei_report;
+    EXPECT_EQ(record.food_recall, "");
+    EXPECT_EQ(QStringList({marks(record, 2), marks(record, 35)}), QStringList({"IN", "IN"}));
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST(FeiForm, TheHelpFollowsTheItemAndEscOnlyHidesIt)
 {
     TestInstallation site;
     Inspection report;
     FeiForm form(site, nullptr, report);
     show(form);
-    const auto* help = form.findChild<QWidget*>("cfp_help");
+    auto* help = form.findChild<QWidget*>("cfp_help");
 
     find(form, "txt15").setFocus();
     EXPECT_FALSE(help->isVisible());
@@ -136,6 +173,13 @@ TEST(FeiForm, TheHelpFollowsTheItemAndEscOnlyHidesIt)
 
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(help->isVisible());
+    // It stays above the screen that a click brings forward, and Ctrl+R brings it forward again wherever it was put.
+    EXPECT_TRUE(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTest::mouseClick(&find(form, "txt6"), Qt::LeftButton);
+    const EventCounter raised(*help, QEvent::ZOrderChange);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_GT(raised.count, 0);
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(form.isVisible());
@@ -155,7 +199,7 @@ TEST(CfpPage, IsOnePageHoweverFullItsFields)
 
     const Document page = cfp_page(setup, record, picture_bytes());
     ASSERT_EQ(page.sheets.size(), 1u);
-    EXPECT_EQ(page.sheets[0].texts().count("OUT"), 2);
+    EXPECT_EQ(page.page_texts(0).count("OUT"), 2);
     EXPECT_EQ(blank_cfp_page(setup).sheets.size(), 1u);
 }
 

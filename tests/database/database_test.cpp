@@ -1,6 +1,10 @@
 #include "database/rows.h"
+#include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/test_installation.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvane::test {
 namespace {
@@ -103,6 +107,61 @@ TEST(Database, AMissingOrDamagedOneIsNamedAndNeverMadeAnew)
         write_file(disk, folder.filePath(Database::file_name), content);
         EXPECT_TRUE(failure_of(open).contains(folder.path() + " is damaged")) << failure_of(open);
     }
+}
+
+/// Leaves the journal of an unfinished transaction beside the database in `folder`, as a program killed in the
+/// middle of its work does.
+void leave_journal(const QString& folder)
+{
+    if (const pid_t child = fork(); child == 0) {
+        Database db(folder);
+        db.execute("PRAGMA cache_size = 1"); // the changes reach the file before the end of the transaction
+        db.execute("BEGIN IMMEDIATE");
+        db.execute("UPDATE licenz SET name = hex(randomblob(100))");
+        _exit(0);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_TRUE(QFile::exists(folder + "/data1.db-journal"));
+}
+
+TEST(Database, AJournalBesideItIsAppliedAndTheWholeDatabaseChecked)
+{
+    TestInstallation site;
+    add_sample_records(site.db(), 100, site.today());
+    const QString folder = site.root.filePath("copy");
+    const QString copy = folder + "/data1.db";
+    const auto put_in_place = [&] {
+        QFile::remove(copy);
+        QFile::copy(site.db().path(), copy);
+    };
+    make_folder(folder);
+    put_in_place();
+    const auto names = [&] { return Database(folder).texts("SELECT name FROM licenz ORDER BY rowid"); };
+    const QStringList before = names();
+
+    leave_journal(folder);
+    EXPECT_EQ(names(), before) << "its own journal puts back what was there";
+    EXPECT_FALSE(QFile::exists(copy + Database::unchecked_suffix));
+
+    // A journal that belongs to another file damages this one.
+    leave_journal(folder);
+    const QString journal = site.root.filePath("journal");
+    QFile::rename(copy + "-journal", journal);
+    site.db().execute("INSERT INTO food_det (rptnumber, order_num, ord_desc) SELECT rptnumber, order_num, ord_desc "
+                      "FROM food_det");
+    put_in_place();
+    QFile::rename(journal, copy + "-journal");
+    for (int opening = 0; opening < 2; ++opening) {
+        const QString failure = failure_of([&] { Database{folder}; });
+        EXPECT_TRUE(failure.contains("A journal that lay beside the database") && failure.contains("is damaged (") &&
+                    failure.contains("Restore it from a backup"))
+            << failure.toStdString();
+    }
+
+    put_in_place();
+    EXPECT_FALSE(names().isEmpty()) << "a sound database in its place opens again";
+    EXPECT_FALSE(QFile::exists(copy + Database::unchecked_suffix));
 }
 
 TEST(Database, ExclusiveUseWaitsForNobodyAndEndsWithTheWork)

@@ -69,6 +69,26 @@ TEST(PdfArchive, VisitsEachFolderOfALicenceOnce)
     EXPECT_EQ(PdfArchive(site.db(), " ").pdfupload(), "");
 }
 
+TEST(PdfArchive, ListsNoFileThatALinkInTheTreeFindsElsewhere)
+{
+    Uploads site;
+    const QDir elsewhere(site.root.filePath("elsewhere"));
+    make_folder(elsewhere.filePath("Ashgrove"));
+    write_file(site.disk(), elsewhere.filePath("Ashgrove/FKR14260009_0000001.pdf"), "not the archive's");
+    const QDir uploads(site.setup().pdf_updir);
+    QFile::link(elsewhere.filePath("Ashgrove/FKR14260009_0000001.pdf"),
+                uploads.filePath("ALDERMOOR/ashgrove/FKR14260008_0000001.pdf"));
+    QFile::link(elsewhere.path(), uploads.filePath("aaa tribal"));
+    QFile::rename(uploads.filePath("aaa tribal/.._up"), elsewhere.filePath(".._up"));
+
+    const PdfArchive archive(site.db(), site.setup().pdf_updir);
+    QStringList names;
+    for (const PdfFile& file : archive.files())
+        names << file.full_name;
+    EXPECT_EQ(names.size(), 4) << names.join(u' ').toStdString();
+    EXPECT_FALSE(names.join(u' ').contains("FKR14260008") || names.join(u' ').contains("LKR14260001"));
+}
+
 TEST(Docstow, OpensAndCopiesWhatWasMarkedUnderSeveralLicences)
 {
     Uploads site;
@@ -144,6 +164,16 @@ TEST(Docstow, SaysWhyItOpensNothing)
     site.user.expect_message("PDF directory not found or invalid.");
     pdf_stow(site, site.root.filePath("gone"), {{.full_name = "korvane.ini", .full_path = site.folder() + u'/'}});
     EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
+
+    const std::vector<PdfFile> files = {{.full_name = "FKR14260001_0000001.pdf", .full_path = site.folder() + u'/'},
+                                        {.full_name = "gone.pdf", .full_path = site.folder() + u'/'}};
+    write_file(site.disk(), files[0].path(), "%PDF");
+    site.fake_desktop.can_open = false;
+    site.user.expect_message("No program on this computer could open these PDF files:\n" +
+                             QDir::toNativeSeparators(files[0].path() + u'\n' + files[1].path()));
+    pdf_stow(site, site.folder(), files);
+    FakeDesktop::answer_now();
+    EXPECT_EQ(site.fake_desktop.opened.size(), 1) << "a missing file is not handed on";
 }
 
 } // namespace korvane::test

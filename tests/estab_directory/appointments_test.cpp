@@ -33,7 +33,7 @@ TEST(Appointments, EachSortHasItsText)
     EXPECT_EQ(follow_up(KindId::pool), owner + "Ring twice");
 }
 
-TEST(Appointments, SuccessIsAnnouncedOnlyAfterTheHandOver)
+TEST(Appointments, SuccessIsAnnouncedOnlyOnceACalendarProgramTookTheEntry)
 {
     TestInstallation site;
     Outlook dialog(site, nullptr, Directory::licensed, site.add_licensed({.name = "Inn"}));
@@ -41,6 +41,7 @@ TEST(Appointments, SuccessIsAnnouncedOnlyAfterTheHandOver)
     const auto refused = [&](const QString& reason) {
         site.user.expect_message(reason);
         click(dialog, "Add to Outlook Calendar");
+        FakeDesktop::answer_now();
         EXPECT_EQ(site.user.notices, QStringList());
     };
 
@@ -50,12 +51,18 @@ TEST(Appointments, SuccessIsAnnouncedOnlyAfterTheHandOver)
     refused("You must have Microsoft Outlook accessible");
     site.fake_desktop.running = {"OUTLOOK.EXE"};
     site.fake_desktop.can_open = false;
-    refused("You must have Microsoft Outlook accessible");
+    refused("No calendar program took the appointment. It is kept in the file\n" +
+            QDir::toNativeSeparators(site.folder() + "/appointments/2026-06-15_"));
+    ASSERT_EQ(site.fake_desktop.opened.size(), 1);
+    EXPECT_TRUE(QFile::exists(site.fake_desktop.opened[0].toLocalFile()));
 
-    site.fake_desktop = {};
+    site.fake_desktop.opened.clear();
+    site.fake_desktop.can_open = true;
     site.settings().calendar_process.clear();
     click(dialog, "Add to Outlook Calendar");
     click(dialog, "Add to Outlook Calendar");
+    EXPECT_EQ(site.user.notices, QStringList()) << "before the calendar program has answered";
+    FakeDesktop::answer_now();
     EXPECT_EQ(site.user.notices.value(0), "Calendar entry was successful...");
     ASSERT_EQ(site.fake_desktop.opened.size(), 2);
     EXPECT_NE(site.fake_desktop.opened[0], site.fake_desktop.opened[1]);

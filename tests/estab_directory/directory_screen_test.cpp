@@ -99,6 +99,26 @@ TEST(DirectoryScreen, AFieldThatCannotBeStoredShowsTheStoredValueAgain)
     EXPECT_EQ(shown_name(screen), "Alpha");
 }
 
+// The directory travels in data sets and to the central office, whose files hold code page 1252.
+TEST(DirectoryScreen, WhatIsTypedKeepsToWhatTheOfficesFilesCanCarry)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Alpha"});
+    site.add_licensed({.name = "Bravo"});
+    LicenseDataEntry screen(site);
+    show(screen);
+    type(screen, "Name:", "Phở 東京");
+    type(screen, "Addr1:", "1 Rue Ωmega");
+    open_tab(screen, "Browse Licensed Establishments");
+    auto& browse = find<RowsView>(screen);
+    EXPECT_EQ(column_texts(browse, "Name"), (QStringList{"Bravo", "Ph"}));
+    type_in_cell(browse, 0, 1, "Cafe ");
+    QTest::sendKeyEvent(QTest::Click, browse.focusWidget(), Qt::Key_unknown, "Ω", {});
+    browse.commit_cell();
+    EXPECT_EQ(site.db().texts("SELECT name FROM licenz ORDER BY rowid"), (QStringList{"Ph", "Cafe"}));
+    EXPECT_EQ(site.db().texts("SELECT addr1 FROM licenz ORDER BY rowid"), (QStringList{"1 Rue mega", "2 Main Street"}));
+}
+
 TEST(DirectoryScreen, TheBrowseOrderHoldsUntilAnAddAndADeleteBarsAdding)
 {
     TestInstallation site;
@@ -224,7 +244,7 @@ TEST(DirectoryScreen, OnlyALocalAgencyClassifies)
     EXPECT_EQ(site.count("local_cat", "estab = '0000001' AND school AND NOT food"), 1);
 }
 
-TEST(DirectoryScreen, TheMapGetsTheAddressWhole)
+TEST(DirectoryScreen, TheMapGetsTheAddressWholeOrSaysWhyNot)
 {
     TestInstallation site;
     site.add_licensed({.addr1 = "5th & Main #2 100%+", .city = "Étang"});
@@ -233,6 +253,12 @@ TEST(DirectoryScreen, TheMapGetsTheAddressWhole)
     click(screen, "Use Google Maps to locate the establishment");
     EXPECT_EQ(QUrlQuery(site.fake_desktop.opened.value(0)).queryItemValue("q", QUrl::FullyDecoded),
               "5th & Main #2 100%+ Étang ZV");
+
+    site.fake_desktop.can_open = false;
+    site.user.expect_message("The map could not be opened in a web browser:\n" +
+                             site.fake_desktop.opened.value(0).toDisplayString());
+    click(screen, "Use Google Maps to locate the establishment");
+    FakeDesktop::answer_now();
 }
 
 } // namespace korvane::test

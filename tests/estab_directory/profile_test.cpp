@@ -33,7 +33,6 @@ TEST(Profile, TicksGoDownByKeyAndNeverUp)
     site.db().insert("city", {{"city", "ÉTANG"}});
     site.add_licensed({.name = "tilde ~ 0000002", .city = "ASHGROVE"});
     site.add_licensed({.name = "Al's Bar & Grill", .city = "étang"});
-    site.add_licensed({.name = "No Such City", .city = "Atlantis"});
     site.add_licensed({.name = "Over The Line", .cnty_code = "02"});
     site.add_licensed({.name = "No Such County", .cnty_code = "99"});
     site.add_non_licensed();
@@ -49,10 +48,11 @@ TEST(Profile, TicksGoDownByKeyAndNeverUp)
     EXPECT_EQ(site.db().texts("SELECT cnty_code FROM fblcnty WHERE user_sel"), QStringList{"01"});
     EXPECT_EQ(outline(root), (QStringList{"[x] ALDERMOOR   Code:01", " [x] Ashgrove", "  [x] Tilde ~ 0000002 ~ 0000001",
                                           " [x] Étang", "  [x] Al's Bar & Grill ~ 0000002", "[ ] BELLHAVEN   Code:02",
-                                          " [x] Ashgrove", "  [ ] Over The Line ~ 0000004"}));
+                                          " [ ] Ashgrove", "  [ ] Over The Line ~ 0000003"}));
 
     root->child(0)->child(0)->child(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_EQ(profile(site), QStringList{"0000002"});
+    EXPECT_EQ(root->child(0)->child(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(site.count("city", "user_sel"), 2);
 
     root->child(0)->child(1)->setCheckState(0, Qt::Unchecked);
@@ -60,6 +60,65 @@ TEST(Profile, TicksGoDownByKeyAndNeverUp)
     EXPECT_EQ(root->child(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(site.count("selected_estab", "NOT selected"), 2);
     EXPECT_EQ(site.count("city", "user_sel"), 1);
+
+    // Built anew, a city shows ticked only while all its establishments of the county are in the profile.
+    page.reload();
+    EXPECT_EQ(outline(root).mid(0, 5),
+              (QStringList{"[x] ALDERMOOR   Code:01", " [ ] Ashgrove", "  [ ] Tilde ~ 0000002 ~ 0000001", " [ ] Étang",
+                           "  [ ] Al's Bar & Grill ~ 0000002"}));
+}
+
+TEST(Profile, OffersTheCitiesThatOnlyTheEstablishmentsCarry)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Listed", .city = "Ashgrove"});
+    site.add_licensed({.name = "Upper", .city = "RIVERTON"});
+    site.add_licensed({.name = "Lower", .city = "riverton "});
+    site.add_licensed({.name = "Early", .city = "Aardvark Flats"});
+    site.add_licensed({.name = "Elsewhere", .city = "Riverton", .cnty_code = "02"});
+    site.add_licensed({.name = "Nowhere"});
+    site.db().execute("UPDATE licenz SET city = ' ' WHERE name = 'Nowhere'");
+    site.db().execute("DELETE FROM selected_estab");
+    ProfileTree page(site);
+    QTreeWidgetItem* root = find<QTreeWidget>(page).invisibleRootItem();
+
+    EXPECT_EQ(outline(root),
+              (QStringList{"[x] ALDERMOOR   Code:01", " [ ] Aardvark Flats", "  [ ] Early ~ 0000004", " [ ] Ashgrove",
+                           "  [ ] Listed ~ 0000001", " [ ] Riverton", "  [ ] Lower ~ 0000003", "  [ ] Upper ~ 0000002",
+                           "[x] BELLHAVEN   Code:02", " [ ] Riverton", "  [ ] Elsewhere ~ 0000005"}));
+    root->child(0)->child(2)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(profile(site), (QStringList{"0000002", "0000003"}));
+    root->child(0)->setCheckState(0, Qt::Unchecked);
+    root->child(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(profile(site), (QStringList{"0000001", "0000002", "0000003", "0000004"}));
+}
+
+TEST(Profile, EachCountyHasAnOutOfStateOfItsOwn)
+{
+    TestInstallation site;
+    site.db().insert("city", {{"city", "Out of State"}});
+    site.add_licensed({.name = "Here", .city = "OUT OF STATE"});
+    site.add_licensed({.name = "There", .city = "OUT OF STATE", .cnty_code = "02"});
+    site.db().execute("DELETE FROM selected_estab");
+    const auto out_of_state = [&](ProfileTree& page, int county) {
+        QTreeWidgetItem* node = find<QTreeWidget>(page).topLevelItem(county);
+        node->setExpanded(true);
+        return node->child(0);
+    };
+
+    ProfileTree page(site);
+    out_of_state(page, 0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(out_of_state(page, 1)->checkState(0), Qt::Unchecked);
+    ProfileTree again(site);
+    EXPECT_EQ(out_of_state(again, 0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(out_of_state(again, 1)->checkState(0), Qt::Unchecked);
+
+    out_of_state(again, 1)->setCheckState(0, Qt::Checked);
+    out_of_state(again, 1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(profile(site), QStringList{"0000001"});
+    ProfileTree third(site);
+    EXPECT_EQ(out_of_state(third, 0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(out_of_state(third, 1)->checkState(0), Qt::Unchecked);
 }
 
 TEST(Profile, ATickThatCannotBeStoredIsTakenBackWhole)

@@ -2,11 +2,13 @@
 #include "formats/dbf_writer.h"
 #include "platform/paths.h"
 #include "support/failing_disk.h"
+#include "support/folders.h"
 #include "support/peers.h"
 #include "support/printers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace korvane::test {
 namespace {
@@ -61,7 +63,7 @@ TEST_F(Dbf, PeerReadsBothLevels)
     const QByteArray picture("\0\x1A\x81\xFF ", 5);
     for (const auto& [level, first_byte] : {std::pair{DbfLevel::own, "0x30"}, {DbfLevel::v2, "0xf5"}}) {
         write({{"certi_person", 'C', 8}, {"n", 'N', 19}, {"x", 'N', 5, 2}, {"d", 'D'}, {"l", 'L'}, {"m", 'M'}},
-              {{" é€Ω😀", 9007199254740993LL, -1.5, QDate(2024, 2, 29), true, QString(70, 'a') + "\n’"},
+              {{" é€‰ž", 9007199254740993LL, -1.5, QDate(2024, 2, 29), true, QString(70, 'a') + "\n’"},
                {"", {}, -0.001, QDate(), false, picture},
                {{}, -7, 3, {}, {}, ""}},
               level);
@@ -72,8 +74,7 @@ print(hex(t.header.dbversion), t.encoding, t.field_names[0])
 for row in t: print(*map(repr, row.values())))",
                              {table}),
                   QString("%1 cp1252 CERTI_PERS\n"
-                          "' é€?"
-                          "?' 9007199254740993 -1.5 datetime.date(2024, 2, 29) True '%2\\n’'\n"
+                          "' é€‰ž' 9007199254740993 -1.5 datetime.date(2024, 2, 29) True '%2\\n’'\n"
                           "'' None 0.0 None False b'\\x00\\x1a\\x81\\xff '\n"
                           "'' -7 3.0 None False None\n")
                       .arg(first_byte, QString(70, 'a')));
@@ -98,11 +99,53 @@ TEST_F(Dbf, RefusesWhatDoesNotFitAndLeavesNothing)
 {
     const std::pair<DbfField, QVariant> cases[] = {
         {{"n", 'N', 3}, 1000},    {{"n", 'N', 3}, -100},  {{"n", 'N', 4, 1}, 99.96},  {{"n", 'N', 9}, qQNaN()},
-        {{"n", 'N', 9}, "seven"}, {{"c", 'C', 2}, "abc"}, {{"d", 'D'}, "2023-02-30"}, {{"c", 'C', 255}, ""}};
-    for (const auto& [field, value] : cases)
-        EXPECT_THROW(write({field, {"m", 'M'}}, {{value, "memo"}}), Failure) << value.toString();
+        {{"n", 'N', 9}, "seven"}, {{"c", 'C', 2}, "abc"}, {{"d", 'D'}, "2023-02-30"}, {{"c", 'C', 255}, ""},
+        {{"c", 'C', 9}, "Phở"},   {{"c", 'C', 9}, "😀"},   {{"m", 'M'}, "東京"}};
+    for (const auto& [field, value] : cases) {
+        EXPECT_THROW(write({field, {"memo", 'M'}}, {{value, "memo"}}), Failure) << value.toString();
+        EXPECT_TRUE(field.width > 254 || dbf_misfit(field, value)) << value.toString();
+    }
+    EXPECT_TRUE(failure_of([&] { write({{"c", 'C', 9}}, {{"Phở Ω"}}); }).contains("holds \"ởΩ\", which files in"));
+    EXPECT_FALSE(dbf_misfit({"c", 'C', 9}, "Café ‰     ")) << "what the code page holds, and blanks after the width";
     EXPECT_THROW(write({{"repeat_factors", 'L'}, {"repeat_factory", 'L'}}, {}), Failure);
     EXPECT_EQ(files(), QStringList());
+}
+
+// Windows reads the five bytes that code page 1252 leaves undefined as the control characters of their numbers.
+TEST_F(Dbf, EveryByteOfTheCodePageComesBackUnchanged)
+{
+    QByteArray all(256, Qt::Uninitialized);
+    std::iota(all.begin(), all.end(), char(0));
+    const CodePage& code_page = CodePage::windows_1252();
+    const QString text = code_page.decode(all);
+    EXPECT_EQ(code_page.encode(text), all);
+    EXPECT_EQ(code_page.lacking(text), "");
+    EXPECT_EQ(text[0x80], QChar(0x20AC)); // the euro sign, as before
+    for (const int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(text[undefined].unicode(), undefined);
+
+    // As the central office's files may hold them: a peer's table with every byte but 0 in its texts, which a blank or
+    // a zero at the end would pad.
+    const QByteArray low = all.mid(1, 127), high = all.mid(128);
+    run_python(R"(
+import dbf, sys
+t = dbf.Table(sys.argv[1], 'low C(127); high C(128)', dbf_type='db3', codepage='cp1252')
+t.open(dbf.READ_WRITE); t.append(('<' * 127, '>' * 128)); t.close())",
+               {table});
+    write_file(disk, table, read_file(table).replace(QByteArray(127, '<') + QByteArray(128, '>'), low + high));
+    const QVariantList row = read().value(0);
+    EXPECT_EQ(row, (QVariantList{code_page.decode(low), code_page.decode(high)}));
+
+    for (const DbfLevel level : {DbfLevel::v2, DbfLevel::own}) {
+        write({{"low", 'C', 127}, {"high", 'C', 128}, {"m", 'M'}}, {row + QVariantList{text}}, level);
+        EXPECT_TRUE(read_file(table).contains(low + high));
+        EXPECT_EQ(read(), QList<QVariantList>{row + QVariantList{text}});
+        EXPECT_EQ(run_python(R"(
+import dbfread, sys
+for row in dbfread.DBF(sys.argv[1], raw=True): print(row['LOW'].hex() + row['HIGH'].hex()))",
+                             {table}),
+                  (low + high).toHex() + '\n');
+    }
 }
 
 TEST_F(Dbf, AFailedWriteKeepsTheEarlierTableWithItsMemos)

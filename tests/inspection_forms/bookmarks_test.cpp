@@ -61,6 +61,8 @@ TEST_F(Bookmarks, SliderCategoryAndSearchEachMoveInTheirOwnOrder)
     find<QComboBox>(*screen, "Results").hidePopup();
     choose(*screen, "Results", "Test");
     EXPECT_EQ(order(), "02B");
+    slider.setValue(3);
+    EXPECT_FALSE(find<QComboBox>(*screen, "Locate for...").isHidden()) << "no result names another order than is shown";
 
     click(*screen, "Lodging");
     click(*screen, "Youth Camps");

@@ -186,6 +186,35 @@ TEST_F(FoodScreen, KeepsTheLockedChoicesFromOrderToOrder)
     EXPECT_EQ(find<QListWidget>(form, "lstOrders").count(), 3);
 }
 
+TEST_F(FoodScreen, ListsTheOrdersInOneColumnWhicheverAreMarkedDeleted)
+{
+    OrderForm& form = opened();
+    for (const char* number : {"2-101.11", "2-102.11", "2-103.11"})
+        add_order(form, number);
+    open_tab(form, "Browse/Edit");
+    set_cell(form, "Current Orders", 1, "Delete", true);
+
+    // Where each order's number begins: its first pixel of ink, which the red mark beside it does not count as.
+    auto& list = find<QListWidget>(form, "lstOrders");
+    const QImage shown = list.grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    QList<int> starts;
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect place = list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
+        int start = -1;
+        for (int x = place.left(); x <= place.right() && start < 0; ++x) {
+            for (int y = place.top(); y <= place.bottom() && start < 0; ++y) {
+                const QColor pixel = shown.pixelColor(QPoint(x, y) * scale);
+                if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100)
+                    start = x;
+            }
+        }
+        starts << start;
+    }
+    EXPECT_GT(starts.value(0), 0);
+    EXPECT_EQ(starts, QList<int>(3, starts.value(0)));
+}
+
 TEST_F(FoodScreen, TakesNoLongerACommentForAnOrderThanIsStored)
 {
     OrderForm& form = opened();
@@ -271,6 +300,48 @@ TEST_F(FoodScreen, FindsAndBookmarksOrders)
               QStringList{"3-501.16A1"});
 }
 
+TEST_F(FoodScreen, TheResultsOfASearchGoWhenTheTreeShowsAnotherOrder)
+{
+    site.db().update("food_ord", {{"desc", "Repair the steam table."}}, "order_num >= '3-501.16A1'");
+    OrderForm& form = opened();
+    open_tab(form, "Standard Orders");
+    type(form, "Locate for...", "STEAM TAB\n");
+    auto& results = find<QComboBox>(form, "Results");
+    results.hidePopup();
+    results.setCurrentIndex(1);
+    emit results.activated(1);
+    const QString result = text("Order #:");
+    click_node(form, "Order Tree", result); // the same order: the results stay
+    EXPECT_TRUE(results.isVisible());
+
+    click_node(form, "Order Tree", "2-501.11");
+    EXPECT_EQ(text("Order #:"), "2-501.11");
+    EXPECT_FALSE(results.isVisible()) << "it would still name " << result.toStdString();
+    EXPECT_TRUE(is_enabled(form, "Find"));
+    EXPECT_EQ(find<QComboBox>(form, "Locate for...").currentText(), "STEAM TAB");
+}
+
+TEST_F(FoodScreen, TheOrderTreesShowTheirLongTextsWhole)
+{
+    site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = 'Keep hands and exposed arms clean here'"
+                      " WHERE order_num = '2-301.11'");
+    OrderForm& form = opened();
+    for (const auto& [name, option] : {std::pair("Order Tree", "All Orders"), {"Bookmark Tree", "Bookmarks"}}) {
+        click(form, option);
+        auto& tree = find<QTreeWidget>(form, name);
+        tree.expandAll();
+        QStringList cut;
+        for (QTreeWidgetItemIterator node(&tree); *node; ++node) {
+            const QRect place = tree.visualItemRect(*node);
+            const int room = place.width() - ((*node)->icon(0).isNull() ? 0 : tree.iconSize().width()) - 12;
+            const QString text = (*node)->text(0);
+            if (tree.fontMetrics().boundingRect(QRect(0, 0, room, 0), Qt::TextWordWrap, text).height() > place.height())
+                cut << text;
+        }
+        EXPECT_EQ(cut, QStringList()) << name;
+    }
+}
+
 TEST_F(FoodScreen, OffersTheBookmarksAsAMenu)
 {
     site.db().execute("UPDATE food_ord SET bookmark = 1, book_desc = iif(tier = '1', 'Zest', 'Soap & Towels')"
@@ -301,6 +372,50 @@ TEST_F(FoodScreen, ChangesThePickListsOnlyOnPurpose)
         });
     EXPECT_EQ(site.count("san_items", "item_desc <> 'Ozone'"), before);
     EXPECT_EQ(site.count("san_items"), before);
+}
+
+TEST_F(FoodScreen, APickedItemGoesToTheNextReadingAndNeverReplacesOneAlreadyGiven)
+{
+    OrderForm& form = opened();
+    in_dialog(
+        "sanitizer_temp_form", [&] { click(form, "Temperatures and Sanitizers"); },
+        [&](QWidget& dialog) {
+            open_tab(dialog, "Equipment and Food Temperatures");
+            auto& items = find<QListWidget>(dialog, "Process/Item");
+            const auto pick = [&](const QString& text) {
+                QListWidgetItem* item = items.findItems(text, Qt::MatchExactly).value(0);
+                ASSERT_TRUE(item) << text.toStdString();
+                items.scrollToItem(item);
+                QTest::mouseClick(items.viewport(), Qt::LeftButton, {}, items.visualItemRect(item).center());
+            };
+            const auto products = [&] {
+                return column_texts(find<RowsView>(dialog, "Current Temperature Data"), "Item");
+            };
+
+            pick("Cooking");
+            click(dialog, "Add");
+            type(dialog, "Temperature:", "165");
+            pick("Cooling");
+            EXPECT_EQ(products(), QStringList{"Cooking"});
+            click(dialog, "Add");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling"}));
+
+            site.user.expect_input("Type Item Here:", "Soup Well");
+            click(dialog, "Add Product To List");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling"}));
+
+            // A reading added before anything was picked takes the first pick.
+            items.clearSelection();
+            click(dialog, "Add");
+            pick("Cold Holding");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling", "Cold Holding"}));
+            pick("Cooking");
+            EXPECT_EQ(products(), (QStringList{"Cooking", "Cooling", "Cold Holding"}));
+
+            // On purpose, in the list.
+            set_cell(dialog, "Current Temperature Data", 0, "Item", "Display Cooler");
+            EXPECT_EQ(products(), (QStringList{"Display Cooler", "Cooling", "Cold Holding"}));
+        });
 }
 
 TEST_F(FoodScreen, TakesOnlyASignatureThatWasJustGiven)

@@ -30,12 +30,14 @@ TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
     struct Case {
         KindId kind;
         const char *cleared, *open, *added, *caption, *pdf;
+        const char* added_day; ///< As stored; the report's date is typed after the order was added.
     };
-    for (const Case& c : {Case{KindId::food, "2-101.11", "2-501.11", "3-501.16A1", "Food & Beverage", "F"},
-                          {KindId::lodging, "01A", "03A", "05A", "Lodging", "L"},
-                          {KindId::mhrc, "01A", "03A", "05A", "MHP/RCA", "M"},
-                          {KindId::pool, "01A1", "03A1", "10A1", "Swimming Pool/Spa", "S"},
-                          {KindId::youth, "01A", "03A", "05A", "Youth Camp", "Y"}}) {
+    for (const Case& c :
+         {Case{KindId::food, "2-101.11", "2-501.11", "3-501.16A1", "Food & Beverage", "F", "2026-06-14"},
+          {KindId::lodging, "01A", "03A", "05A", "Lodging", "L", "2026-06-15"},
+          {KindId::mhrc, "01A", "03A", "05A", "MHP/RCA", "M", "2026-06-15"},
+          {KindId::pool, "01A1", "03A1", "10A1", "Swimming Pool/Spa", "S", "2026-06-15"},
+          {KindId::youth, "01A", "03A", "05A", "Youth Camp", "Y", "2026-06-15"}}) {
         SCOPED_TRACE(c.caption);
         const Kind& of = kind(c.kind);
         TestInstallation site;
@@ -64,7 +66,7 @@ TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
 
         EXPECT_EQ(archived(site), QStringList{QString("Aldermoor/Ashgrove/%1KR14261002_0000001.pdf").arg(c.pdf)});
         EXPECT_EQ(stored_orders(), (QStringList{QString(c.cleared) + " 3 2026-01-05", QString(c.open) + " 2 2026-01-05",
-                                                QString(c.added) + " 1 2026-06-14"}));
+                                                QString(c.added) + " 1 " + c.added_day}));
         EXPECT_EQ(current_report_numbers(site.db()).indexOf("KR14261002"), of.number() - 1);
 
         site.user.expect_message("There is 1 reissued and 1 cleared order for this establishment.");
@@ -89,10 +91,9 @@ TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
 {
     struct Case {
         KindId kind;
-        const char* after_failed_search;
         bool quick_start_locks_page_2, page_2_shows_name;
     };
-    for (const Case& c : {Case{KindId::lodging, "03A", true, true}, {KindId::mhrc, "01A", false, false}}) {
+    for (const Case& c : {Case{KindId::lodging, true, true}, {KindId::mhrc, false, false}}) {
         SCOPED_TRACE(int(c.kind));
         TestInstallation site;
         site.add_non_licensed();
@@ -110,7 +111,8 @@ TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
         add_order(screen, "03A");
         site.user.expect_message("Search item not found.");
         click(screen, "Find");
-        EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), c.after_failed_search);
+        EXPECT_EQ(find<QLineEdit>(screen, "Order #:").text(), "01A")
+            << "a failed search leaves the catalogue at its start";
 
         auto& list = find<QListWidget>(screen, "lstOrders");
         list.setCurrentRow(1);
@@ -193,7 +195,9 @@ TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
     settle_check(report.temp_pool_data[1], "pool_access");
     settle_check(report.temp_pool_data[1], "lg_staff");
     report.temp_pool_data[2].settled_checks.set();
-    const std::vector<PoolData> printed = finalize(report).temp_pool_data_final;
+    std::vector<PoolData> printed = report.temp_pool_data;
+    for (PoolData& pool : printed)
+        swplordercheck(pool, report);
     const auto passed = [](const PoolData& pool) {
         QStringList fields;
         for (const PoolCheck& check : pool_checks()) {
@@ -230,6 +234,7 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
     show(screen);
     site.user.expect_message("There are 2 individual pool data records for this establishment.");
     click(screen, "Select Record");
+    add_order(screen, "03A1");
     in_pool_data(screen, [&](QWidget& dialog) {
         type(dialog, "Total Cl2/Br:", "1.0");
         type(dialog, "Free Cl2/Br:", "3.3");
@@ -251,7 +256,6 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
         click(dialog, "Previous Pool");
         EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
     });
-    add_order(screen, "03A1");
     open_tab(screen, "Inspection Details");
     type(screen, "CTO ID", "CP-7");
 
@@ -269,6 +273,39 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
     EXPECT_TRUE(saved.temp_pool_data[0].settled_checks.all()) << "a reprint shows what was saved";
     EXPECT_EQ(std::pair(indoor.photo_1, spa.photo_1), std::pair(QByteArray(), picture_bytes()));
     EXPECT_EQ(saved.pool_cpo.cpo_name, "Newer");
+}
+
+TEST(Pools, TheOrdersSetTheChecksOfThePoolInViewAndLeaveTheOthers)
+{
+    TestInstallation site;
+    const Establishment club = site.add_licensed();
+    const QString earlier = site.add_report(KindId::pool, club, {.inspdate = {2026, 1, 5}}).rptnumber;
+    for (const char* location : {"Indoor", "Outdoor", "Spa"})
+        site.db().insert("swpldata", PoolData{.rptnumber = earlier, .estab = club.estab, .location = location});
+    const auto checks = [](const PoolData& pool) {
+        QStringList passed;
+        for (const PoolCheck& check : pool_checks())
+            passed << (pool.*check.flag ? "1" : "0");
+        return passed.join(QString());
+    };
+
+    OrderForm screen(site, new_start(site, pools));
+    show(screen);
+    site.user.expect_message("There are 3 individual pool data records for this establishment.");
+    click(screen, "Select Record");
+    add_order(screen, "07C1");
+    in_pool_data(screen, [&](QWidget& dialog) {
+        EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
+        click(dialog, "Next Pool");
+    });
+    print_report(screen);
+    save(site, screen);
+
+    const Inspection saved = load_inspection(site.db(), pools, "KR14261002").value();
+    ASSERT_EQ(saved.temp_pool_data.size(), 3);
+    EXPECT_EQ(checks(saved.temp_pool_data[0]), "101111");
+    EXPECT_EQ(checks(saved.temp_pool_data[1]), "101111");
+    EXPECT_EQ(checks(saved.temp_pool_data[2]), "000000") << "a pool that was not in view keeps what it came with";
 }
 
 TEST(Pools, AModifiedReportHasOneCertificateOfItsEstablishment)
@@ -327,6 +364,29 @@ TEST(PlanReview, IsStoredAsALodgingReportAndReplacedWhenModified)
     EXPECT_EQ(site.count("lodginsp", "rptnumber = 'KR14261002' AND score = 0"), 1);
     EXPECT_EQ(site.db().texts("SELECT order_num FROM lodg_det WHERE rptnumber = 'KR14261002'"), QStringList{"01B"});
     EXPECT_EQ(next_report_number(site.db(), lodging), "KR14261003");
+}
+
+TEST(PlanReview, OffersTheOrdersStillOpenAnywhereAtTheEstablishment)
+{
+    TestInstallation site;
+    const Establishment inn = site.add_licensed();
+    const auto order = [&](const char* number, const QString& code) {
+        Order order = site.order(KindId::lodging, number);
+        order.ord_code = code;
+        order.clrd = code == OrderCode::cleared;
+        return order;
+    };
+    site.add_report(KindId::lodging, inn, {.inspdate = {2026, 1, 5}},
+                    {order("04A", OrderCode::issued), order("08A", OrderCode::issued)});
+    site.add_report(KindId::lodging, inn, {.inspdate = {2026, 2, 5}, .insptype = InspectionType::follow_up},
+                    {order("04A", OrderCode::reissued), order("08A", OrderCode::cleared)});
+    site.add_report(KindId::lodging, inn, {.sub_num = 1, .inspdate = {2026, 3, 5}}, {order("05A", OrderCode::issued)});
+
+    OpenReport review(site, new_start(site, plan_review_kind(), InspectionType::follow_up));
+    site.user.expect_question("There are 2 outstanding orders for this establishment. Do you want to add them",
+                              Answer::yes);
+    review.select({inn});
+    EXPECT_EQ(numbers(review.report.past_orders), (QStringList{"04A", "05A"}));
 }
 
 TEST(PlanReview, OffersItsCarriedOrdersAgainWhenModified)

@@ -5,9 +5,11 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "support/failing_disk.h"
+#include "support/folders.h"
 #include "support/printers.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,6 +27,29 @@ TEST(Paths, NoTextLeadsOutOfItsFolder)
     };
     for (const auto& [text, path] : cases)
         EXPECT_EQ(path_below("/root", {text}), path);
+}
+
+TEST(Paths, NoLinkLeadsOutOfItsFolder)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.filePath("pdf")), elsewhere(root.filePath("elsewhere"));
+    make_folder(folder.filePath("Aldermoor"));
+    make_folder(elsewhere.path());
+    Disk disk;
+    write_file(disk, elsewhere.filePath("secret.pdf"), "not the archive's");
+    write_file(disk, folder.filePath("Aldermoor/own.pdf"), "the archive's");
+    QFile::link(elsewhere.path(), folder.filePath("Bexley"));
+    QFile::link(elsewhere.filePath("secret.pdf"), folder.filePath("Aldermoor/secret.pdf"));
+    QFile::link(folder.filePath("Aldermoor/own.pdf"), folder.filePath("Aldermoor/again.pdf"));
+    QFile::link(folder.filePath("Aldermoor"), folder.filePath("Ashby"));
+
+    for (const QStringList& names : {QStringList{"bexley", "Town"}, {"Aldermoor", "secret.pdf"}})
+        EXPECT_TRUE(failure_of([&] { path_below(folder.path(), names); }).contains("is a link that leads out"))
+            << names.join(u'/').toStdString();
+    EXPECT_EQ(path_below(folder.path(), {"ashby", "own.pdf"}), folder.filePath("Ashby/own.pdf"));
+    QStringList listed = *file_names(folder.filePath("Aldermoor"));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"again.pdf", "own.pdf"}));
 }
 
 TEST(Paths, FindsWhatExistsInAnyLetterCase)
@@ -76,6 +101,34 @@ TEST(AtomicFile, AFailedWriteLeavesTheEarlierFileAndNothingElse)
     EXPECT_EQ(read_file(path), "new");
 }
 
+TEST(AtomicFile, WhatACutOffWriteLeftIsClearedButALiveWriteAndOtherFilesStay)
+{
+    const QTemporaryDir root;
+    const QDir folder(root.path());
+    Disk disk;
+    const auto entries = [&] { return folder.entryList(QDir::Files, QDir::Name); };
+    // A writer that was killed leaves its file and no lock.
+    for (const char* name : {"RP_TMP14.DBF.tmp", "RP_TMP14.DBF.1a2b3c.tmp", "LICTMP14.DBF.tmp", "notes.tmp"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+
+    write_file(disk, folder.filePath("LICTMP14.DBF"), "whole");
+    EXPECT_EQ(read_file(folder.filePath("LICTMP14.DBF")), "whole");
+    EXPECT_FALSE(folder.exists("LICTMP14.DBF.tmp")) << "the next write of the file takes over what it left";
+
+    AtomicFile live(disk, folder.filePath("CFP14.DBF"));
+    AtomicFile second(disk, folder.filePath("CFP14.DBF"));
+    live.write("live");
+    remove_unfinished_writes(folder.path(), {"rp_tmp14.*", "CFP14.*"});
+    QStringList kept = {"CFP14.DBF.tmp", QFileInfo(second.temporary_path()).fileName(), "LICTMP14.DBF", "notes.tmp"};
+    kept.sort();
+    EXPECT_EQ(entries(), kept);
+    live.commit();
+    second.write("second");
+    second.commit();
+    EXPECT_EQ(read_file(folder.filePath("CFP14.DBF")), "second");
+    EXPECT_EQ(entries(), (QStringList{"CFP14.DBF", "LICTMP14.DBF", "notes.tmp"}));
+}
+
 TEST(FolderLock, ARefusedUpgradeKeepsTheSharedLock)
 {
     const QTemporaryDir root;
@@ -117,6 +170,45 @@ TEST(Desktop, TellsAProgramThatRanFromOneThatIsMissing)
 {
     EXPECT_TRUE(Desktop().run_and_wait("/bin/true", "/"));
     EXPECT_FALSE(Desktop().run_and_wait("/no/such/program", "/"));
+}
+
+TEST(Desktop, TellsWhetherAProgramTookTheDocument)
+{
+    const QTemporaryDir root;
+    const QString document = root.filePath("Report 1.pdf");
+    Disk disk;
+    write_file(disk, document, "%PDF");
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    struct Case {
+        QByteArray opener; ///< the script of `xdg-open`, if there is one
+        QString document;
+        bool taken;
+    };
+    const QString handed = root.filePath("handed");
+    const QByteArray hand_on = "printf %s \"$1\" > '" + handed.toLocal8Bit() + "'";
+    const Case cases[] = {
+        {"exit 3", document, false}, {{}, document, false}, {"exit 0", root.filePath("gone.pdf"), false},
+        {"sleep 5", document, true}, // as a program that the opener waits for
+        {hand_on, document, true},
+    };
+    for (const Case& c : cases) {
+        const QTemporaryDir bin;
+        if (!c.opener.isEmpty()) {
+            write_file(disk, bin.filePath("xdg-open"), QByteArray("#!/bin/sh\n") + c.opener + '\n');
+            QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit() + (c.opener.isEmpty() ? "" : ":/usr/bin:/bin"));
+
+        Desktop desktop(std::chrono::seconds(2));
+        std::optional<bool> answer;
+        desktop.open_document(c.document, [&](bool taken) { answer = taken; });
+        EXPECT_FALSE(answer) << "an answer within the call";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        EXPECT_EQ(answer, c.taken) << c.opener.constData();
+    }
+    EXPECT_EQ(read_file(handed), document);
 }
 
 TEST(SingleInstance, ASecondCopyWakesTheFirst)

@@ -38,9 +38,9 @@ TEST(Pager, ALongTextFlowsAcrossPagesUnderItsGroupHeading)
 
     ASSERT_EQ(document.sheets.size(), 4u);
     EXPECT_EQ(document.text().split(u'\n').filter("line "), lines);
-    for (const Sheet& sheet : document.sheets)
-        EXPECT_EQ(sheet.texts().count("Comment"), 1);
-    EXPECT_EQ(document.sheets[1].texts().last(), "Page 2 of 4");
+    for (int page = 0; page < document.page_count(); ++page)
+        EXPECT_EQ(document.page_texts(page).count("Comment"), 1);
+    EXPECT_EQ(document.page_texts(1).last(), "Page 2 of 4");
 }
 
 TEST(Pager, AHeadingNeverEndsAPage)
@@ -51,8 +51,80 @@ TEST(Pager, AHeadingNeverEndsAPage)
     pager.add({.cells = {{"first\nsecond"}}});
     const Document document = std::move(pager).finish();
 
-    EXPECT_EQ(document.sheets.at(1).texts(), QStringList({"Orders", "first", "second", "Page 2 of 2"}));
-    EXPECT_EQ(document.sheets[0].texts().size(), 1);
+    EXPECT_EQ(document.page_texts(1), QStringList({"Orders", "first", "second", "Page 2 of 2"}));
+    EXPECT_EQ(document.page_texts(0).size(), 1);
+}
+
+TEST(Pager, AClosingBandTakesAlongTheEndOfWhatComesBeforeIt)
+{
+    for (const int count : {2, 12}) {
+        QStringList lines;
+        for (int number = 0; number < count; ++number)
+            lines << QString("line %1").arg(number);
+        Pager pager({});
+        pager.reserve(pager.room() - 150);
+        pager.begin_group({section_band("Comment")});
+        pager.add({.cells = {{lines.join(u'\n')}}});
+        pager.end_group();
+        pager.add({.cells = {{"Signatures"}}, .min_height = 100, .keep_with_previous = true});
+        const Document document = std::move(pager).finish();
+
+        ASSERT_EQ(document.page_count(), 2) << count;
+        EXPECT_EQ(document.text().split(u'\n').filter("line "), lines);
+        const QStringList first = document.page_texts(0);
+        const QStringList second = document.page_texts(1);
+        EXPECT_EQ(second.first(), "Comment") << count;
+        EXPECT_TRUE(second.contains("Signatures")) << count;
+        if (count == 2) {
+            EXPECT_FALSE(first.contains("Comment")) << "a short text moves whole, with its heading";
+        } else {
+            EXPECT_GE(first.filter("line ").size(), 3) << "a long one leaves its beginning where there is room";
+            EXPECT_GE(second.filter("line ").size(), 3);
+        }
+    }
+}
+
+TEST(Pager, LeavesOutTheSpaceBeforeABandAtTheTopOfAPage)
+{
+    Pager pager({});
+    pager.add({.cells = {{"first"}}});
+    pager.page_break();
+    const qreal room = pager.room();
+    pager.add({.cells = {{"spaced"}}, .space_before = 30, .min_height = room - 100});
+    pager.add({.cells = {{"last"}}, .min_height = 100});
+    const Document document = std::move(pager).finish();
+
+    ASSERT_EQ(document.page_count(), 2);
+    EXPECT_EQ(document.page_texts(1), QStringList({"spaced", "last", "Page 2 of 2"}));
+}
+
+TEST(Pdf, CountsThePagesOfJoinedDocumentsOnceFromFirstToLast)
+{
+    const auto pages = [](int count, const QString& footer) {
+        Pager pager({.footer = footer});
+        for (int page = 1; page < count; ++page) {
+            pager.add({.cells = {{footer}}});
+            pager.page_break();
+        }
+        pager.add({.cells = {{footer}}});
+        return std::move(pager).finish();
+    };
+    Document document = pages(2, "Report");
+    document.append(pages(1, "Form"));
+    document.append(pages(2, "Appendix"));
+
+    TestInstallation site;
+    const QString path = site.root.filePath("joined.pdf");
+    write_file(site.disk(), path, to_pdf(document));
+    QStringList printed = pdf_text(path).split(u'\f');
+    printed.removeAll("");
+    ASSERT_EQ(printed.size(), 5);
+    for (int page = 0; page < 5; ++page) {
+        const QString place = QString("Page %1 of 5").arg(page + 1);
+        EXPECT_TRUE(printed[page].contains(place)) << printed[page].toStdString();
+        EXPECT_EQ(printed[page].count(" of "), 1) << place;
+        EXPECT_TRUE(document.page_texts(page).contains(place));
+    }
 }
 
 TEST(Pdf, HasItsPropertiesAndSearchableText)

@@ -3,6 +3,7 @@
 #include "records/password.h"
 #include "records/report_numbers.h"
 #include "records/system_information.h"
+#include "records/table_files.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {
@@ -73,6 +74,15 @@ TEST(SystemInformation, TellsWhenTheNumbersAreAnotherInspectors)
     const QByteArrayList lines = read_file(site.tables_folder() + "/log.log").split('\n');
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[7], "Report Numbers Valid?: No");
+}
+
+TEST(TableFiles, TheTablesThatLeaveTheInstallationAreKnown)
+{
+    for (const char* table : {"licenz", "nonlicenz", "address2", "estab_info", "foodinsp", "food_det", "youth_det",
+                              "swpldata", "fei_report"})
+        EXPECT_TRUE(travels(table)) << table;
+    for (const char* table : {"setup", "agency", "calendar", "city", "lic_code", "rp_tmp"})
+        EXPECT_FALSE(travels(table)) << table;
 }
 
 // An insert passes over a member that the table lacks, so a misspelt one would be lost in silence.

@@ -1,6 +1,9 @@
+#include "new_installation/new_installation.h"
+#include "records/kind.h"
 #include "report_programs/county_reports/layouts/chsreport.h"
 #include "report_programs/county_reports/ui/chsform.h"
 #include "support/driving.h"
+#include "support/folders.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {
@@ -141,6 +144,77 @@ TEST_F(CountyYear, Form6aGivesNoShareInComplianceWithoutInspections)
     const QString without = chsreport6a(site, empty, form_6a(site.db(), empty)).text();
     EXPECT_FALSE(without.contains("0.0")) << without;
     EXPECT_TRUE(without.contains("\u2013")) << without;
+}
+
+TEST(CountyForms, CountWhatAFreshSampleHolds)
+{
+    const QTemporaryDir folder;
+    create_installation({folder.path(), source_folder() + "/reference", {2026, 6, 15}, 150});
+    Database db(Installation::tables_folder_of(folder.path()));
+    const CountyRun run{.year = 2025};
+    const std::vector<Form5aLine> lines = form_5a(db, run);
+    const auto line = [&](const QString& program, const QString& hazard = {}) {
+        const auto found = std::ranges::find_if(
+            lines, [&](const Form5aLine& l) { return l.program == program && l.hazard == hazard; });
+        return found == lines.end() ? Form5aLine() : *found;
+    };
+    const auto reports = [&](KindId id) {
+        return db.value<int>("SELECT count(*) FROM " + kind(id).header_table +
+                                 " h JOIN licenz l ON l.estab = h.licennum WHERE h.inspdate BETWEEN ? AND ?",
+                             {QDate(2025, 1, 1), QDate(2025, 12, 31)});
+    };
+    // The sample's trade of an establishment is its facility flag.
+    const auto licences = [&](const QString& where) {
+        return db.value<int>("SELECT count(*) FROM licenz JOIN local_cat USING (estab) WHERE " + where);
+    };
+
+    const Form5aLine food = line("Food and beverage"), temporary = line("Temporary food");
+    EXPECT_EQ(food.inspections.value_or(0) + temporary.inspections.value_or(0), reports(KindId::food));
+    // A bed and breakfast holds a food licence too.
+    EXPECT_EQ(food.establishments.value_or(0) + temporary.establishments.value_or(0),
+              licences("food OR lodg AND estab IN (SELECT estab FROM l_type WHERE category GLOB 'SMB*')"));
+    EXPECT_GT(temporary.establishments.value_or(0), 0);
+    struct Program {
+        const char* name;
+        KindId kind;
+        const char* flag;
+        QStringList hazards;
+    };
+    for (const Program& p : {Program{"Food and beverage", KindId::food, nullptr, {"H", "M", "L"}},
+                             {"Lodging", KindId::lodging, "lodg", {"H", "M", "L"}},
+                             {"MHP/RCA", KindId::mhrc, "mhp", {}},
+                             {"Pools and spas", KindId::pool, "pool", {}},
+                             {"Youth camps", KindId::youth, nullptr, {}}}) {
+        const Form5aLine total = line(p.name);
+        EXPECT_GT(total.inspections.value_or(0), 0) << p.name;
+        if (p.kind != KindId::food) {
+            EXPECT_EQ(total.inspections, reports(p.kind)) << p.name;
+        }
+        if (p.flag) {
+            EXPECT_EQ(total.establishments, licences(p.flag)) << p.name;
+        }
+        int by_risk = 0;
+        for (const QString& hazard : p.hazards)
+            by_risk += line(p.name, hazard).establishments.value_or(0);
+        if (!p.hazards.isEmpty()) {
+            EXPECT_EQ(by_risk, total.establishments) << p.name;
+        }
+    }
+
+    EXPECT_GT(line("Water supplies, licensed").inspections.value_or(0), 0);
+
+    const Form6a risk_factors = form_6a(db, run);
+    EXPECT_EQ(risk_factors.announced + risk_factors.unannounced, food.full);
+    EXPECT_GT(risk_factors.announced, 0);
+    EXPECT_GT(risk_factors.unannounced, 0);
+    EXPECT_GT(risk_factors.rows.front().announced.notcomply + risk_factors.rows.front().unannounced.notcomply, 0);
+
+    const Forms6bAnd7 forms = forms_6b_and_7(db, run);
+    EXPECT_EQ(forms.lodging.front().count, reports(KindId::lodging));
+    for (const std::vector<CountLine>* lines : {&forms.coliform, &forms.nitrates}) {
+        for (const CountLine& counted : *lines)
+            EXPECT_GT(counted.count, 0) << counted.caption;
+    }
 }
 
 } // namespace korvane::test

@@ -1,10 +1,25 @@
+#include "printing/output.h"
 #include "records/stored_report.h"
+#include "report_programs/inspection_report/layouts/inspection_report.h"
 #include "report_programs/inspection_report/ui/report_preview.h"
 #include "support/driving.h"
+#include "support/peers.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {
 namespace {
+
+/// What the report prints under each of `labels`, from its first page.
+QStringList printed_under(const Document& document, const QStringList& labels)
+{
+    const QStringList lines = document.page_texts(0);
+    QStringList values;
+    for (const QString& label : labels) {
+        const qsizetype place = lines.indexOf(label);
+        values << (place >= 0 && place + 1 < lines.size() ? lines[place + 1] : "(missing)");
+    }
+    return values;
+}
 
 QString numbers(const std::vector<Order>& orders)
 {
@@ -83,6 +98,69 @@ TEST(InspectionReport, ReprintsLongTextsWholeAndWhatTheSetupAsksFor)
             EXPECT_EQ(text.contains(optional), wanted) << optional;
     }
     EXPECT_TRUE(QDir(site.setup().pdf_dir).isEmpty());
+}
+
+TEST(InspectionReport, CountsItsPagesOnceWithTheCfpPage)
+{
+    TestInstallation site;
+    update_setup(site.db(), {{"fei_form", true}});
+    Inspection report{.kind = &kind(KindId::food), .fei_report = CfpRecord{}};
+    report.current_insp.rptnumber = "KR14260001";
+    for (int order = 0; order < 30; ++order)
+        report.current_orders.push_back(site.order(KindId::food, "2-102.12AZV"));
+
+    const QString path = site.root.filePath("report.pdf");
+    write_file(site.disk(), path, to_pdf(inspection_report(site.setup(), finalize(report), std::nullopt)));
+    QStringList pages = pdf_text(path).split(u'\f');
+    pages.removeAll("");
+    ASSERT_GE(pages.size(), 3);
+    ASSERT_TRUE(pages.last().contains("Good Retail Practices"));
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString place = QString("Page %1 of %2").arg(page + 1).arg(pages.size());
+        EXPECT_TRUE(pages[page].contains(place)) << place;
+        EXPECT_EQ(pages[page].count("Page "), 1) << place;
+    }
+}
+
+TEST(InspectionReport, PrintsEveryReadingByOneRuleForBlankAndZero)
+{
+    const QStringList chemistry = {"Total Cl2/Br",    "Free Cl2/Br", "Combined Cl2/Br", "pH",
+                                   "Water Temp (F.)", "Alkalinity",  "Cyanuric"};
+    struct Case {
+        PoolData pool;
+        QStringList printed;
+    };
+    const QStringList blank(7, "–");
+    const auto with = [&](int place, const QString& text) {
+        QStringList printed = blank;
+        printed[place] = text;
+        return printed;
+    };
+    const Case cases[] = {
+        {{}, blank},
+        {{.no_reading = true}, QStringList(7, "No Reading")},
+        {{.ph = 7.4}, with(3, "7.4")},
+        {{.alk = 80}, with(5, "80")},
+        {{.total = 2, .free = 2, .watertemp = 81}, {"2.0", "2.0", "–", "–", "81", "–", "–"}},
+        {{.comb = -0.5, .cyanuric = 30}, {"–", "–", "-0.5", "–", "–", "–", "30"}},
+        {{.cyanuric = 30, .no_reading = true},
+         {"No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "30"}},
+    };
+    for (const Case& c : cases) {
+        const Inspection report{.kind = &kind(KindId::pool), .temp_pool_data = {c.pool}};
+        EXPECT_EQ(printed_under(inspection_report({}, finalize(report), std::nullopt), chemistry), c.printed)
+            << c.printed.join(' ').toStdString();
+    }
+
+    const Inspection food{
+        .kind = &kind(KindId::food),
+        .current_foodtemp = {{.product = "Milk", .location = "Walk-in", .temp = "0"},
+                             {.product = "Soup", .location = "Steam table", .temp = " "}},
+        .current_food_san = {{.product = "Chlorine", .location = "Sink", .concentrat = "0", .operator_ = "="}}};
+    const QStringList lines = inspection_report({}, finalize(food), std::nullopt).page_texts(0);
+    const auto after = [&](const QString& product, int cells) { return lines.value(lines.indexOf(product) + cells); };
+    EXPECT_EQ(QStringList({after("Milk", 2), after("Soup", 2), after("Chlorine", 2), after("Chlorine", 3)}),
+              QStringList({"0", "–", "= 0", "–"}));
 }
 
 } // namespace korvane::test

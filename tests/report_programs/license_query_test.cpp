@@ -66,6 +66,15 @@ TEST(LicenseQuery, FindsEachEstablishmentThatMeetsAllCriteriaOnce)
     }
 }
 
+TEST(LicenseQuery, OffersTheCitiesThatOnlyTheEstablishmentsCarry)
+{
+    Licences site;
+    const QStringList cities = license_choices(site.db(), {.agcytype = "State"}).cities;
+    EXPECT_EQ(cities.size(), site.count("city") + 2);
+    EXPECT_EQ(cities.mid(cities.indexOf("O'darragh"), 4),
+              (QStringList{"O'darragh", "O'neil", "O'neil Falls", "Oakenshaw"}));
+}
+
 TEST(LicenseQuery, WizardPreviewsAndExportsItsResult)
 {
     Licences site;

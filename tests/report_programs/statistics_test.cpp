@@ -89,6 +89,7 @@ TEST(Statistics, AnswersTheQuestionsAsAsked)
              {area, {{"Combo5", "County"}}, "zquestion_area", "0", "0"},
              {area, {{"cboCounty", county}}, "zquestion_area", "2", "2"},
              {area, {{"Combo5", "City"}, {"cboCity", "Ashgrove"}}, "zquestion_area", "2", "2"},
+             {area, {{"cboCity", "Elsewhere"}}, "zquestion_area", "1", "1"},
              {average, {{"Combo7", "Food & Beverage"}, {"Combo6", "All"}}, "zquestion_avg", "1.333", "1.500"},
              {average, {{"Combo6", "Current Year"}}, "zquestion_avg", "0.500", "1.000"},
              {average, {{"Combo7", "Youth Camp"}}, "zquestion_avg", "0.000", "0.000"},
@@ -104,7 +105,7 @@ TEST(Statistics, AnswersTheQuestionsAsAsked)
 
     type(screen, "zquestion4", "77");
     const QString page = previewed_text([&] { click(screen, "Print Results"); });
-    for (const char* text : {"Food & Beverage", "in May", "Youth Camp", "City: Ashgrove", "\n77\n"})
+    for (const char* text : {"Food & Beverage", "in May", "Youth Camp", "City: Elsewhere", "\n77\n"})
         EXPECT_TRUE(page.contains(text)) << text;
 }
 

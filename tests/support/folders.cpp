@@ -65,4 +65,18 @@ UnwritableFolder::~UnwritableFolder()
     QFile::setPermissions(path_, read_and_enter | QFile::WriteOwner);
 }
 
+FullDisk::FullDisk(QString path, qint64 bytes) : path_(std::move(path))
+{
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    mounted_ = ::mount("full", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0;
+    if (!mounted_)
+        ADD_FAILURE() << "This machine offers no way to mount a small disk on " << path_.toStdString();
+}
+
+FullDisk::~FullDisk()
+{
+    if (mounted_)
+        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+}
+
 } // namespace korvane::test

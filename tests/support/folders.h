@@ -29,4 +29,18 @@ private:
     bool mounted_ = false;
 };
 
+/// Puts a file system of `bytes` in the place of a folder for as long as it lives, so that writes there soon find the
+/// disk full. Like UnwritableFolder, it needs a mount namespace of its own, and a test fails if none can be made.
+class FullDisk {
+public:
+    explicit FullDisk(QString path, qint64 bytes = 64 << 10);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    QString path_;
+    bool mounted_ = false;
+};
+
 } // namespace korvane::test

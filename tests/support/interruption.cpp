@@ -87,6 +87,20 @@ QStringList files_below(const QString& folder)
     return files;
 }
 
+/// What writes that were cut off leave below `folder`: temporary files.
+QStringList unfinished_below(const QString& folder)
+{
+    QStringList found;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.fileName().endsWith(".tmp", Qt::CaseInsensitive))
+            found << QDir(folder).relativeFilePath(entry.filePath());
+    }
+    return found;
+}
+
 /// Copies the installation that holds `db` aside, and puts it back as it was. The database file is written over in
 /// place, since the test's own connection keeps it open.
 class Snapshot {
@@ -125,6 +139,8 @@ public:
             target.resize(bytes.size());
         }
     }
+
+    QStringList unfinished() const { return unfinished_below(root_); }
 
     /// Where the database lies inside a copy of the installation.
     QString tables_in(const QString& folder) const { return folder + "/data/tables"; }
@@ -169,8 +185,8 @@ std::chrono::microseconds run_in_child(const std::function<void()>& action,
 }
 
 /// Kills the action, run by a real process, at many moments; each time the database must pass its integrity check and
-/// hold all of the action or none of it. A first pass over the whole run finds about when the action commits, and a
-/// second one kills it densely in the stretch before that, where it writes.
+/// hold all of the action or none of it, and the next run must leave no temporary file. A first pass over the whole run
+/// finds about when the action commits, and a second one kills it densely in the stretch before that, where it writes.
 void expect_survives_being_killed(Database& db, const std::function<void()>& action)
 {
     const Snapshot snapshot(db);
@@ -189,6 +205,9 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
         Database reopened(snapshot.tables_in(wreck.path()));
         const QString found = contents(reopened);
         EXPECT_TRUE(found == before || found == after) << "killed after " << delay.count() << " us: " << found;
+        // The next run clears away what the cut-off one left, whether or not it gets through.
+        run_in_child(action, std::nullopt);
+        EXPECT_EQ(snapshot.unfinished(), QStringList()) << "killed after " << delay.count() << " us";
         snapshot.restore();
         changed += found == after;
         unchanged += found == before;
@@ -203,6 +222,11 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
             break;
         }
     }
+    // On a busy machine a run can take longer than the first one did.
+    for (auto late = whole * 3 / 2; changed == 0 && late <= whole * 4; late += whole / 2) {
+        if (killed_after(late))
+            committed = late;
+    }
     const auto writing = std::max(committed - whole / 4, std::chrono::microseconds(0));
     for (int moment = 0; moment < 2 * moments; ++moment)
         killed_after(writing + (committed - writing) * moment / (2 * moments));
@@ -211,6 +235,21 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
 }
 
 } // namespace
+
+void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action)
+{
+    const auto whole = run_in_child(action, std::nullopt);
+    constexpr int moments = 16;
+    int left = 0;
+    for (int moment = 1; moment <= moments; ++moment) {
+        const auto delay = whole * moment / moments;
+        run_in_child(action, delay);
+        left += !unfinished_below(folder).isEmpty();
+        run_in_child(action, std::nullopt);
+        EXPECT_EQ(unfinished_below(folder), QStringList()) << "killed after " << delay.count() << " us";
+    }
+    EXPECT_GT(left, 0) << "no kill left anything to clear";
+}
 
 void expect_all_or_nothing(Database& db, const std::function<void()>& action)
 {

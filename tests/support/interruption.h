@@ -7,7 +7,11 @@ namespace korvane::test {
 /// Runs `action` again and again while the disk fills up later and later among the database's writes, until it gets
 /// through. Each failure must be a Failure and leave every table as it was; so must the files as they lay at that
 /// moment, which is what a killed program would leave behind. Then a real process runs it and is killed at many moments
-/// of it, and each time what it leaves must pass the same test.
+/// of it, and each time what it leaves must pass the same test, and a run that follows must leave no temporary file.
 void expect_all_or_nothing(Database& db, const std::function<void()>& action);
+
+/// Kills a real process that runs `action` at many moments of it; each time the run that follows must leave no
+/// temporary file below `folder`.
+void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action);
 
 } // namespace korvane::test

@@ -3,6 +3,7 @@
 #include "support/printers.h"
 
 #include <QProcess>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace korvane::test {
@@ -26,6 +27,26 @@ QString run_python(const QString& script, const QStringList& arguments)
 QString pdf_text(const QString& path)
 {
     return run_peer("pdftotext", {"-layout", path, "-"});
+}
+
+std::vector<std::vector<PdfWord>> pdf_words(const QString& path)
+{
+    std::vector<std::vector<PdfWord>> pages;
+    QXmlStreamReader xml(run_peer("pdftotext", {"-bbox", path, "-"}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            pages.emplace_back();
+        } else if (xml.name() == u"word" && !pages.empty()) {
+            const auto at = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            pages.back().push_back({xml.readElementText(), box});
+        }
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << "pdftotext gave no words of " << path.toStdString() << ": " << xml.errorString().toStdString();
+    return pages;
 }
 
 } // namespace korvane::test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
+#include <vector>
 
 namespace korvane::test {
 
@@ -10,5 +12,13 @@ QString run_peer(const QString& program, const QStringList& arguments);
 QString run_python(const QString& script, const QStringList& arguments = {});
 /// The text of a PDF file as poppler reads it, laid out in lines.
 QString pdf_text(const QString& path);
+
+/// A word of a PDF page and where poppler finds it, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+/// The words of each page of a PDF file, in the order of reading.
+std::vector<std::vector<PdfWord>> pdf_words(const QString& path);
 
 } // namespace korvane::test

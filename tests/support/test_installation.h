@@ -20,13 +20,16 @@ struct FixedClock : Clock {
 
 struct FakeDesktop : Desktop {
     QStringList processes() const override { return running; }
-    bool open_address(const QUrl& address) override
+    /// Answers from the event loop, as the real desktop does.
+    void open_address(const QUrl& address, Taken answer) override
     {
         opened << address;
-        return can_open;
+        answer_later(std::move(answer), can_open);
     }
     bool run_and_wait(const QString& program, const QString&) override { return on_run && on_run(program); }
     QSize screen_size() const override { return screen; }
+    /// Gives the answers that are due.
+    static void answer_now() { QCoreApplication::processEvents(); }
 
     QStringList running;
     QList<QUrl> opened;

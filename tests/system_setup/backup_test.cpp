@@ -1,7 +1,9 @@
 #include "damage.h"
+#include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
 #include "support/folders.h"
+#include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/backup/core/backup.h"
 #include "system_setup/backup/ui/backup_screen.h"
@@ -49,6 +51,13 @@ TEST_F(Backup, CopiesTheTablesFolderIntoATypedFolderAndSetsTheMarks)
     site.user.expect_folder(folder);
     click(screen, "...");
     EXPECT_EQ(site.setup().backup_dir, folder + u'/');
+}
+
+TEST_F(Backup, ABackupThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    add_sample_records(site.db(), 100, site.today());
+    write_file(site.disk(), site.tables_folder() + "/notes.txt", QByteArray(16 << 20, 'n'));
+    expect_next_run_clears_up(site.root.path(), [&] { back_up(site, folder); });
 }
 
 TEST_F(Backup, RefusesAMissingFolderAndTheTablesFolderWithoutWriting)

@@ -79,6 +79,17 @@ TEST_F(DataSets, AnImportIsAllOrNothingWhereverItIsCutOff)
     EXPECT_TRUE(records(other) == records(site));
 }
 
+TEST_F(DataSets, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    add_sample_records(site.db(), 60, site.today());
+    expect_next_run_clears_up(folder, [&] { write(); });
+
+    write_file(site.disk(), folder + "/licenz.dbf.1a2b.tmp", "left by an earlier version");
+    write_file(site.disk(), folder + "/notes.tmp", "somebody else's");
+    write();
+    EXPECT_EQ(file_names(folder, "*.tmp"), QStringList{"notes.tmp"});
+}
+
 TEST_F(DataSets, AFullSetFollowsTheMarkedCountiesAndKeepsEachReportWhole)
 {
     const Establishment stand = site.add_non_licensed(), here = site.add_licensed(), moved = site.add_licensed(),
@@ -198,6 +209,39 @@ TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
     site.user.expect_message("holds no set that can be imported");
     export_directories(site);
     EXPECT_FALSE(QFile::exists(folder + "/file_check.dbf"));
+}
+
+TEST_F(DataSets, AnExportNamesACharacterThatItsFilesCannotCarryAndWritesNothing)
+{
+    const Establishment cafe = site.add_licensed({.name = "Café Ω"});
+    site.db().execute("UPDATE licenz SET name = 'Café'");
+    write(SetType::directories);
+    const QStringList files = file_names(folder);
+    const QByteArray earlier = read_file(folder + "/licenz.dbf");
+
+    site.db().execute("UPDATE licenz SET name = 'Café Ω'");
+    site.user.expect_question("export all License", Answer::yes);
+    site.user.expect_folder(folder);
+    site.user.expect_message("The value \"Café Ω\" in the field name of the licensed establishment 0000001 (Café Ω) "
+                             "holds \"Ω\", which files in code page 1252 (Western European) cannot carry.\n\n"
+                             "Nothing was exported. Correct the value");
+    export_directories(site);
+    EXPECT_EQ(file_names(folder), files);
+    EXPECT_EQ(read_file(folder + "/licenz.dbf"), earlier);
+
+    site.db().execute("UPDATE licenz SET name = 'Café'");
+    site.add_report(KindId::food, cafe, {}, {{.order_num = "1", .comment = "東京"}});
+    EXPECT_TRUE(
+        write_data_set(site, SetType::full, folder)
+            .value_or("")
+            .contains("in the field comment of order 1 of the Food & Beverage report KR14261001 holds \"東京\""));
+    site.db().execute("UPDATE food_det SET comment = ''");
+    site.db().execute("UPDATE foodinsp SET comment = printf('%.200c', 'x') || 'Ω'");
+    EXPECT_TRUE(write_data_set(site, SetType::full, folder)
+                    .value_or("")
+                    .startsWith(QString("The value \"%1...\" in the field comment of the Food & Beverage report")
+                                    .arg(QString(57, u'x'))));
+    EXPECT_EQ(file_names(folder), files);
 }
 
 TEST_F(DataSets, AFolderThatRefusesWritesIsNamedAndKeepsWhatWasThere)

@@ -1,13 +1,17 @@
 #include "damage.h"
+#include "database/integrity.h"
 #include "formats/dbf_writer.h"
+#include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/folders.h"
+#include "support/interruption.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
 #include "system_setup/maintenance/core/duplicate_order_fix.h"
-#include "system_setup/maintenance/core/integrity.h"
 #include "system_setup/maintenance/core/one_off.h"
 #include "system_setup/maintenance/core/reindex.h"
+#include "system_setup/maintenance/core/table_export.h"
 #include "system_setup/maintenance/core/validation.h"
 #include "system_setup/maintenance/ui/detail_memo_fix.h"
 #include "system_setup/maintenance/ui/export_database.h"
@@ -149,6 +153,55 @@ TEST_F(Maintenance, ReindexRestoresMissingStrayAndDamagedIndexes)
     EXPECT_EQ(integrity_findings(db.path()), QStringList());
     EXPECT_EQ(indexes(), described);
     EXPECT_EQ(joined("SELECT order_num FROM food_ord ORDER BY rowid"), catalogue);
+}
+
+TEST_F(Maintenance, ARebuildThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    // What rebuilds through a copy of the database leave when they are killed, in this version and the one before.
+    for (const char* folder : {"reindex.tmp", "reindex.Xk3q9P"}) {
+        make_folder(site.tables_folder() + '/' + folder);
+        copy_file(site.disk(), db.path(), site.tables_folder() + '/' + folder + "/data1.db");
+    }
+    make_folder(site.tables_folder() + "/reindexed photos");
+    damage(db, "food_ord_order_num");
+    reindex(db);
+    EXPECT_EQ(integrity_findings(db.path()), QStringList());
+    EXPECT_EQ(QDir(site.tables_folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"reindexed photos"});
+}
+
+TEST_F(Maintenance, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
+{
+    add_sample_records(db, 40, site.today());
+    const QString folder = site.root.filePath("export");
+    make_folder(folder);
+    // A workbook waits for its cells in a file of their own, which is never committed.
+    expect_next_run_clears_up(folder, [&] { export_tables(site, SpreadsheetFormat::xls, folder); });
+}
+
+TEST_F(Maintenance, AnExportToAFullDiskSaysSo)
+{
+    add_sample_records(db, 40, site.today());
+    const QString folder = site.root.filePath("stick");
+    make_folder(folder);
+    const FullDisk full(folder);
+    for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1}) {
+        const QString failure = failure_of([&] { export_tables(site, format, folder); });
+        EXPECT_TRUE(failure.endsWith("cannot be written: No space left on device.")) << failure.toStdString();
+    }
+}
+
+TEST_F(Maintenance, ReindexAndDuplicateFixSayWhenTheDatabaseIsDamagedBeyondTheirWork)
+{
+    ASSERT_GT(site.count("rules"), 0);
+    damage(db, "rules");
+    const std::pair<std::function<void()>, QString> jobs[] = {{[&] { reindex(db); }, "The indexes were rebuilt, but"},
+                                                              {[&] { duplicate_order_fix(db); }, "were removed, but"}};
+    for (const auto& [job, done] : jobs) {
+        const QString failure = failure_of(job);
+        EXPECT_TRUE(failure.contains(done) && failure.contains("is damaged") &&
+                    failure.contains("Restore it from a backup"))
+            << failure.toStdString();
+    }
 }
 
 TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)

@@ -1,6 +1,7 @@
 #include "exchange_tools.h"
 #include "new_installation/sample.h"
 #include "platform/paths.h"
+#include "records/report_numbers.h"
 #include "support/driving.h"
 #include "support/folders.h"
 #include "support/interruption.h"
@@ -203,7 +204,48 @@ TEST_F(Transfer, AFaultyFileIsNamedAndNothingChanges)
     write_file(site.disk(), out("rp_tmp14.dbf"), "not a table");
     failing_transfer("rp_tmp14.dbf");
     EXPECT_EQ(read_file(out("rp_tmp14.dbf")), "not a table");
-    EXPECT_TRUE(log().contains("Last Transfer Date: 06/05/")) << log();
+    EXPECT_TRUE(log().contains("Last Transfer Date: 06/15/26\n")) << log();
+}
+
+TEST_F(Transfer, AValueThatTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
+{
+    add_food_report();
+    Database& db = site.db();
+    const auto refused = [&](const QString& changes, const QString& sentence) {
+        for (const QString& change : changes.split(u';'))
+            db.execute(change);
+        failing_transfer(sentence);
+        EXPECT_EQ(file_names(out("")), QStringList()) << sentence;
+    };
+    // As converted or outside data may hold them.
+    refused("UPDATE foodinsp SET oper_id = '123456789'",
+            "The value \"123456789\" in the field oper_id of the Food & Beverage report KR14261001 is 9 characters "
+            "long, where the field holds 5.\n\nNothing was sent, and no record was marked as sent. Correct the value");
+    refused("UPDATE foodinsp SET oper_id = '77'; UPDATE food_det SET tier = 'PF'",
+            "in the field tier of order 1 of the Food & Beverage report KR14261001 is 2 characters long");
+    refused(
+        "UPDATE food_det SET tier = ''; UPDATE licenz SET name = 'Phở 東京', changed = 1",
+        "The value \"Phở 東京\" in the field name of the licensed establishment 0000001 (Phở 東京) holds \"ở東京\", "
+        "which files in code page 1252 (Western European) cannot carry.");
+    refused("UPDATE licenz SET name = 'Pho'; UPDATE fei_report SET food_recall = 'Ω'",
+            "in the field food_recall of the CFP form of the Food & Beverage report KR14261001 holds \"Ω\"");
+
+    db.execute("UPDATE fei_report SET food_recall = 'Eggs'");
+    transfer();
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "oper"), QStringList{"77"});
+}
+
+TEST_F(Transfer, ACancelledTransferLogsTheDayAndJudgesTheNumbersReadAtTheStart)
+{
+    // The numbers of this run belong to the new inspector, but those read at the start do not.
+    update_setup(site.db(), {{"insp_id", "ZZ99"}});
+    reset_report_numbers(site.db(), "ZZ99", site.today());
+    site.user.expect_question("export your PDF files", Answer::no);
+    site.user.expect_question("download/upload system files", Answer::cancel);
+    run_transfer_sequence(site, "1");
+    EXPECT_TRUE(log().contains("Last Transfer Date: 06/15/26\n")) << log();
+    EXPECT_TRUE(log().contains("Report Numbers Valid?: No\n")) << log();
+    EXPECT_EQ(site.setup().download_date, QDate(2026, 6, 5));
 }
 
 TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
@@ -220,6 +262,16 @@ TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
     }
     transfer();
     EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
+}
+
+TEST_F(Transfer, AFullDiskIsToldAsAFullDisk)
+{
+    add_food_report();
+    {
+        const FullDisk full(out(""), 16 << 10);
+        failing_transfer("CFP14.DBF cannot be written: No space left on device.");
+    }
+    transfer();
 }
 
 TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
@@ -331,7 +383,8 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     const QString from = site.setup().pdf_dir + county.toUpper(), to = site.setup().pdf_updir + county.toLower();
     for (const QString& path :
          QStringList{from + "/Ashgrove/a.PDF", from + "/Ashgrove/held.pdf", from + "/Ashgrove/note.txt",
-                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf"}) {
+                     from + "/.._up/b.pdf", from + "/Gone/c.pdf", to + "/ashgrove/HELD.pdf", to + "/ashgrove/a.PDF.tmp",
+                     to + "/ashgrove/held.pdf.1a2b.tmp"}) {
         make_folder(QFileInfo(path).path());
         write_file(site.disk(), path, path.toUtf8());
     }
@@ -348,6 +401,22 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     EXPECT_EQ(file_names(to + "/.._up"), QStringList{"b.pdf"});
     EXPECT_EQ(file_names(to + "/ashgrove"), QStringList({"HELD.pdf", "a.PDF"}));
     EXPECT_TRUE(read_file(to + "/ashgrove/HELD.pdf").endsWith("HELD.pdf"));
+}
+
+TEST(PdfUpload, WritesNothingWhereALinkInTheUploadFolderLeads)
+{
+    TestInstallation site;
+    const QString county = site.add_licensed({.city = "Ashgrove"}).cnty_name;
+    const QString from = site.setup().pdf_dir + county + "/Ashgrove/a.pdf";
+    make_folder(QFileInfo(from).path());
+    write_file(site.disk(), from, "report");
+    const QString elsewhere = site.root.filePath("elsewhere");
+    make_folder(elsewhere);
+    QFile::link(elsewhere, site.setup().pdf_updir + county);
+
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 could not be uploaded");
+    pdf_upload(site);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST(CentralHistory, AddsEachQualifyingReportOnce)

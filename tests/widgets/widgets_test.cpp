@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace korvane::test {
@@ -104,6 +105,35 @@ TEST_F(Form, WhatIsBeingTypedReachesItsOwnRowBeforeAMoveOrAClose)
     EXPECT_EQ(stored(2).ph, 7.4);
     EXPECT_EQ(stored(2).desc_1.size(), 254);
     EXPECT_EQ(stored(2).insp_date, QDate(2026, 2, 3));
+}
+
+// The pool data go into data sets, whose files hold code page 1252.
+TEST_F(Form, LeavesOutAndNamesWhatTheFilesCannotCarry)
+{
+    type(*screen, "Location:", "Phở Ω");
+    EXPECT_TRUE(QToolTip::text().startsWith("\"Ω\" was left out")) << QToolTip::text();
+    auto& location = find<QLineEdit>(*screen, "Location:");
+    QTest::keyClicks(&location, " Cafe");
+    location.setCursorPosition(2);
+    QTest::sendKeyEvent(QTest::Click, &location, Qt::Key_unknown, "東", {});
+    QTest::sendKeyEvent(QTest::Click, &location, Qt::Key_unknown, "o", {});
+    EXPECT_EQ(location.text(), "Pho  Cafe");
+    EXPECT_EQ(location.cursorPosition(), 3);
+
+    type(*screen, "Description:", QString("e\u0301 ") + QChar(0xD83D) + QChar(0xDE00) + "!");
+    type(*screen, "Type:", "Spa Ω");
+    click(*screen, "Close");
+    EXPECT_EQ(stored(1).location, "Pho  Cafe");
+    EXPECT_EQ(stored(1).desc_1, "é !") << "a letter typed with its accent is one of the code page";
+    EXPECT_EQ(stored(1).pool_type, "Spa");
+
+    QPlainTextEdit unbound; // as an order's comment is before the order is added
+    keep_to_travelling_characters(&unbound);
+    unbound.setPlainText("ab");
+    unbound.moveCursor(QTextCursor::Start);
+    QTest::sendKeyEvent(QTest::Click, &unbound, Qt::Key_unknown, "Ωc", {});
+    EXPECT_EQ(unbound.toPlainText(), "cab");
+    EXPECT_EQ(unbound.textCursor().position(), 1);
 }
 
 TEST_F(Form, AnUnfinishedDateIsDroppedAndAnEmptyOneIsBlank)
@@ -285,6 +315,27 @@ TEST(DialogPrompts, ANoticeHidesNothingAndGoesByItself)
     ASSERT_TRUE(notice);
     for (const QWidget* needed : std::initializer_list<const QWidget*>{tree, instructions, close})
         EXPECT_FALSE(area(*notice).intersects(area(*needed))) << needed->metaObject()->className();
+}
+
+// Such as the refusal to start while a maintenance program, whose window stays on top, holds the database.
+TEST(DialogPrompts, AMessageBeforeTheProgramHasAWindowStaysInFrontOfEveryOther)
+{
+    const auto on_top = [] {
+        bool stays = false;
+        in_dialog(
+            {},
+            [] {
+                DialogPrompts().message("The database is in use by another program.", "Korvane", Severity::critical);
+            },
+            [&](QWidget& box) { stays = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
+        return stays;
+    };
+    ASSERT_EQ(front_window(), nullptr);
+    EXPECT_TRUE(on_top());
+
+    QLineEdit window;
+    show(window);
+    EXPECT_FALSE(on_top()) << "over a window of its own program it belongs to that window";
 }
 
 TEST(DialogPrompts, AStandingNoticeGoesAtAKeyPressWithoutTakingTheKey)

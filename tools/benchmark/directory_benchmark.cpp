@@ -80,6 +80,16 @@ KORVANE_BENCHMARK(profile_tree_opens)
             }});
 }
 
+KORVANE_BENCHMARK(profile_tree_opens_every_county)
+{
+    LargeInstallation site;
+    measure(state, {[&] {
+                EditProfile dialog(site, nullptr);
+                dialog.findChild<QTreeWidget*>()->expandToDepth(0);
+                show_painted(dialog);
+            }});
+}
+
 KORVANE_BENCHMARK(profile_tree_ticks_the_largest_county)
 {
     LargeInstallation site(LargeInstallation::write);

@@ -1,6 +1,7 @@
 #include "benchmark/harness.h"
 #include "printing/listing.h"
 #include "printing/my_preview.h"
+#include "records/establishment.h"
 #include "report_programs/inspection_frequency/core/inspection_freq.h"
 #include "report_programs/license_query/core/license_query.h"
 #include "report_programs/listings/core/directory_listing.h"
@@ -64,6 +65,12 @@ KORVANE_BENCHMARK(statistics_establishments_in_city)
 {
     LargeInstallation site;
     measure(state, {[&] { establishments_in_city(site.db(), "Ashgrove"); }});
+}
+
+KORVANE_BENCHMARK(city_choices_of_statistics_and_query_wizard)
+{
+    LargeInstallation site;
+    measure(state, {[&] { offered_cities(site.db()); }});
 }
 
 KORVANE_BENCHMARK(query_wizard_with_everything_chosen)

@@ -20,6 +20,8 @@ constexpr const char* nouns[] = {"Anchor", "Aspen",  "Badger", "Birch",   "Cedar
                                  "Meadow", "Otter",  "Pine",   "Prairie", "Ridge",   "Willow"};
 constexpr const char* streets[] = {"Main Street", "Lake Road",  "Depot Avenue",  "Mill Lane",
                                    "Highway 12",  "Park Drive", "Second Street", "Orchard Way"};
+/// Places that the city table does not know, as the central office's licences sometimes carry.
+constexpr const char* unlisted_cities[] = {"Fenwick Corners", "Mossgate", "Tillbury Station"};
 
 struct Trade {
     KindId kind;
@@ -94,16 +96,40 @@ Establishment invent(Dice& dice, const Trade& trade, const City& city, QDate tod
     return e;
 }
 
+/// The State program under which the county's annual report counts a licence, beside the category that makes it due;
+/// empty where that category already tells (a temporary or bed-and-breakfast food licence) and for a youth camp, of
+/// which the report counts only the inspections.
+QString program_category(const Subject& subject)
+{
+    const QString& category = subject.category;
+    const QString& hazard = subject.establishment.hazard;
+    switch (subject.kind->id) {
+    case KindId::food:
+        return category.startsWith(u"TF") || category.startsWith(u"SM") ? QString() : hazard + u'R';
+    case KindId::lodging:
+        return "LE";
+    case KindId::mhrc:
+        return category == u"FRCA" ? "RCA" : "MHP";
+    case KindId::pool:
+        return category.endsWith(u"SP") ? "SP" : "SW";
+    case KindId::youth:
+        break;
+    }
+    return {};
+}
+
 void add_child_rows(Database& db, const Subject& subject, QDate today)
 {
     const Establishment& e = subject.establishment;
-    db.insert("l_type", LicenceCategory{.estab = e.estab,
-                                        .category = subject.category,
-                                        .eff_date = {today.year(), 1, 1},
-                                        .exp_date = {today.year(), 12, 31},
-                                        .units = 1,
-                                        .oper_id = e.oper_id,
-                                        .cnty_code = e.cnty_code});
+    for (const QString& category : subject.categories()) {
+        db.insert("l_type", LicenceCategory{.estab = e.estab,
+                                            .category = category,
+                                            .eff_date = {today.year(), 1, 1},
+                                            .exp_date = {today.year(), 12, 31},
+                                            .units = 1,
+                                            .oper_id = e.oper_id,
+                                            .cnty_code = e.cnty_code});
+    }
     db.insert("address2", {{"estab", e.estab},
                            {"name", e.name},
                            {"address", "PO Box " + e.oper_id.right(3)},
@@ -138,6 +164,14 @@ std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate to
             e.estab = QString::number(10001 + index).rightJustified(7, u'0');
             e.inactive = index % 50 == 49;
             subject.category = dice.pick(subject.kind->state_categories);
+            subject.program = program_category(subject);
+            if (index % 41 == 20) {
+                e.city = unlisted_cities[index % std::size(unlisted_cities)];
+            } else if (index % 47 == 30) {
+                // The central office files a licence of another State under the city "OUT OF STATE".
+                e.state = "ZQ";
+                e.city = "OUT OF STATE";
+            }
             licensed.add(e);
         } else {
             e.estab = u'N' + QString::number(index - count + 1).rightJustified(6, u'0');
@@ -167,12 +201,34 @@ std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate to
     return subjects;
 }
 
+/// Each private well is inspected and its water sampled once a year, as the county's water report expects.
+void add_well_samples(Database& db, Dice& dice, QDate today)
+{
+    const QStringList wells =
+        db.texts("SELECT estab FROM licenz WHERE water = 'P' UNION ALL SELECT estab FROM nonlicenz WHERE water = 'P'");
+    Query inspection = db.prepare_insert("water_insp", {"estab", "insp_date"});
+    Query bacteria = db.prepare_insert("h2oresults", {"estab", "sample_date", "total_coli", "field_num"});
+    Query nitrate = db.prepare_insert("nitrates", {"estab", "sample_date", "nitrate"});
+    for (const QString& estab : wells) {
+        for (int years_back = 0; years_back < 3; ++years_back) {
+            const QDate day = today.addYears(-years_back).addDays(-dice.between(0, 364));
+            const bool positive = dice.chance(12);
+            const QString field_num =
+                (positive && dice.chance(80) ? u'F' : u'S') + QString::number(dice.between(100, 999));
+            inspection.run({estab, day});
+            bacteria.run({estab, day, positive, field_num});
+            nitrate.run({estab, day, QString::number(dice.between(0, 140) / 10.0, 'f', 1)});
+        }
+    }
+}
+
 } // namespace sample
 
 void add_sample_records(Database& db, int count, QDate today)
 {
     sample::Dice dice;
     sample::add_history(db, dice, sample::add_directory(db, dice, count, today), today);
+    sample::add_well_samples(db, dice, today);
 
     // A few bookmarks, as an inspector soon has.
     for (const Kind& kind : kinds())

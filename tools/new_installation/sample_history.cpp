@@ -180,12 +180,13 @@ InspectionHeader header_for(Dice& dice, const Subject& subject, const Visit& vis
     header.certi_num = e.certi_numb;
     header.sub_num = subject.sub_num;
     header.sub_desc = subject.sub_desc;
-    header.lic_cat = subject.category;
+    header.lic_cat = subject.categories().join(",  ");
     header.exp_date = QDate(visit.date.year(), 12, 31);
     header.inspdate = visit.date;
     header.time = time_text(QTime(8, 0).addSecs(15 * 60 * dice.between(0, 32)));
     header.insptype = visit.follow_up ? InspectionType::follow_up : InspectionType::full;
-    header.announced_insp = visit.follow_up;
+    // A follow-up is always announced, a full inspection now and then.
+    header.announced_insp = visit.follow_up || visit.date.day() % 5 == 0;
     header.closure = 1;
     header.comment = dice.chance(40) ? "Reviewed this report with " + e.resp_perso + '.' : QString();
     return header;

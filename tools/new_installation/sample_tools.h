@@ -62,10 +62,17 @@ private:
 struct Subject {
     Establishment establishment;
     const Kind* kind;
-    QString category;
+    QString category; ///< The licence category that makes the establishment due.
+    QString program;  ///< The State program of a second category, by which the county forms count it; or empty.
     int sub_num = 0;
     QString sub_desc;
     int report_count = 8;
+
+    /// The rows of `l_type`. A non-licensed establishment has one without a category.
+    QStringList categories() const
+    {
+        return program.isEmpty() ? QStringList{category} : QStringList{category, program};
+    }
 };
 
 std::vector<Subject> add_directory(Database& db, Dice& dice, int count, QDate today);

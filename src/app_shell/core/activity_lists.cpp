@@ -31,27 +31,7 @@ void export_records(Installation& site, const QString& name, std::vector<R> reco
     export_and_open(site, name, rows);
 }
 
-/// Empty if the PDF was opened.
-QString open_stored_pdf(Installation& site, const Activity& report)
-{
-    const QString pdflocation = site.setup().pdf_dir.trimmed();
-    const QString advice = "You must define the storage location of your PDF files in the system setup.";
-    if (pdflocation.isEmpty())
-        return advice;
-    if (!folder_exists(pdflocation))
-        return "PDF directory not found or invalid. " + advice;
-
-    const QString path = archive_path(pdflocation, *report.kind,
-                                      {.rptnumber = report.rptnumber(),
-                                       .licennum = report.licennum,
-                                       .city = report.city,
-                                       .county = report.cnty_name});
-    if (!QFile::exists(path))
-        return "No PDF file is stored for this report:\n" + QDir::toNativeSeparators(path);
-    if (!site.desktop().open_document(path))
-        return "No program on this computer could open the PDF file:\n" + QDir::toNativeSeparators(path);
-    return {};
-}
+constexpr char pdf_title[] = "PFD Storage";
 
 } // namespace
 
@@ -72,8 +52,23 @@ void export_activity_between(Installation& site, QDate first, QDate last)
 
 void pdf_load(Installation& site, const Activity& report)
 {
-    if (const QString trouble = open_stored_pdf(site, report); !trouble.isEmpty())
-        site.prompts().message(trouble, "PFD Storage", Severity::critical);
+    const auto refuse = [&](const QString& text) { site.prompts().message(text, pdf_title, Severity::critical); };
+    const QString pdflocation = site.setup().pdf_dir.trimmed();
+    const QString advice = "You must define the storage location of your PDF files in the system setup.";
+    if (pdflocation.isEmpty())
+        return refuse(advice);
+    if (!folder_exists(pdflocation))
+        return refuse("PDF directory not found or invalid. " + advice);
+
+    const QString path = archive_path(pdflocation, *report.kind,
+                                      {.rptnumber = report.rptnumber(),
+                                       .licennum = report.licennum,
+                                       .city = report.city,
+                                       .county = report.cnty_name});
+    if (!QFile::exists(path))
+        return refuse("No PDF file is stored for this report:\n" + QDir::toNativeSeparators(path));
+    open_or_tell(site.desktop(), site.prompts(), path, "No program on this computer could open the PDF file",
+                 pdf_title);
 }
 
 } // namespace korvane

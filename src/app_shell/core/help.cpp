@@ -33,13 +33,15 @@ void open_product_page(Installation& site)
     const QString address = site.settings().product_page;
     if (address.isEmpty())
         site.prompts().message("No web page is set: see product_page in korvane.ini.", "Korvane Online");
-    else if (!site.desktop().open_address(QUrl::fromUserInput(address)))
-        site.prompts().message("The page could not be opened in a web browser:\n" + address, "Korvane Online");
+    else
+        open_or_tell(site.desktop(), site.prompts(), QUrl::fromUserInput(address),
+                     "The page could not be opened in a web browser", "Korvane Online");
 }
 
 void open_user_guide(Installation& site)
 {
-    site.desktop().open_document(path_below(site.folder(), {Installation::guide_file_name}));
+    open_or_tell(site.desktop(), site.prompts(), path_below(site.folder(), {Installation::guide_file_name}),
+                 "The user guide could not be opened", "Korvane Help");
 }
 
 void raise_database_version(Database& db)

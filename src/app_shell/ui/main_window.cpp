@@ -42,7 +42,7 @@ MainWindow::MainWindow(Installation& site, Destinations destinations)
 void MainWindow::go(Place place)
 {
     attempt([&] {
-        if (screen_ && screen_->keeps_menu_bar())
+        if (screen_ && menu_bar_usable())
             screen_->close();
         if (screen_ || ended_)
             return;
@@ -166,9 +166,15 @@ void MainWindow::bring_to_front(QWidget* page)
     page_changed_since_click_ = true;
     (chosen ? chosen : first_control(page))->setFocus();
 
-    menuBar()->setEnabled(!screen_ || screen_->keeps_menu_bar());
+    menuBar()->setEnabled(menu_bar_usable());
     statusBar()->setVisible(!screen_);
     windowHandle()->setFlag(Qt::WindowCloseButtonHint, !screen_); // QWidget::setWindowFlag() would hide the window
+}
+
+// A screen over the hidden main screen belongs to it, as a dialog would, and holds the menu bar until it finishes.
+bool MainWindow::menu_bar_usable() const
+{
+    return !screen_ || (!main_screen_ && screen_->keeps_menu_bar());
 }
 
 /// A page mostly goes from within one of its own slots, so it is deleted later.

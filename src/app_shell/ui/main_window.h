@@ -26,7 +26,7 @@ public:
 
     /// Closes the main screen for `screen`. When that or the last of its successors finishes, it opens anew.
     void open(std::unique_ptr<Screen> screen);
-    /// Like open(), but the main screen is only hidden and comes back as it was.
+    /// Like open(), but the main screen is only hidden and comes back as it was. The menu bar is off meanwhile.
     void open_over(std::unique_ptr<Screen> screen);
     /// Opens the main screen anew, with its lists read again.
     void show_main_screen();
@@ -54,6 +54,7 @@ private:
     void show_screen(Screen* screen);
     void screen_finished();
     void bring_to_front(QWidget* page);
+    bool menu_bar_usable() const;
     void discard(QWidget* page);
     void answer_log_off(QSessionManager& manager);
 

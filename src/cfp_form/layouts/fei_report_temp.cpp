@@ -120,7 +120,8 @@ void add_signatures(Pager& pager, const Content& content)
                          place(join_filled({"Inspector (signature)", inspector}, ": "),
                                signs ? content.setup.insp_sign : QByteArray())},
                .framed = true,
-               .padding = 2});
+               .padding = 2,
+               .keep_with_previous = true});
 }
 
 Document lay_out(const Content& content)

@@ -6,7 +6,9 @@
 namespace korvane {
 
 CfpHelp::CfpHelp(QWidget* parent)
-    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), text_(new QPlainTextEdit)
+    // On top, or a click on the CFP screen would bury it under the screen it is beside.
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
+      text_(new QPlainTextEdit)
 {
     setObjectName("cfp_help");
     setAttribute(Qt::WA_ShowWithoutActivating);

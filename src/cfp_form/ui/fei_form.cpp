@@ -76,8 +76,9 @@ bool FeiForm::eventFilter(QObject* watched, QEvent* event)
             point_at(*row.item, row.item->options_hint);
         else if (watched == row.caption && type == QEvent::FocusIn)
             point_at(*row.item, row.item->caption_hint);
-        else if (watched == row.caption && type == QEvent::KeyPress)
-            mark_by_key(row, static_cast<QKeyEvent*>(event)->key());
+        else if (watched == row.caption && type == QEvent::KeyPress &&
+                 mark_by_key(row, static_cast<QKeyEvent*>(event)->key()))
+            return true;
     }
     return Dialog::eventFilter(watched, event);
 }
@@ -129,13 +130,25 @@ QLayout* FeiForm::add_item(const JudgedItem& item)
     return row({{text, 1}, options});
 }
 
-void FeiForm::mark_by_key(const ItemRow& row, int key)
+bool FeiForm::mark_by_key(const ItemRow& row, int key)
 {
     const int place = key - Qt::Key_1;
     if (place < 0 || place >= row.item->options.size())
-        return;
+        return false;
     row.buttons->button(row.item->options[place])->click();
-    (&row == &rows_.back() ? recalls_ : (&row + 1)->caption)->setFocus(Qt::TabFocusReason);
+    after(row)->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+QWidget* FeiForm::after(const ItemRow& row) const
+{
+    if (&row != &rows_.back())
+        return (&row + 1)->caption;
+    // Never the recalls, which would take the next key as text and print it.
+    const auto unmarked = std::ranges::find_if(rows_, [this](const ItemRow& each) {
+        return each.item->required && record_.item(each.item->number).status == CfpStatus::unmarked;
+    });
+    return unmarked != rows_.end() ? static_cast<QWidget*>(unmarked->caption) : print_preview_;
 }
 
 void FeiForm::point_at(const JudgedItem& item, const CfpHint& hint)
@@ -154,6 +167,7 @@ void FeiForm::show_help()
     // Measured from this window and in step with its width, so that it stays beside the items at any size.
     help_->move(mapToGlobal(QPoint(help_left_ * width() / usual_width, margin)));
     help_->show();
+    help_->raise(); // also when it is shown already, wherever it was put meanwhile
 }
 
 } // namespace korvane

@@ -33,7 +33,10 @@ private:
     };
 
     QLayout* add_item(const JudgedItem& item);
-    void mark_by_key(const ItemRow& row, int key);
+    /// Whether the key marked the item. The focus then moves on to the next item, or past the last one to the first
+    /// item that is still wanted, or to "Print Preview" when none is.
+    bool mark_by_key(const ItemRow& row, int key);
+    QWidget* after(const ItemRow& row) const;
     void point_at(const JudgedItem& item, const CfpHint& hint);
     void show_help();
 

@@ -78,9 +78,8 @@ void carry_pools(Prompts& prompts, Inspection& report, const Facility& facility,
 
 void carry_to_plan_review(Prompts& prompts, Inspection& report, const History& history)
 {
-    const auto source = history.source_report();
-    if (source && report.current_insp.insptype != InspectionType::partial)
-        report.past_orders = history.open_orders(*source);
+    if (report.current_insp.insptype != InspectionType::partial)
+        report.past_orders = history.establishment_open_orders();
     offer_carried_orders(prompts, report);
 }
 

@@ -30,7 +30,6 @@ const FormKind& form_kind(const Kind& of)
             .quick_start_locks_both_pages = true,
             .has_category_list = true,
             .history_by_prefix = true,
-            .failed_search_keeps_order = true,
             .comply_date_before_clrd = true,
         },
         {
@@ -61,7 +60,6 @@ const FormKind& form_kind(const Kind& of)
             .has_manager = true,
             .has_category_list = true,
             .history_by_prefix = true,
-            .failed_search_keeps_order = true,
         },
     };
     return of.is_plan_review ? *std::rbegin(all) : all[of.number() - 1];

@@ -24,11 +24,10 @@ struct FormKind {
     bool plural_for_one_cleared = false;    ///< "2 reissued and 1 cleared orders".
     bool both_pages_rename_partial = false; ///< Declining on the non-licensed page gives "Partial-NOO" too.
     bool quick_start_locks_both_pages = false;
-    bool has_manager = false;               ///< The certified food protection manager, and the CFP switch.
-    bool has_plans_box = false;             ///< "Plans" on the details page.
-    bool has_category_list = false;         ///< "Category:" is a list that jumps through the catalogue.
-    bool history_by_prefix = false;         ///< A search that begins an earlier one is not remembered.
-    bool failed_search_keeps_order = false; ///< Otherwise the catalogue goes to its first order.
+    bool has_manager = false;       ///< The certified food protection manager, and the CFP switch.
+    bool has_plans_box = false;     ///< "Plans" on the details page.
+    bool has_category_list = false; ///< "Category:" is a list that jumps through the catalogue.
+    bool history_by_prefix = false; ///< A search that begins an earlier one is not remembered.
     bool cbo_has_no_date = false;
     bool orders_list_takes_input = true;
     bool comply_date_before_clrd = false;

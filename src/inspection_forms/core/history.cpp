@@ -24,6 +24,20 @@ std::vector<Order> History::open_orders(const QString& source) const
     return orders;
 }
 
+std::vector<Order> History::establishment_open_orders() const
+{
+    std::vector<Order> orders;
+    for (const int sub_num :
+         db_.all<int>("SELECT DISTINCT max(sub_num, 0) FROM " + kind_.header_table + " WHERE licennum = ? ORDER BY 1",
+                      {header_.licennum})) {
+        History scope = *this;
+        scope.sub_num_ = sub_num;
+        if (const auto source = scope.source_report())
+            std::ranges::move(open_orders(*source), std::back_inserter(orders));
+    }
+    return orders;
+}
+
 std::vector<Order> History::previous_cos() const
 {
     const auto previous = newest("1");

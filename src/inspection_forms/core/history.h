@@ -17,6 +17,9 @@ public:
     std::optional<QString> source_report() const;
     /// Those of `source` that were neither cleared nor complied with on site, by their numbers, marked as reissued.
     std::vector<Order> open_orders(const QString& source) const;
+    /// The orders still open anywhere at the establishment: those of the source report of each of its sub-facilities
+    /// and of the establishment as a whole. Earlier reports count no more, as their orders were taken on or cleared.
+    std::vector<Order> establishment_open_orders() const;
     /// The orders that were complied with on site at the newest report of any type.
     std::vector<Order> previous_cos() const;
 

@@ -3,6 +3,7 @@
 #include "cfp_form/core/cfp_calculation.h"
 #include "inspection_forms/core/captions.h"
 #include "inspection_forms/core/history.h"
+#include "inspection_forms/core/orders.h"
 #include "inspection_forms/core/save_report.h"
 #include "platform/failure.h"
 #include "records/stored_report.h"
@@ -141,6 +142,7 @@ void OpenReport::announce_loaded_orders() const
 void OpenReport::save()
 {
     FinalReport saved = finalize(report);
+    date_stored_orders(saved, modifying);
     if (modifying) {
         saved.fei_report = completed_cfp_form_;
         if (saved.fei_report)

@@ -1,6 +1,7 @@
 #include "inspection_forms/core/orders.h"
 
 #include "inspection_forms/core/form_kind.h"
+#include "report_programs/inspection_report/core/final_report.h"
 
 namespace korvane {
 namespace {
@@ -80,6 +81,14 @@ void set_cleared(Order& order, bool cleared, QDate date)
     order.clrd = cleared;
     order.clrdate = cleared ? date : QDate();
     order.ord_code = cleared ? OrderCode::cleared : OrderCode::reissued;
+}
+
+void date_stored_orders(FinalReport& saved, bool modifying)
+{
+    if (!modifying && !saved.kind->is(KindId::food))
+        return;
+    for (Order& order : saved.current_orders_final)
+        order.inspdate = saved.current_insp_final.inspdate;
 }
 
 std::vector<int> order_search(const Catalogue& catalogue, const QString& words, Qt::CaseSensitivity sensitivity)

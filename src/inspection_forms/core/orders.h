@@ -5,6 +5,8 @@
 
 namespace korvane {
 
+struct FinalReport;
+
 /// The choices with which orders are added. They last from one order to the next as far as they are locked.
 struct ComplianceChoices {
     QDate complydate;
@@ -23,6 +25,10 @@ void issue_order(Inspection& report, const CatalogueOrder& standard, const Compl
                  const QString& comment);
 /// Clears a carried order as of `date`, or reissues it.
 void set_cleared(Order& order, bool cleared, QDate date);
+/// Gives the orders issued on a report that is being saved the day under which they are stored: the report's, but on a
+/// new report of a kind other than food the report's day that was in force when each was added. A carried order,
+/// cleared or not, keeps the day of its first issue.
+void date_stored_orders(FinalReport& saved, bool modifying);
 
 /// The places in `catalogue` of the orders whose text holds `words`. A blank text finds nothing.
 std::vector<int> order_search(const Catalogue& catalogue, const QString& words, Qt::CaseSensitivity sensitivity);

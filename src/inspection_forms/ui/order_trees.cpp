@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 
 namespace korvane {
 namespace {
@@ -41,6 +43,53 @@ QIcon no_badge()
     picture.fill(Qt::transparent);
     return picture;
 }
+
+/// A tree whose long texts take further lines rather than being cut short, as wide as it is now.
+class WrappingTree : public QTreeWidget {
+public:
+    WrappingTree()
+    {
+        setWordWrap(true);
+        setTextElideMode(Qt::ElideNone);
+        setItemDelegate(new Delegate(this));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTreeWidget::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            doItemsLayout(); // the lines that each text takes
+    }
+
+private:
+    /// Measures a text in the room that its node leaves it: the tree's width less the node's indentation.
+    class Delegate : public QStyledItemDelegate {
+    public:
+        explicit Delegate(WrappingTree* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            constexpr int margins = 12; // of the text and its icon, on both sides together
+            int depth = tree_->rootIsDecorated() ? 1 : 0;
+            for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+                ++depth;
+            QStyleOptionViewItem item = option;
+            initStyleOption(&item, index);
+            int room = tree_->viewport()->width() - depth * tree_->indentation() - margins;
+            if (!item.icon.isNull())
+                room -= item.decorationSize.width() + margins / 2;
+            const QRect text =
+                item.fontMetrics.boundingRect(QRect(0, 0, std::max(room, 1), 0), Qt::TextWordWrap, item.text);
+            QSize hint = QStyledItemDelegate::sizeHint(option, index);
+            hint.rheight() += std::max(0, text.height() - item.fontMetrics.height()); // the further lines
+            return hint;
+        }
+
+    private:
+        const WrappingTree* tree_;
+    };
+};
 
 /// By a food order's priority, or a lodging order's weight.
 QHash<QString, QIcon> tree_images(const FormKind& form)
@@ -93,10 +142,9 @@ void OrderTrees::follow(int place)
 QTreeWidget* OrderTrees::new_tree(const QString& name, const std::vector<OrderBranch>& branches,
                                   const std::function<void(QTreeWidgetItem&, int place)>& describe)
 {
-    auto* tree = new QTreeWidget;
+    auto* tree = new WrappingTree;
     tree->setAccessibleName(name);
     tree->setHeaderHidden(true);
-    tree->setUniformRowHeights(true);
     tree->setIndentation(14);
     tree->setExpandsOnDoubleClick(false);
     for (const OrderBranch& branch : branches) {

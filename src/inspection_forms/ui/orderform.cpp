@@ -191,6 +191,7 @@ QWidget* OrderForm::orders_list()
     orders_list_ = new QListWidget;
     orders_list_->setObjectName("lstOrders");
     orders_list_->setAccessibleName("Order Number");
+    orders_list_->setIconSize({16, 16});
     if (!open_.form.orders_list_takes_input) {
         orders_list_->setSelectionMode(QAbstractItemView::NoSelection);
         orders_list_->setFocusPolicy(Qt::NoFocus);
@@ -353,12 +354,15 @@ void OrderForm::refresh_orders_list()
     const int current = orders_list_->currentRow();
     const int count_before = orders_list_->count();
     orders_list_->clear();
+    // Every order has the mark's room, so that the numbers stand in one column whichever are marked.
+    QPixmap no_mark(orders_list_->iconSize() * devicePixelRatio());
+    no_mark.setDevicePixelRatio(devicePixelRatio());
+    no_mark.fill(Qt::transparent);
     for (const Order& order : open_.report.current_orders) {
         auto* item = new QListWidgetItem(order.order_num, orders_list_);
         if (!order.comment.isEmpty())
             item->setToolTip("<p>" + order.comment.toHtmlEscaped() + "</p>");
-        if (order.deleted)
-            item->setIcon(icon("delete", colors::danger));
+        item->setIcon(order.deleted ? icon("delete", colors::danger) : QIcon(no_mark));
     }
     orders_list_->setCurrentRow(current);
     if (orders_list_->count() > count_before && isVisible())

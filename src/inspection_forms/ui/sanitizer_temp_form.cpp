@@ -91,7 +91,7 @@ private:
     {
         items_->setAccessibleName(sort_.pick_caption);
         items_->setMaximumHeight(190);
-        const auto pick = [this](QListWidgetItem* item) { list_->form().set("product", item->text()); };
+        const auto pick = [this](QListWidgetItem* item) { name_unnamed_reading(item->text()); };
         on(items_, &QListWidget::itemClicked, pick);
         on(items_, &QListWidget::itemActivated, pick);
         return group(sort_.pick_caption,
@@ -154,10 +154,20 @@ private:
         first_entry_->setFocus();
     }
 
+    /// What is picked is the item of the next reading that Add makes. It goes to the current reading only while that
+    /// has none, so that a pick meant for the next reading never changes one already given; the list's own column
+    /// changes a reading's item on purpose.
+    void name_unnamed_reading(const QString& item)
+    {
+        const Reading* current = list_->current();
+        if (current && current->product.isEmpty())
+            list_->form().set("product", item);
+    }
+
     void add_item()
     {
         if (const auto item = sort_.pick_list.add_item(site())) {
-            list_->form().set("product", item->item_desc);
+            name_unnamed_reading(item->item_desc);
             show_items(item->rowid);
             items_->setFocus();
         }

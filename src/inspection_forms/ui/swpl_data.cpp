@@ -158,9 +158,9 @@ std::vector<int> SwplData::reachable() const
 void SwplData::show_pool(std::optional<int> place)
 {
     place_ = place;
-    shown_ = place ? report_.temp_pool_data[*place] : PoolData();
     if (place)
-        swplordercheck(shown_, report_);
+        swplordercheck(report_.temp_pool_data[*place], report_); // the pool in view, and no other
+    shown_ = place ? report_.temp_pool_data[*place] : PoolData();
     form_->load();
     form_->set_enabled(place.has_value());
     photos_->setEnabled(!shown_.estab.isEmpty());

@@ -1,5 +1,6 @@
 #include "companion_programs/docstow/core/pdf_archive.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/archive_path.h"
 
@@ -35,8 +36,12 @@ PdfArchive::PdfArchive(Database& db, const QString& pdfupload, const Progress& p
     qint64 done = 0;
     for (const QVariantList& names : places) {
         PdfFile place{.county = names[0].toString(), .city = names[1].toString()};
-        place.full_path = with_separator(archive_folder(pdfupload_, place.county, place.city));
         ++done;
+        try {
+            place.full_path = with_separator(archive_folder(pdfupload_, place.county, place.city));
+        } catch (const Failure&) {
+            continue; // a link that leads out of the folder, whose files are not the archive's
+        }
         if (!visited.contains(place.full_path)) {
             visited << place.full_path;
             if (list_folder(place))

@@ -84,11 +84,18 @@ void add_to_calendar(Installation& site, const Appointment& appointment)
         return user.message("Invalid start time or endtime for this appointment", "Data Entry", Severity::warning);
 
     const QString& process = site.settings().calendar_process;
-    const bool running = process.isEmpty() || site.desktop().is_running(process);
-    if (running && site.desktop().open_document(write_calendar_file(site, appointment)))
-        user.notice("Calendar entry was successful...");
-    else
-        user.message("You must have Microsoft Outlook accessible before you can add Calendar data.", "Outlook Access");
+    if (!process.isEmpty() && !site.desktop().is_running(process))
+        return user.message("You must have Microsoft Outlook accessible before you can add Calendar data.",
+                            "Outlook Access");
+
+    const QString file = write_calendar_file(site, appointment);
+    site.desktop().open_document(file, [&user, file](bool taken) {
+        if (taken)
+            return user.notice("Calendar entry was successful...");
+        user.message("No calendar program took the appointment. It is kept in the file\n" +
+                         QDir::toNativeSeparators(file) + "\nfrom which it can be opened by hand.",
+                     "Outlook Access", Severity::warning);
+    });
 }
 
 } // namespace korvane

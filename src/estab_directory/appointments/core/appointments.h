@@ -18,7 +18,8 @@ Appointment scheduled_inspection(const Establishment& establishment, Directory d
 /// `header` is that of the report just saved, with its priority counts or deductions.
 Appointment follow_up_inspection(const Kind& kind, const InspectionHeader& header, const Visit& visit);
 
-/// Hands the appointment to the calendar program and says so, or tells the user why not.
+/// Hands the appointment to the calendar program, and says once it has taken it. If none takes it, the user learns
+/// where its file lies; if none may, why not.
 void add_to_calendar(Installation& site, const Appointment& appointment);
 
 } // namespace korvane

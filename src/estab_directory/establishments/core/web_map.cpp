@@ -8,8 +8,7 @@ void show_on_map(Installation& site, const Establishment& establishment)
 {
     const QString place = join_filled({establishment.addr1, establishment.city, establishment.state});
     const QUrl address = QUrl::fromEncoded(site.settings().map_search.toUtf8() + QUrl::toPercentEncoding(place));
-    if (!site.desktop().open_address(address))
-        site.prompts().message("The map could not be opened in a web browser.", "Map", Severity::warning);
+    open_or_tell(site.desktop(), site.prompts(), address, "The map could not be opened in a web browser", "Map");
 }
 
 } // namespace korvane

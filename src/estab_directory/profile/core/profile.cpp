@@ -1,23 +1,31 @@
 #include "estab_directory/profile/core/profile.h"
 
+#include "records/establishment.h"
 #include "records/text.h"
+
+#include <QHash>
 
 namespace korvane {
 namespace {
 
 /// The first row of the city table for each name, however its letters are cased.
-constexpr char known_cities[] =
-    "(SELECT min(rowid) AS city_row, fold(trim(city)) AS folded, city AS city_name, user_sel FROM city GROUP BY 2)";
+constexpr char known_cities[] = "(SELECT min(rowid) AS city_row, fold(trim(city)) AS folded FROM city GROUP BY 2)";
 
+/// A city node stands for the county's establishments of that city alone, so it shows ticked while all of them are in
+/// the profile. The city table's tick is one for every county that has a city of the name, and many cities have no
+/// row there.
 std::vector<ProfileNode> cities_of(Database& db, const QString& cnty_code)
 {
-    std::vector<ProfileNode> nodes;
-    const QString sql = QString("SELECT folded, city_name, user_sel FROM %1"
-                                " WHERE folded IN (SELECT fold(trim(city)) FROM licenz WHERE cnty_code = ?)"
-                                " ORDER BY folded")
-                            .arg(known_cities);
+    QHash<QString, bool> whole;
+    const QString sql = "SELECT fold(trim(city)), min(EXISTS (SELECT 1 FROM selected_estab s"
+                        "  WHERE s.estab = licenz.estab AND s.selected))"
+                        " FROM licenz WHERE cnty_code = ? GROUP BY 1";
     for (Query city = db.query(sql, {cnty_code}); city.next();)
-        nodes.push_back({{cnty_code, city.text(0)}, proper_case(city.text(1)), city.integer(2) != 0});
+        whole.insert(city.text(0), city.integer(1) != 0);
+
+    std::vector<ProfileNode> nodes;
+    for (const CountyCity& city : county_cities(db, cnty_code))
+        nodes.push_back({{cnty_code, city.folded}, city.name, whole.value(city.folded)});
     return nodes;
 }
 
@@ -58,8 +66,8 @@ void tick_cities(Database& db, const QString& cnty_code, const QStringList& citi
 void tick_county(Database& db, const QString& cnty_code, bool ticked)
 {
     QStringList cities;
-    for (const ProfileNode& city : cities_of(db, cnty_code))
-        cities << *city.key.city;
+    for (const CountyCity& city : county_cities(db, cnty_code))
+        cities << city.folded;
     tick_cities(db, cnty_code, cities, ticked);
     db.update("fblcnty", {{"user_sel", ticked}}, "cnty_code = ?", {cnty_code});
 }

@@ -2,8 +2,8 @@
 
 #include "database/database.h"
 
-// The profile is the inspector's working set of establishments. The ticks of counties and cities only record the
-// state of the tree in which it is chosen.
+// The profile is the inspector's working set of establishments. The tick of a county only records the state of the
+// tree in which it is chosen; a city under a county shows ticked while all its establishments there are in the profile.
 
 namespace korvane {
 
@@ -22,7 +22,8 @@ struct ProfileNode {
 
 /// The counties that have a licensed establishment, by name.
 std::vector<ProfileNode> profile_counties(Database& db);
-/// A county's cities or a city's establishments, by name. A city that the city table lacks is left out.
+/// A county's cities or a city's establishments, by name. Every city of the county's establishments has a node,
+/// whether or not the city table holds it.
 std::vector<ProfileNode> profile_children(Database& db, const ProfileKey& parent);
 /// Stores the tick of a node and of everything below it. Nothing above it changes.
 void store_profile_tick(Database& db, const ProfileKey& key, bool ticked);

@@ -1,5 +1,7 @@
 #include "estab_directory/row_editing/ui/editable_rows.h"
 
+#include "records/table_files.h"
+#include "widgets/bound_form.h"
 #include "widgets/rows_view.h"
 
 namespace korvane {
@@ -12,9 +14,14 @@ void edit_in_place(const Acting& owner, RowsView* view, const QString& table_nam
 
     if (!store)
         store = std::bind_front(store_field, std::ref(owner.db()), table_name);
+    const bool travels = korvane::travels(table_name);
     QObject::connect(view, &RowsView::cell_edited, view, [=, &owner](qint64 rowid, int column, const QVariant& value) {
+        const QString field = view->rows().columns()[column].expression;
+        const bool is_text = value.typeId() == QMetaType::QString;
+        const QVariant kept =
+            travels && is_text ? table(table_name).field(field).fitted(travelling_text(value.toString(), view)) : value;
         owner.attempt([&] {
-            store(rowid, view->rows().columns()[column].expression, value);
+            store(rowid, field, kept);
             view->reload();
         });
     });

@@ -121,6 +121,7 @@ void BookmarkPage::show_order(int place)
     shown_ = catalogue_.at(place);
     caption_refused_ = false;
     order_->load();
+    finder_->follow(place);
 }
 
 void BookmarkPage::store(const QString& field)

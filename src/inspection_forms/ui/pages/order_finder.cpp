@@ -51,6 +51,12 @@ void OrderFinder::end_search()
         show_results(false);
 }
 
+void OrderFinder::follow(int place)
+{
+    if (!results_->isHidden() && results_->currentData().toInt() != place)
+        show_results(false, false);
+}
+
 bool OrderFinder::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
@@ -87,8 +93,8 @@ void OrderFinder::find_or_end()
 
     if (results_->count() == 0) {
         prompts().message("Search item not found.", {}, Severity::none);
-        if (!manner_.failed_search_keeps_order && !catalogue_.empty())
-            emit found(0);
+        if (!catalogue_.empty())
+            emit found(0); // on every kind, so that what is shown is no leftover of the search
         return show_results(false);
     }
     emit found(results_->itemData(0).toInt());
@@ -106,11 +112,12 @@ void OrderFinder::remember_words()
     words_->setCurrentIndex(words_->count() - 1);
 }
 
-void OrderFinder::show_results(bool shown)
+void OrderFinder::show_results(bool shown, bool take_focus)
 {
     QComboBox* in_front = shown ? results_ : words_;
     in_front->show();
-    in_front->setFocus(Qt::TabFocusReason); // selects the last words, for the next search to replace
+    if (take_focus)
+        in_front->setFocus(Qt::TabFocusReason); // selects the last words, for the next search to replace
     (shown ? words_ : results_)->hide();
     caption_->setText(shown ? "Resu&lts:" : "&Locate for:");
     caption_->setBuddy(in_front);

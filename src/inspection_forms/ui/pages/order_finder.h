@@ -15,8 +15,7 @@ class OrderFinder : public Page {
 public:
     struct Manner {
         bool case_sensitive = false;
-        bool history_by_prefix = false;         ///< A search that begins an earlier one is not remembered.
-        bool failed_search_keeps_order = false; ///< Otherwise the catalogue goes to its first order.
+        bool history_by_prefix = false; ///< A search that begins an earlier one is not remembered.
         QString typing_hint;
     };
 
@@ -24,6 +23,9 @@ public:
 
     /// Does what "End" does, if there are results.
     void end_search();
+    /// The page shows the order at `place` now. Unless that is the result in view, the search ends, so that the results
+    /// never name another order than the one shown.
+    void follow(int place);
 
 signals:
     /// The order at this place in the catalogue is to be shown.
@@ -35,7 +37,8 @@ protected:
 private:
     void find_or_end();
     void remember_words();
-    void show_results(bool shown);
+    /// The box in front takes the focus, unless the search ends by something done elsewhere.
+    void show_results(bool shown, bool take_focus = true);
 
     const Manner manner_;
     const Catalogue& catalogue_;

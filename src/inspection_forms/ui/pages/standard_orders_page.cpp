@@ -18,16 +18,16 @@ StandardOrdersPage::StandardOrdersPage(OpenReport& open)
 {
     comment_->setTabChangesFocus(true);
     limit_length(comment_, table(open.form.kind.order_table).field("comment").width);
+    keep_to_travelling_characters(comment_);
     const OrderFinder::Manner manner{.case_sensitive = open.form.is_plan_review(),
                                      .history_by_prefix = open.form.history_by_prefix,
-                                     .failed_search_keeps_order = open.form.failed_search_keeps_order,
                                      .typing_hint = "Click the Next button to add searched item"};
-    auto* finder = new OrderFinder(site(), manner, catalogue_);
-    on(finder, &OrderFinder::found, [this](int place) { show_order(place); });
+    finder_ = new OrderFinder(site(), manner, catalogue_);
+    on(finder_, &OrderFinder::found, [this](int place) { show_order(place); });
     on(order_, &BoundForm::edited, [this] { caption_refused_ = false; });
     on(order_, &BoundForm::committed, [this](const QString& field, const QVariant&) { keep_bookmark(field); });
 
-    set_padded_layout(this, column({finder,
+    set_padded_layout(this, column({finder_,
                                     order_line(),
                                     {captioned("Description:", read_only_memo(*order_, "desc")), 3},
                                     bookmark_line(),
@@ -43,6 +43,7 @@ void StandardOrdersPage::show_order(int place)
     shown_ = catalogue_.at(place);
     caption_refused_ = false;
     order_->load();
+    finder_->follow(place);
     emit order_shown(place);
 }
 

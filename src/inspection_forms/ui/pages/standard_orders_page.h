@@ -9,6 +9,7 @@ class QPlainTextEdit;
 namespace korvane {
 
 class BoundForm;
+class OrderFinder;
 
 /// Shows one order of the catalogue, keeps its bookmark, and adds it to the report.
 class StandardOrdersPage : public ReportPage {
@@ -37,6 +38,7 @@ private:
     void add_order();
 
     Catalogue catalogue_;
+    OrderFinder* finder_;
     int place_ = 0;
     CatalogueOrder shown_;
     BoundForm* order_;

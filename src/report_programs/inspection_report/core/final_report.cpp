@@ -1,7 +1,6 @@
 #include "report_programs/inspection_report/core/final_report.h"
 
 #include "cfp_form/core/cfp_calculation.h"
-#include "records/pool_checks.h"
 #include "records/text.h"
 
 namespace korvane {
@@ -30,17 +29,19 @@ void take_orders(FinalReport& result, const Inspection& report, ReportRun run)
 {
     for (Order& order : filed_under(report.current_insp, report.past_orders))
         (order.clrd ? result.past_orders_cleared : result.past_orders_final).push_back(std::move(order));
+    // Their days stay as they are: under which day each is stored is for the save to say.
     result.current_orders_final = filed_under(report.current_insp, report.current_orders);
-    for (Order& order : result.current_orders_final)
-        order.inspdate = report.current_insp.inspdate;
 
     // Only food orders have a priority. Those without one go among the third; on a reprint, after them.
-    const auto printed_place = [blank = QString(run == ReportRun::reprint ? "C" : "3")](const Order& order) {
-        return std::tuple(order.inspdate, order.tier.isEmpty() ? blank : order.tier, order.order_num);
+    const auto priority = [blank = QString(run == ReportRun::reprint ? "C" : "3")](const Order& order) {
+        return order.tier.isEmpty() ? blank : order.tier;
     };
     std::ranges::stable_sort(result.past_orders_cleared, {}, &Order::inspdate);
-    std::ranges::stable_sort(result.past_orders_final, {}, printed_place);
-    std::ranges::stable_sort(result.current_orders_final, {}, printed_place);
+    std::ranges::stable_sort(result.past_orders_final, {}, [&](const Order& order) {
+        return std::tuple(order.inspdate, priority(order), order.order_num);
+    });
+    std::ranges::stable_sort(result.current_orders_final, {},
+                             [&](const Order& order) { return std::pair(priority(order), order.order_num); });
 }
 
 void count_priorities(FinalReport& result)
@@ -81,11 +82,11 @@ void take_food_records(FinalReport& result, const Inspection& report, ReportRun 
 void take_pools(FinalReport& result, const Inspection& report)
 {
     const InspectionHeader& header = report.current_insp;
+    // With the safety checks as they stand: the orders set them only on the pool that is shown in the pool data.
     result.temp_pool_data_final = undeleted(report.temp_pool_data);
     for (PoolData& pool : result.temp_pool_data_final) {
         pool.rptnumber = header.rptnumber;
         pool.estab = header.licennum;
-        swplordercheck(pool, report);
     }
     result.pool_cpo_final = report.pool_cpo;
     result.pool_cpo_final.rptnumber = header.rptnumber;

@@ -151,8 +151,10 @@ void add_readings(Pager& pager, const FinalReport& report)
 {
     std::vector<std::vector<Cell>> sanitizers;
     for (const Reading& r : report.current_food_san_final) {
-        const QString concentration = r.concentrat.isEmpty() ? QString() : join_filled({r.operator_, r.concentrat});
-        sanitizers.push_back({{r.product}, {r.location}, {concentration}, {r.temp}, violation_cell(r)});
+        const QString concentration =
+            r.concentrat.trimmed().isEmpty() ? QString() : join_filled({r.operator_, r.concentrat.trimmed()});
+        sanitizers.push_back(
+            {{r.product}, {r.location}, {reading_text(concentration)}, {reading_text(r.temp)}, violation_cell(r)});
     }
     if (!sanitizers.empty()) {
         add_section_table(
@@ -163,7 +165,7 @@ void add_readings(Pager& pager, const FinalReport& report)
 
     std::vector<std::vector<Cell>> temperatures;
     for (const Reading& r : report.current_foodtemp_final)
-        temperatures.push_back({{r.product}, {r.location}, {r.temp}, violation_cell(r)});
+        temperatures.push_back({{r.product}, {r.location}, {reading_text(r.temp)}, violation_cell(r)});
     if (!temperatures.empty()) {
         add_section_table(pager, "Equipment and Food Temperatures", {},
                           {{"Process/Item", 14}, {"Details", 28}, {"Temperature", 7}, {"Violation", 5}},
@@ -180,19 +182,16 @@ void add_text_section(Pager& pager, const QString& title, const QString& text)
     pager.end_group();
 }
 
-void add_counts(Pager& pager, const FinalReport& report)
+Band counts_band(const FinalReport& report)
 {
-    pager.add(section_band("Order Count"));
-    Band counts = facts_band({{"Priority 1", QString::number(report.pa_count)},
-                              {"Priority 2", QString::number(report.pb_count)},
-                              {"Priority 3", QString::number(report.pnone_count)},
-                              {"Uncorrected Orders", QString::number(report.past_orders_final.size())},
-                              {"New Orders", QString::number(report.current_orders_final.size())}});
-    counts.keep_with_next = true; // so that the signatures do not stand on a page of their own
-    pager.add(counts);
+    return facts_band({{"Priority 1", QString::number(report.pa_count)},
+                       {"Priority 2", QString::number(report.pb_count)},
+                       {"Priority 3", QString::number(report.pnone_count)},
+                       {"Uncorrected Orders", QString::number(report.past_orders_final.size())},
+                       {"New Orders", QString::number(report.current_orders_final.size())}});
 }
 
-void add_signatures(Pager& pager, const Setup& setup, const FinalReport& report)
+Band signatures_band(const Setup& setup, const FinalReport& report)
 {
     const InspectionHeader& header = report.current_insp_final;
     const auto signed_by = [](const QString& role, const QByteArray& picture, const QString& name,
@@ -204,17 +203,34 @@ void add_signatures(Pager& pager, const Setup& setup, const FinalReport& report)
                     .image = decode_picture(picture),
                     .image_height = 40};
     };
-    Band delivery = text_band(report.zclosure_statement, comment_style);
-    delivery.space_before = 8;
-    delivery.keep_with_next = true;
-    pager.add(delivery);
-    pager.add({.cells = {signed_by("Responsible Person", report.signature, header.resp_perso, header.person_tit),
-                         signed_by("Inspector", setup.dosign ? setup.insp_sign : QByteArray(), setup.insp,
-                                   join_filled({join_filled({setup.title, setup.area_off}, ", "),
-                                                join_filled({setup.inspfone, setup.insp_email}, "  ·  ")},
-                                               "\n"))},
-               .framed = true,
-               .padding = 5});
+    return {.cells = {signed_by("Responsible Person", report.signature, header.resp_perso, header.person_tit),
+                      signed_by("Inspector", setup.dosign ? setup.insp_sign : QByteArray(), setup.insp,
+                                join_filled({join_filled({setup.title, setup.area_off}, ", "),
+                                             join_filled({setup.inspfone, setup.insp_email}, "  ·  ")},
+                                            "\n"))},
+            .framed = true,
+            .padding = 5};
+}
+
+/// The food report's order counts, the delivery sentence and the signatures close a report, on one page. Where they
+/// must start a page, they take the band before them along, so that they never stand there alone.
+void add_closing(Pager& pager, const Setup& setup, const FinalReport& report)
+{
+    std::vector<Band> bands;
+    if (report.kind->is(KindId::food) && setup.print_count)
+        bands.insert(bands.end(), {section_band("Order Count"), counts_band(report)});
+    if (!report.zclosure_statement.isEmpty()) {
+        Band delivery = text_band(report.zclosure_statement, comment_style);
+        delivery.space_before = 8;
+        bands.push_back(delivery);
+    }
+    bands.push_back(signatures_band(setup, report));
+
+    bands.front().keep_with_previous = true;
+    for (Band& band : bands) {
+        band.keep_with_next = &band != &bands.back();
+        pager.add(std::move(band));
+    }
 }
 
 } // namespace
@@ -231,9 +247,7 @@ Document inspection_report(const Setup& setup, const FinalReport& report, const 
     if (estab_info && estab_info->print)
         add_text_section(pager, "Establishment Information", estab_info->info);
     add_text_section(pager, "General Comment", report.current_insp_final.comment);
-    if (food && setup.print_count)
-        add_counts(pager, report);
-    add_signatures(pager, setup, report);
+    add_closing(pager, setup, report);
 
     Document document = std::move(pager).finish();
     if (food && setup.fei_form && report.fei_report)

@@ -8,23 +8,24 @@
 namespace korvane {
 namespace {
 
-const QString not_entered = "–";
+/// A reading of the pool, or what stands in its place: an empty box is stored as zero, so a zero is a reading that was
+/// not entered, in every box alike.
+QString pool_reading(const PoolData& pool, double value, int decimals)
+{
+    if (value != 0)
+        return QString::number(value, 'f', decimals);
+    return pool.no_reading ? "No Reading" : not_entered;
+}
 
 Band chemistry_band(const PoolData& pool)
 {
-    // An empty box is stored as zero. That may be a measurement only for a chemical, in water that was tested.
-    const bool tested = !pool.no_reading && (pool.total != 0 || pool.free != 0 || pool.ph != 0 || pool.watertemp != 0);
-    const QString missing = pool.no_reading ? "No Reading" : not_entered;
-    const auto reading = [&](double value, int decimals, bool may_be_zero = true) {
-        return value != 0 || (tested && may_be_zero) ? QString::number(value, 'f', decimals) : missing;
-    };
-    return facts_band({{"Total Cl2/Br", reading(pool.total, 1)},
-                       {"Free Cl2/Br", reading(pool.free, 1)},
-                       {"Combined Cl2/Br", reading(pool.comb, 1)},
-                       {"pH", reading(pool.ph, 1, false)},
-                       {"Water Temp (F.)", reading(pool.watertemp, 0, false)},
-                       {"Alkalinity", reading(pool.alk, 0)},
-                       {"Cyanuric", reading(pool.cyanuric, 0)}});
+    return facts_band({{"Total Cl2/Br", pool_reading(pool, pool.total, 1)},
+                       {"Free Cl2/Br", pool_reading(pool, pool.free, 1)},
+                       {"Combined Cl2/Br", pool_reading(pool, pool.comb, 1)},
+                       {"pH", pool_reading(pool, pool.ph, 1)},
+                       {"Water Temp (F.)", pool_reading(pool, pool.watertemp, 0)},
+                       {"Alkalinity", pool_reading(pool, pool.alk, 0)},
+                       {"Cyanuric", pool_reading(pool, pool.cyanuric, 0)}});
 }
 
 Band checks_band(const PoolData& pool, std::span<const PoolCheck> checks)
@@ -69,9 +70,7 @@ Band pool_operator_band(const PoolOperator& certificate)
 
 void add_pool_block(Pager& pager, const PoolData& pool)
 {
-    const auto flow = [&](int gallons) {
-        return pool.flowrate_min == 0 && pool.flowrate == 0 ? not_entered : QString::number(gallons);
-    };
+    const auto flow = [](int gallons) { return gallons == 0 ? not_entered : QString::number(gallons); };
     pager.begin_group({section_band(join_filled({"Pool " + pool.pool_num, pool.location}, ": "))});
     for (Band band : {facts_band({{"Pool Type", pool.pool_type, 1.5},
                                   {"Chemical", pool.disinfect, 2.5},

@@ -10,6 +10,12 @@ Band facts_band(const std::vector<Fact>& facts)
     return band;
 }
 
+QString reading_text(const QString& reading)
+{
+    const QString text = reading.trimmed();
+    return text.isEmpty() ? not_entered : text;
+}
+
 Band text_band(const QString& text, const TextStyle& style)
 {
     return {.cells = {{.text = text, .style = style}}, .padding = 4};

@@ -8,6 +8,11 @@
 namespace korvane {
 
 inline constexpr TextStyle alarm_style{.bold = true, .color = colors::danger};
+/// What a reading that was not entered shows, in every kind of reading.
+inline const QString not_entered = "–";
+
+/// A reading stored as text: blank if it was not entered, otherwise as typed, a zero included.
+QString reading_text(const QString& reading);
 
 struct Fact {
     QString label;

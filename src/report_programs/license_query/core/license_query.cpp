@@ -1,6 +1,7 @@
 #include "report_programs/license_query/core/license_query.h"
 
 #include "database/condition.h"
+#include "records/establishment.h"
 
 namespace korvane {
 namespace {
@@ -58,7 +59,8 @@ QString listed(const QStringList& names)
 LicenseCriteria license_choices(Database& db, const Setup& setup)
 {
     LicenseCriteria all{.counties = db.texts("SELECT DISTINCT cnty_name FROM fblcnty ORDER BY 1"),
-                        .cities = db.texts("SELECT DISTINCT city FROM city ORDER BY 1")};
+                        .cities = offered_cities(db)};
+    all.cities.sort(Qt::CaseInsensitive);
     if (setup.is_local()) {
         for (const LocalClass& each : local_classes)
             all.categories << each.name;

@@ -10,8 +10,6 @@ class DataSorting : public Screen {
 public:
     DataSorting(Installation& site, const QString& name, ActivityListing listing);
 
-    bool keeps_menu_bar() const override { return true; }
-
 private:
     void print_preview(int option, bool grouped);
 

@@ -100,7 +100,7 @@ int establishments_in_county(Database& db, const QString& cnty_code)
 
 int establishments_in_city(Database& db, const QString& city)
 {
-    return db.value<int>("SELECT count(*) FROM licenz WHERE fold(city) = ?", {city.trimmed().toCaseFolded()});
+    return db.value<int>("SELECT count(*) FROM licenz WHERE fold(trim(city)) = ?", {city.trimmed().toCaseFolded()});
 }
 
 } // namespace korvane

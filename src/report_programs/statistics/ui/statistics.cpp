@@ -173,7 +173,7 @@ void Statistics::add_establishments()
 {
     enum { by_city, by_county };
     QComboBox* area = drop_down("Combo5", {"City", "County"});
-    QComboBox* city = drop_down("cboCity", city_names(db()));
+    QComboBox* city = drop_down("cboCity", offered_cities(db()));
     QComboBox* county = drop_down("cboCounty", {});
     for (const County& each : counties(db()))
         county->addItem(each.cnty_name, each.cnty_code);

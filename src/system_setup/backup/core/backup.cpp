@@ -1,9 +1,9 @@
 #include "system_setup/backup/core/backup.h"
 
+#include "database/integrity.h"
 #include "database/sqlite_failure.h"
 #include "platform/paths.h"
 #include "records/system_information.h"
-#include "system_setup/maintenance/core/integrity.h"
 
 #include <QDir>
 #include <SQLiteCpp/Backup.h>
@@ -22,11 +22,13 @@ Progress stage(const Progress& whole, int from, int to)
     };
 }
 
-/// A backup that was cut off leaves its unfinished copy, which is as large as the database.
-void remove_unfinished_copies(QDir folder)
+/// A backup that was cut off leaves its unfinished copies, one as large as the database.
+void remove_unfinished_copies(Installation& site, const QString& folder)
 {
-    for (const QString& name : folder.entryList({QString(Database::file_name) + ".*.tmp"}, QDir::Files))
-        folder.remove(name);
+    QStringList names = {Database::file_name};
+    for (const QFileInfo& file : QDir(site.tables_folder()).entryInfoList(QDir::Files | QDir::Hidden))
+        names << file.fileName();
+    remove_unfinished_writes(folder, names);
 }
 
 void copy_database(Database& db, AtomicFile& file, const Progress& progress)
@@ -56,10 +58,13 @@ void check_copy(const AtomicFile& file, const Progress& progress)
 
 void copy_other_files(Installation& site, const QString& folder)
 {
-    for (const QFileInfo& file : QDir(site.tables_folder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        // A journal belongs to the live database; beside the copy it would damage it.
-        if (!file.fileName().startsWith(Database::file_name, Qt::CaseInsensitive))
-            copy_file(site.disk(), file.filePath(), path_below(folder, {file.fileName()}));
+    QStringList names = file_names(site.tables_folder()).value_or(QStringList());
+    names.sort();
+    for (const QString& name : names) {
+        // A journal belongs to the live database; beside the copy it would damage it. A temporary file is no part of
+        // the installation.
+        if (!name.startsWith(Database::file_name, Qt::CaseInsensitive) && !name.endsWith(".tmp", Qt::CaseInsensitive))
+            copy_file(site.disk(), QDir(site.tables_folder()).filePath(name), path_below(folder, {name}));
     }
 }
 
@@ -94,7 +99,7 @@ void back_up(Installation& site, const QString& folder, const Progress& progress
     reported.backup_dir = folder;
     write_system_information(site, utilities_version, reported);
 
-    remove_unfinished_copies(folder);
+    remove_unfinished_copies(site, folder);
     AtomicFile copy(site.disk(), path_below(folder, {Database::file_name}));
     copy_database(site.db(), copy, stage(progress, 0, 20));
     check_copy(copy, stage(progress, 20, 99));

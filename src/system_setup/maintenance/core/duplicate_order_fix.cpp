@@ -1,5 +1,6 @@
 #include "system_setup/maintenance/core/duplicate_order_fix.h"
 
+#include "database/integrity.h"
 #include "system_setup/maintenance/core/repair.h"
 
 namespace korvane {
@@ -53,7 +54,10 @@ void duplicate_order_fix(Database& db, const Progress& progress)
             rebuild_order_texts(db, kind, [&](qint64, qint64) { tick(); });
         }
     };
-    db.exclusively([&] { db.transaction(fix); });
+    db.exclusively([&] {
+        db.transaction(fix);
+        require_sound(db.path(), "The duplicate records were removed");
+    });
     progress(1, 1);
 }
 

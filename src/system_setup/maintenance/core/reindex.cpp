@@ -1,9 +1,12 @@
 #include "system_setup/maintenance/core/reindex.h"
 
+#include "database/integrity.h"
 #include "database/sqlite_failure.h"
 #include "platform/atomic_file.h"
+#include "platform/paths.h"
 
-#include <QTemporaryDir>
+#include <QDir>
+#include <QScopeGuard>
 #include <SQLiteCpp/Backup.h>
 #include <sqlite3.h>
 
@@ -96,12 +99,30 @@ void abandon_indexes(Database& db)
     db.execute("VACUUM");
 }
 
+/// The work folders of this run and of runs that were cut off, which nobody else uses while the database is held
+/// exclusively. Earlier versions named them "reindex.XXXXXX".
+QFileInfoList work_folders(const Database& db)
+{
+    return QDir(db.folder()).entryInfoList({"reindex.*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void remove_work_folders(const Database& db)
+{
+    for (const QFileInfo& folder : work_folders(db)) {
+        if (!folder.isSymLink())
+            QDir(folder.filePath()).removeRecursively();
+        if (QFileInfo::exists(folder.filePath()))
+            throw Failure(QString("The folder %1, which a rebuild of the indexes left, cannot be removed.")
+                              .arg(folder.filePath()));
+    }
+}
+
 /// Works on a copy, which then replaces the database's content in one transaction.
 void rebuild_in_copy(Database& db, const Progress& progress)
 {
-    const QTemporaryDir folder(db.folder() + "/reindex");
-    if (!folder.isValid())
-        throw Failure(QString("No folder can be made in %1: %2.").arg(db.folder(), folder.errorString()));
+    const QDir folder(db.folder() + "/reindex.tmp");
+    make_folder(folder.path());
+    const auto remove = qScopeGuard([&] { QDir(folder.path()).removeRecursively(); });
     Disk disk;
     copy_file(disk, db.path(), folder.filePath(Database::file_name));
 
@@ -119,12 +140,14 @@ void rebuild_in_copy(Database& db, const Progress& progress)
 void reindex(Database& db, const Progress& progress)
 {
     db.exclusively([&] {
+        remove_work_folders(db);
         try {
             db.transaction([&] { rebuild(db, progress); });
         } catch (const UndroppableIndex&) {
             // An index with a damaged page cannot be dropped, and it is the very one that needs rebuilding.
             rebuild_in_copy(db, progress);
         }
+        require_sound(db.path(), "The indexes were rebuilt");
     });
 }
 

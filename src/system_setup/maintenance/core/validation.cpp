@@ -1,8 +1,8 @@
 #include "system_setup/maintenance/core/validation.h"
 
+#include "database/integrity.h"
 #include "platform/paths.h"
 #include "records/text.h"
-#include "system_setup/maintenance/core/integrity.h"
 
 namespace korvane {
 namespace {

@@ -18,8 +18,8 @@ ValidateDatabase::ValidateDatabase(Installation& site)
 void ValidateDatabase::validate()
 {
     const QString report = validate_database(site(), ProgressWindow().progress());
-    if (!site().desktop().open_document(report))
-        prompts().message("The report could not be opened. It is in the file " + report + u'.', windowTitle());
+    open_or_tell(site().desktop(), prompts(), report,
+                 "The report is written, but no program on this computer could open it", windowTitle());
 }
 
 } // namespace korvane

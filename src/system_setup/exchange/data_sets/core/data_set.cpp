@@ -14,17 +14,4 @@ QString set_file(const QString& folder, const QString& table)
     return path_below(folder, {table + ".dbf"});
 }
 
-QStringList directory_tables()
-{
-    return {"licenz", "nonlicenz", "l_type", "subfacility", "local_cat", "address2", "estab_info"};
-}
-
-QStringList inspection_tables()
-{
-    QStringList names;
-    for (const Kind& kind : kinds())
-        names << kind.header_table << kind.detail_tables();
-    return names << cfp_table;
-}
-
 } // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/kind.h"
+#include "records/table_files.h"
 
 // A data set carries records from one installation to another: a folder with a DBF file for each table, beside a
 // marker file that names the kind of set.
@@ -17,10 +18,5 @@ inline constexpr char cfp_table[] = "fei_report";
 QString exp_type(SetType type);
 /// Where the set in `folder` has the file of a table.
 QString set_file(const QString& folder, const QString& table);
-
-/// The two directories and their child tables.
-QStringList directory_tables();
-/// The headers and dependent tables of all kinds, and the CFP forms.
-QStringList inspection_tables();
 
 } // namespace korvane

@@ -24,7 +24,8 @@ void ask_and_export(Installation& site, SetType type, const QString& question, c
         return user.notice("Action Canceled...");
 
     try {
-        write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress());
+        if (const auto refusal = write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress()))
+            return user.message(*refusal, "Export Files", Severity::warning);
         user.notice("Files exported successfully...");
     } catch (const BrokenSet& failure) {
         user.message(failure.text() + "\n\nThe folder now holds no set that can be imported. Please export again.",

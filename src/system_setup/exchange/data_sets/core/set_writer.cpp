@@ -2,6 +2,7 @@
 
 #include "records/table_files.h"
 
+#include <QFileInfo>
 #include <list>
 
 namespace korvane {
@@ -58,29 +59,56 @@ std::vector<Content> directory_contents()
     return contents;
 }
 
-void write_rows(Database& db, const Content& content, DbfWriter& file, const Progress& progress)
+/// Writes the rows of `content`. A value that its file cannot hold ends the writing, and is returned.
+std::optional<Misfit> write_rows(Database& db, const Content& content, DbfWriter& file, const Progress& progress)
 {
-    const QString columns = column_list(table(content.table).field_names());
+    const Table& source = table(content.table);
+    const QString columns = column_list(source.field_names());
     QString not_yet_written;
+    qint64 done = 0;
     for (const QString& condition : content.conditions) {
-        add_rows(file,
-                 db.query(QString("SELECT %1 FROM %2 NOT INDEXED WHERE %3(%4) ORDER BY %5")
-                              .arg(columns, content.table, not_yet_written, condition, content.order)),
-                 progress);
+        for (Query rows = db.query(QString("SELECT %1 FROM %2 NOT INDEXED WHERE %3(%4) ORDER BY %5")
+                                       .arg(columns, content.table, not_yet_written, condition, content.order));
+             rows.next();) {
+            const QVariantList row = rows.values();
+            if (const auto field = file.try_add(row)) {
+                const DbfField described = dbf_fields(source)[*field];
+                return Misfit{source.fields[*field].name, row[*field].toString(),
+                              dbf_misfit(described, row[*field]).value_or("does not fit"), row};
+            }
+            progress(++done, 0);
+        }
         not_yet_written += QString("NOT (%1) AND ").arg(condition);
     }
     file.finish();
+    return std::nullopt;
+}
+
+/// What an export into `folder` that was cut off left behind, of either kind of set.
+void remove_unfinished_sets(const QString& folder)
+{
+    QStringList names = {QFileInfo(set_file(folder, marker_table)).completeBaseName() + ".*"};
+    for (const auto& contents : {full_contents(), directory_contents()}) {
+        for (const Content& content : contents)
+            names << QFileInfo(set_file(folder, content.table)).completeBaseName() + ".*";
+    }
+    remove_unfinished_writes(folder, names);
 }
 
 } // namespace
 
-void write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
+std::optional<QString> write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
 {
+    remove_unfinished_sets(folder);
+    // Until every file is whole, the files are written under other names, which a refusal takes away.
     std::list<DbfWriter> files;
     for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
-        files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(table(content.table)),
-                           DbfLevel::own, site.today());
-        write_rows(site.db(), content, files.back(), progress);
+        const Table& source = table(content.table);
+        files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(source), DbfLevel::own,
+                           site.today());
+        if (const auto misfit = write_rows(site.db(), content, files.back(), progress))
+            return misfit_sentence(*misfit, record_name(source, misfit->row)) + "\n\nNothing was exported. " +
+                   misfit_advice("export");
     }
     const QString marker_path = set_file(folder, marker_table);
     DbfWriter marker(site.disk(), marker_path, {{marker_field, 'C', 1}}, DbfLevel::own, site.today());
@@ -97,6 +125,7 @@ void write_data_set(Installation& site, SetType type, const QString& folder, con
     } catch (const Failure& failure) {
         throw BrokenSet(failure.text());
     }
+    return std::nullopt;
 }
 
 } // namespace korvane

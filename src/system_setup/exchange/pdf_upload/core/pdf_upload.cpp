@@ -43,7 +43,10 @@ std::vector<Locality> directory_localities(Database& db)
 
 QStringList pdf_names(const QString& folder)
 {
-    return QDir(folder).entryList({"*.pdf"}, QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names = file_names(folder).value_or(QStringList());
+    names.removeIf([](const QString& name) { return !name.endsWith(u".pdf", Qt::CaseInsensitive); });
+    names.sort();
+    return names;
 }
 
 struct Outcome {
@@ -53,6 +56,7 @@ struct Outcome {
 
 void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome& outcome, const Progress& progress)
 {
+    remove_unfinished_writes(to, {"*.pdf"}); // of an export that was cut off
     QSet<QString> present;
     for (const QString& name : pdf_names(to))
         present << name.toCaseFolded();
@@ -79,14 +83,18 @@ Outcome copy_archive(Installation& site, const Progress& progress)
     Outcome outcome;
     QSet<QString> visited;
     for (const auto& [county, city] : directory_localities(site.db())) {
-        const QString from = archive_folder(setup.pdf_dir, county, city);
-        if (visited.contains(from) || !folder_exists(from))
-            continue;
-        visited << from;
-        if (QDir(from).isReadable())
-            copy_new_files(site.disk(), from, archive_folder(setup.pdf_updir, county, city), outcome, progress);
-        else
-            outcome.failures << QString("The folder %1 cannot be read.").arg(from);
+        try {
+            const QString from = archive_folder(setup.pdf_dir, county, city);
+            if (visited.contains(from) || !folder_exists(from))
+                continue;
+            visited << from;
+            if (QDir(from).isReadable())
+                copy_new_files(site.disk(), from, archive_folder(setup.pdf_updir, county, city), outcome, progress);
+            else
+                outcome.failures << QString("The folder %1 cannot be read.").arg(from);
+        } catch (const Failure& failure) {
+            outcome.failures << failure.text();
+        }
     }
     return outcome;
 }

@@ -32,23 +32,33 @@ bool is_connected(const Setup& setup)
     return folder_exists(setup.upload) && folder_exists(setup.download);
 }
 
-Reload exchange_files(Installation& site, const Progress& progress)
+Exchanged exchange_files(Installation& site, const Progress& progress)
 {
     Database& db = site.db();
     const QString upload = site.setup().upload;
     check_incoming_files(upload, progress);
 
+    // Thrown to take the gathered rows back, so that a refusal writes nothing.
+    struct Unsendable {
+        QString refusal;
+    };
     Reload reload{};
-    db.transaction([&] {
-        gather_outgoing_rows(db);
-        OutgoingFiles files(site, progress);
-        mark_as_sent(db);
-        reload = reload_from_incoming_files(db, upload, progress);
-        update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
-        // Last, but before the commit: nothing counts as sent that is not in the files.
-        files.commit();
-    });
-    return reload;
+    try {
+        db.transaction([&] {
+            gather_outgoing_rows(db);
+            if (auto refusal = find_unsendable(db))
+                throw Unsendable{std::move(*refusal)};
+            OutgoingFiles files(site, progress);
+            mark_as_sent(db);
+            reload = reload_from_incoming_files(db, upload, progress);
+            update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
+            // Last, but before the commit: nothing counts as sent that is not in the files.
+            files.commit();
+        });
+    } catch (Unsendable& unsendable) {
+        return {.refusal = std::move(unsendable.refusal)};
+    }
+    return {.reload = reload};
 }
 
 void file_transfer(Installation& site)
@@ -63,11 +73,14 @@ void file_transfer(Installation& site)
         throw Failure("The upload or download directory is no longer available.");
 
     const int pdf_count = latest_pdf_count(site.db());
-    const Reload reload = exchange_files(site, WaitNotice(user, "Transmitting records...PLEASE WAIT!!").progress());
+    const Exchanged exchanged =
+        exchange_files(site, WaitNotice(user, "Transmitting records...PLEASE WAIT!!").progress());
+    if (exchanged.refusal)
+        return user.message(*exchanged.refusal, title, Severity::warning);
     if (!append_to_transfer_log(site, pdf_count))
         user.notice("The network transfer log is not available. The transfer is not affected.");
-    if (reload != Reload::done)
-        tell_of_kept_directory(user, reload);
+    if (exchanged.reload != Reload::done)
+        tell_of_kept_directory(user, exchanged.reload);
     user.message(
         "Download Completed. Remember to do a \"Database Backup\" from the \"File\" menu to save your database.", {});
 }
@@ -86,7 +99,10 @@ void run_transfer_sequence(Installation& site, const QString& program_version)
                                       "transfer will send your records.",
                      title, Severity::critical);
     }
-    write_system_information(site, program_version, site.setup());
+    // The file says when it was last tried, whatever came of it.
+    Setup reported = site.setup();
+    reported.download_date = site.today();
+    write_system_information(site, program_version, reported);
 }
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace korvane {
@@ -44,6 +45,11 @@ private:
 OutgoingFiles::OutgoingFiles(Installation& site, const Progress& progress)
     : site_(site), setup_(site.setup()), progress_(progress)
 {
+    QStringList unfinished;
+    for (const char* prefix : {"RP_TMP", "LICTMP", "CFPTMP", "CFP"})
+        unfinished << QFileInfo(path(prefix)).completeBaseName() + ".*";
+    remove_unfinished_writes(setup_.download, unfinished);
+
     write_newest_first("RP_TMP", table("rp_tmp"));
     write_newest_first("LICTMP", table("lctemp"));
     if (site_.db().exists("SELECT 1 FROM cfptemp") || !QFile::exists(path("CFPTMP")))

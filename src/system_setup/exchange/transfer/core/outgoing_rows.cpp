@@ -54,22 +54,68 @@ void gather_reports(Database& db, const Kind& kind)
                    .arg(column_list(fields), values.join(", "), kind.header_table, kind.order_table));
 }
 
+/// The field of the table `source` that a file names `field`, cut to ten characters.
+QString source_name(const QString& source, const QString& field)
+{
+    const QStringList names = table(source).field_names();
+    const auto uncut = std::ranges::find(names, dbf_name(field), [](const QString& name) { return dbf_name(name); });
+    return uncut == names.end() ? field : *uncut;
+}
+
 /// The work table's field names are those of `source`, cut as in a file.
 void gather_copies(Database& db, const QString& work_table, const QString& source, const QString& where)
 {
-    QHash<QString, QString> uncut;
-    for (const Field& field : table(source).fields)
-        uncut.insert(dbf_name(field.name), field.name);
-
     const QStringList fields = table(work_table).field_names();
     QStringList source_fields;
     for (const QString& field : fields)
-        source_fields << uncut.value(dbf_name(field));
+        source_fields << source_name(source, field);
     db.execute(QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY rowid")
                    .arg(work_table, column_list(fields), column_list(source_fields), source, where));
 }
 
+/// Names the field of a report or an order from which a field of `rp_tmp` is taken, and the record that holds it.
+void name_source(Misfit& misfit, QString& record)
+{
+    static const QHash<QString, QString> header_fields = {
+        {"insp", "rptnumber"}, {"oper", "oper_id"}, {"date", "inspdate"}, {"type", "insptype"}};
+    static const QStringList order_fields = {"order_num", "ord_code", "clrdate", "tier"};
+    const Table& rp_tmp = table("rp_tmp");
+    const auto value = [&](const char* field) { return misfit.row[rp_tmp.field_names().indexOf(field)].toString(); };
+    const bool has_orders = value("order_num") != u"AAAA";
+
+    if (misfit.field == u"hazard") {
+        record = QString("the licensed establishment %1 (sent with %2)").arg(value("estab"), record);
+    } else if (order_fields.contains(misfit.field) || (misfit.field == u"estab" && has_orders)) {
+        record = QString("order %1 of %2").arg(value("order_num"), record);
+        misfit.field = misfit.field == u"estab" ? "e_num" : misfit.field;
+    } else if (misfit.field == u"estab") {
+        misfit.field = "licennum";
+    } else if (misfit.field == u"num_ncrit") {
+        misfit.field = value("ord_type") == kind(KindId::lodging).transfer_letter ? "score" : "violat";
+    } else {
+        misfit.field = header_fields.value(misfit.field, misfit.field);
+    }
+}
+
 } // namespace
+
+std::optional<QString> find_unsendable(Database& db)
+{
+    for (const char* name : {"rp_tmp", "lctemp", "cfptemp"}) {
+        const Table& work_table = table(name);
+        auto misfit = find_misfit(db, work_table, "1");
+        if (!misfit)
+            continue;
+        QString record = record_name(work_table, misfit->row);
+        if (work_table.name == u"rp_tmp")
+            name_source(*misfit, record);
+        else
+            misfit->field = source_name(work_table.name == u"lctemp" ? "licenz" : "fei_report", misfit->field);
+        return misfit_sentence(*misfit, record) + "\n\nNothing was sent, and no record was marked as sent. " +
+               misfit_advice("transfer");
+    }
+    return std::nullopt;
+}
 
 void gather_outgoing_rows(Database& db)
 {

@@ -1,5 +1,8 @@
-#include "system_setup/maintenance/core/integrity.h"
+#include "database/integrity.h"
 
+#include "platform/failure.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -42,6 +45,19 @@ QStringList integrity_findings(const QString& path, const Progress& progress)
     findings.removeIf([](const QString& line) { return line == u"ok" || line.startsWith(u"***"); });
     progress(1, 1);
     return findings;
+}
+
+void require_sound(const QString& path, const QString& was_done)
+{
+    const QStringList findings = integrity_findings(path);
+    if (findings.isEmpty())
+        return;
+    QString finding = findings.first().trimmed();
+    while (finding.endsWith(u'.'))
+        finding.chop(1);
+    throw Failure(QString("%1, but the database in %2 is damaged (%3). Restore it from a backup, as README.md "
+                          "describes under \"Restoring a backup\".")
+                      .arg(was_done, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), finding));
 }
 
 } // namespace korvane
