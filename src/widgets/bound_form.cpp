@@ -3,6 +3,7 @@
 #include "formats/code_page.h"
 #include "records/table_files.h"
 #include "records/text.h"
+#include "widgets/layouts.h"
 #include "widgets/rows_view.h"
 
 #include <QScopedValueRollback>
@@ -11,13 +12,6 @@
 
 namespace korvane {
 namespace {
-
-/// A box for a short code is only as wide as the code.
-void fit_to_width(QWidget* box, int characters, int frame)
-{
-    if (characters > 0 && characters <= 7)
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters + 1, u'N')) + frame);
-}
 
 void show_text(QLineEdit* box, const QString& text)
 {
@@ -94,7 +88,7 @@ QLineEdit* BoundForm::line(const QString& field)
     const int width = table_.field(field).width;
     if (width > 0)
         box->setMaxLength(width);
-    fit_to_width(box, width, 16);
+    fit_to_characters(box, width);
     connect(box, &QLineEdit::textEdited, this, [=, this](const QString& text) { edit(field, text, box); });
     connect(box, &QLineEdit::returnPressed, this, &BoundForm::commit);
     bind(box, field, [box](const QVariant& value) { show_text(box, value.toString()); });
@@ -105,8 +99,12 @@ QLineEdit* BoundForm::display(const QString& field)
 {
     auto* box = new QLineEdit;
     box->setReadOnly(true);
-    if (const Field* stored = table_.find(field))
-        fit_to_width(box, stored->width, 16);
+    if (const Field* stored = table_.find(field)) {
+        if (stored->type == FieldType::text && stored->width > 0)
+            box->setMaxLength(stored->width); // what the field can hold, for whoever measures the box
+        fit_to_characters(box,
+                          stored->type == FieldType::date ? int(date_text(QDate(2000, 1, 1)).size()) : stored->width);
+    }
     bind(box, field, [box](const QVariant& value) { show_text(box, display_text(value)); });
     return box;
 }
@@ -328,7 +326,7 @@ QDoubleSpinBox* number_box(const Field& field)
     box->setMaximum(std::pow(10, whole_digits) - step);
     set_lowest(box, 0);
     box->setAlignment(Qt::AlignRight);
-    fit_to_width(box, std::max(field.width, 4), 36);
+    fit_to_range(box);
     return box;
 }
 
