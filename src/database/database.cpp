@@ -71,6 +71,7 @@ Database::Database(const QString& folder, Access access) : Database(folder, exis
                       "A journal that lay beside the database, as a crash or a copy leaves one, has been applied");
         QFile::remove(unchecked);
     }
+    let_numbers_be_blank();
 }
 
 Database::Database(const QString& folder, const QString& path, Access access)
@@ -248,6 +249,40 @@ Values Database::stored_values(const QString& table_name, const FieldRefs& field
             values.emplace_back(member.name, member.get());
     }
     return values;
+}
+
+void Database::let_numbers_be_blank()
+{
+    for (const Table& table : tables()) {
+        QStringList blankable;
+        for (const Field& field : table.fields) {
+            if (field.may_be_blank)
+                blankable << field.name;
+        }
+        if (blankable.isEmpty() ||
+            !exists(QString("SELECT 1 FROM pragma_table_info(?) WHERE \"notnull\" AND name IN (%1)")
+                        .arg(placeholders(blankable.size())),
+                    QVariantList{table.name} + to_arguments(blankable)))
+            continue;
+
+        // SQLite cannot change a column, so the table is made anew, with its rows under their rowids.
+        const QStringList held = texts("SELECT name FROM pragma_table_info(?)", {table.name});
+        QStringList columns{"rowid"};
+        for (const QString& name : table.field_names()) {
+            if (held.contains(name))
+                columns << quoted(name);
+        }
+        const QString former = quoted(table.name + "_former");
+        transaction([&] {
+            execute(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(table.name), former));
+            execute(table.create_sql());
+            execute(
+                QString("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(quoted(table.name), columns.join(", "), former));
+            execute("DROP TABLE " + former); // and its indexes, whose names the new ones take
+            for (const Tag& tag : table.indexes())
+                execute(table.create_index_sql(tag));
+        });
+    }
 }
 
 void Database::acquire(Access access)

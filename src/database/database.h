@@ -103,6 +103,9 @@ private:
     Database(const QString& folder, const QString& path, Access access);
 
     static Values stored_values(const QString& table, const FieldRefs& fields);
+    /// A database of an earlier build holds the numbers that may be blank in columns that refuse NULL. Their tables
+    /// are made anew, with every row as it was.
+    void let_numbers_be_blank();
     void acquire(Access access);
     void run_script(const char* sql);
 

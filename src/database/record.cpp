@@ -4,15 +4,45 @@
 #include <stdexcept>
 
 namespace korvane {
+namespace {
+
+template <class T>
+QVariant variant_of(const T& value)
+{
+    return QVariant(value);
+}
+
+template <class T>
+QVariant variant_of(const std::optional<T>& value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+template <class T>
+void assign(T& target, const QVariant& value)
+{
+    target = value.value<T>();
+}
+
+template <class T>
+void assign(std::optional<T>& target, const QVariant& value)
+{
+    if (value.isNull())
+        target.reset();
+    else
+        target = value.value<T>();
+}
+
+} // namespace
 
 QVariant FieldRef::get() const
 {
-    return std::visit([](const auto* value) { return QVariant(*value); }, member);
+    return std::visit([](const auto* value) { return variant_of(*value); }, member);
 }
 
 void FieldRef::set(const QVariant& value) const
 {
-    std::visit([&]<class T>(T* target) { *target = value.value<T>(); }, member);
+    std::visit([&](auto* target) { assign(*target, value); }, member);
 }
 
 const FieldRef& field_of(const FieldRefs& fields, const QString& name)

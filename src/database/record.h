@@ -2,15 +2,21 @@
 
 #include <QDate>
 #include <QVariant>
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace korvane {
 
 /// One member of a record under its field name. Valid as long as the record stays where it is.
+///
+/// An optional member is a value that may be left blank: an empty one is read and written as a null QVariant (NULL in
+/// the database), and a null QVariant empties it.
 struct FieldRef {
     QString name;
-    std::variant<QString*, int*, qint64*, double*, bool*, QDate*, QByteArray*> member;
+    std::variant<QString*, int*, qint64*, double*, bool*, QDate*, QByteArray*, std::optional<int>*,
+                 std::optional<double>*>
+        member;
 
     QVariant get() const;
     void set(const QVariant& value) const;

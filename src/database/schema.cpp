@@ -14,6 +14,8 @@ QString column_sql(const Field& field)
         return "INTEGER PRIMARY KEY";
     switch (field.type) {
     case FieldType::number:
+        if (field.may_be_blank)
+            return field.decimals > 0 ? "REAL" : "INTEGER";
         return field.decimals > 0 ? "REAL NOT NULL DEFAULT 0" : "INTEGER NOT NULL DEFAULT 0";
     case FieldType::date:
         return "DATE TEXT";
@@ -45,6 +47,8 @@ QVariant Field::fitted(const QVariant& value) const
             return value.toBool() ? "T" : "F";
         return unpadded(value.toString().left(width));
     case FieldType::number:
+        if (may_be_blank && (value.isNull() || value.toString().trimmed().isEmpty()))
+            return {};
         return decimals > 0 ? QVariant(value.toDouble()) : QVariant(qRound64(value.toDouble()));
     case FieldType::date:
         return value.toDate();

@@ -21,8 +21,11 @@ struct Field {
     int width = 0; ///< Characters of a text, or of a number with its sign and point; otherwise 0.
     int decimals = 0;
     bool serial = false; ///< A number that the database gives each new row. No program writes it.
+    /// A number that is blank (NULL) until it is entered, so that a zero is a value like any other.
+    bool may_be_blank = false;
 
-    /// `value`, of whatever type, as this field holds it: converted, and a text unpadded and cut to the width.
+    /// `value`, of whatever type, as this field holds it: converted, and a text unpadded and cut to the width. A null
+    /// or blank value is a null QVariant for a number that may be blank.
     QVariant fitted(const QVariant& value) const;
 };
 

@@ -7,7 +7,7 @@ namespace korvane {
 namespace {
 
 /// Reads "name TYPE, name TYPE, ...". The types: C30 text of 30 characters, N3 or N4.1 number, D date, L logical,
-/// M memo, P picture, S serial number.
+/// M memo, P picture, S serial number. "name N3 blank" is a number that stays blank until it is entered.
 std::vector<Field> fields(const QString& list)
 {
     static const QHash<QChar, FieldType> types = {
@@ -23,7 +23,8 @@ std::vector<Field> fields(const QString& list)
                           .type = types[words[1][0]],
                           .width = serial ? 10 : size.section(u'.', 0, 0).toInt(),
                           .decimals = size.section(u'.', 1).toInt(),
-                          .serial = serial});
+                          .serial = serial,
+                          .may_be_blank = words.value(2) == "blank"});
     }
     return result;
 }
@@ -293,13 +294,16 @@ std::vector<Table> describe_tables()
          fields("order_num C16, rptnumber C10"),
          {{"order_num"}, {"rpt", "rptnumber"}, {"rptnumber"}}},
         {"swpldata",
-         fields(QString("rptnumber C10, estab C7, sub_num N2, pool_num C2, location C35, pool_type C20, disinfect C50,"
-                        "total N4.1, free N4.1, comb N4.1, ph N4.1, watertemp N3, alk N4, cyanuric N3, flowrate_min N3,"
-                        "flowrate N3, drain_covers L, pool_access L, life_equip L, ladders L, records L, lg_staff L,"
-                        "no_reading L, comment M,") +
-                photo_fields +
-                "insp_date D, insp_type C1, time C8, violation L, turnover N3, pressure N3, batherload C5, poolvol N11,"
-                "certoper C30, hardness N4, saturation N4, other_1 L, other_2 L, other_3 L"),
+         fields(
+             QString(
+                 "rptnumber C10, estab C7, sub_num N2, pool_num C2, location C35, pool_type C20, disinfect C50,"
+                 "total N4.1 blank, free N4.1 blank, comb N4.1 blank, ph N4.1 blank, watertemp N3 blank, alk N4 blank,"
+                 "cyanuric N3 blank, flowrate_min N3 blank, flowrate N3 blank, drain_covers L, pool_access L, "
+                 "life_equip L, ladders L, records L, lg_staff L,"
+                 "no_reading L, comment M,") +
+             photo_fields +
+             "insp_date D, insp_type C1, time C8, violation L, turnover N3, pressure N3, batherload C5, poolvol N11,"
+             "certoper C30, hardness N4, saturation N4, other_1 L, other_2 L, other_3 L"),
          plain("rptnumber estab insp_date pool_num")},
         headers("swplinsp", "followup L, violat N3", NumberTag::primary_last),
         categories("swpl_cat", {primary("categ")}),

@@ -136,9 +136,10 @@ struct PoolData {
     QString rptnumber, estab;
     int sub_num = 0;
     QString pool_num, location, pool_type, disinfect, comment;
-    double total = 0, free = 0, comb = 0; ///< Total, free and combined chlorine or bromine.
-    double ph = 0;
-    int watertemp = 0, alk = 0, cyanuric = 0, flowrate_min = 0, flowrate = 0;
+    // The readings: each is empty until it is entered, so that a reading of zero is told from none.
+    std::optional<double> total, free, comb; ///< Total, free and combined chlorine or bromine.
+    std::optional<double> ph;
+    std::optional<int> watertemp, alk, cyanuric, flowrate_min, flowrate;
     bool no_reading = false;
     /// The safety checks; true means in compliance.
     bool drain_covers = false, pool_access = false, life_equip = false, ladders = false, records = false,

@@ -2,6 +2,8 @@
 
 #include "records/kind.h"
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -56,6 +58,11 @@ const Kind* kind_of_table(const QString& table)
             return &kind;
     }
     return nullptr;
+}
+
+bool is_blank(const QByteArray& cell)
+{
+    return std::ranges::all_of(cell, [](char byte) { return byte == ' ' || byte == '\0'; });
 }
 
 } // namespace
@@ -154,8 +161,14 @@ QVariantList TableReader::fitted_row() const
 {
     QVariantList values;
     values.reserve(std::ssize(taken_));
-    for (const auto& [index, target] : taken_)
-        values << (target->type == FieldType::picture ? bytes(index) : target->fitted(value(index)));
+    for (const auto& [index, target] : taken_) {
+        if (target->type == FieldType::picture)
+            values << bytes(index);
+        else if (target->may_be_blank && is_blank(bytes(index)))
+            values << QVariant(); // value() gives a blank number as 0
+        else
+            values << target->fitted(value(index));
+    }
     return values;
 }
 

@@ -18,7 +18,8 @@ public:
 
     /// Adds the file's field `name` to fitted_row(), as a value of `target`. A file without it is a Failure.
     void take(const QString& name, const Field& target);
-    /// The current row's values of the fields taken, in that order.
+    /// The current row's values of the fields taken, in that order. A blank cell of a number that may be blank is a
+    /// null QVariant.
     QVariantList fitted_row() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "formats/code_page.h"
 #include "records/table_files.h"
 #include "records/text.h"
+#include "widgets/layouts.h"
 #include "widgets/rows_view.h"
 
 #include <QScopedValueRollback>
@@ -11,13 +12,6 @@
 
 namespace korvane {
 namespace {
-
-/// A box for a short code is only as wide as the code.
-void fit_to_width(QWidget* box, int characters, int frame)
-{
-    if (characters > 0 && characters <= 7)
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters + 1, u'N')) + frame);
-}
 
 void show_text(QLineEdit* box, const QString& text)
 {
@@ -55,6 +49,32 @@ void keeping_cursor(QWidget* box, const std::function<void()>& change)
     }
 }
 
+/// A number box for a field that may be blank. Its lowest value, one step below the numbers that it takes, is the
+/// blank: it shows empty, and emptying the box gives it.
+class BlankableNumberBox : public QDoubleSpinBox {
+public:
+    bool is_blank(double value) const { return value <= minimum(); }
+
+    QString textFromValue(double value) const override
+    {
+        return is_blank(value) ? QString() : QDoubleSpinBox::textFromValue(value);
+    }
+
+    double valueFromText(const QString& text) const override
+    {
+        return text.trimmed().isEmpty() ? minimum() : QDoubleSpinBox::valueFromText(text);
+    }
+
+    QValidator::State validate(QString& text, int& position) const override
+    {
+        if (text.trimmed().isEmpty())
+            return QValidator::Acceptable;
+        const QValidator::State state = QDoubleSpinBox::validate(text, position);
+        // The blank's own number is no number to type.
+        return state == QValidator::Acceptable && is_blank(valueFromText(text)) ? QValidator::Intermediate : state;
+    }
+};
+
 } // namespace
 
 BoundForm::BoundForm(QWidget* parent, const QString& table_name, FieldRefs record)
@@ -68,7 +88,7 @@ QLineEdit* BoundForm::line(const QString& field)
     const int width = table_.field(field).width;
     if (width > 0)
         box->setMaxLength(width);
-    fit_to_width(box, width, 16);
+    fit_to_characters(box, width);
     connect(box, &QLineEdit::textEdited, this, [=, this](const QString& text) { edit(field, text, box); });
     connect(box, &QLineEdit::returnPressed, this, &BoundForm::commit);
     bind(box, field, [box](const QVariant& value) { show_text(box, value.toString()); });
@@ -79,8 +99,12 @@ QLineEdit* BoundForm::display(const QString& field)
 {
     auto* box = new QLineEdit;
     box->setReadOnly(true);
-    if (const Field* stored = table_.find(field))
-        fit_to_width(box, stored->width, 16);
+    if (const Field* stored = table_.find(field)) {
+        if (stored->type == FieldType::text && stored->width > 0)
+            box->setMaxLength(stored->width); // what the field can hold, for whoever measures the box
+        fit_to_characters(box,
+                          stored->type == FieldType::date ? int(date_text(QDate(2000, 1, 1)).size()) : stored->width);
+    }
     bind(box, field, [box](const QVariant& value) { show_text(box, display_text(value)); });
     return box;
 }
@@ -116,8 +140,12 @@ DateBox* BoundForm::date(const QString& field)
 QDoubleSpinBox* BoundForm::number(const QString& field)
 {
     QDoubleSpinBox* box = number_box(table_.field(field));
-    connect(box, &QDoubleSpinBox::valueChanged, this, [=, this](double value) { edit(field, value, box); });
-    bind(box, field, [box](const QVariant& value) { box->setValue(value.toDouble()); });
+    const auto* blankable = dynamic_cast<BlankableNumberBox*>(box);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [=, this](double value) {
+        edit(field, blankable && blankable->is_blank(value) ? QVariant() : QVariant(value), box);
+    });
+    bind(box, field,
+         [box](const QVariant& value) { box->setValue(value.isNull() ? box->minimum() : value.toDouble()); });
     return box;
 }
 
@@ -290,15 +318,22 @@ void keep_to_travelling_characters(QPlainTextEdit* box)
 
 QDoubleSpinBox* number_box(const Field& field)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = field.may_be_blank ? new BlankableNumberBox : new QDoubleSpinBox;
     const int whole_digits = field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
     const double step = std::pow(10, -field.decimals);
     box->setDecimals(field.decimals);
     box->setSingleStep(step);
-    box->setRange(0, std::pow(10, whole_digits) - step);
+    box->setMaximum(std::pow(10, whole_digits) - step);
+    set_lowest(box, 0);
     box->setAlignment(Qt::AlignRight);
-    fit_to_width(box, std::max(field.width, 4), 36);
+    fit_to_range(box);
     return box;
+}
+
+void set_lowest(QDoubleSpinBox* box, double lowest)
+{
+    const bool blankable = dynamic_cast<BlankableNumberBox*>(box) != nullptr;
+    box->setMinimum(blankable ? lowest - box->singleStep() : lowest);
 }
 
 } // namespace korvane

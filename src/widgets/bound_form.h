@@ -39,6 +39,7 @@ public:
     QPlainTextEdit* memo(const QString& field);
     QCheckBox* check(const QString& field, const QString& caption);
     DateBox* date(const QString& field);
+    /// For a field that may be blank, the box can be emptied, and shows empty while the field is blank.
     QDoubleSpinBox* number(const QString& field);
     /// Shows no entry while the field holds none of the values.
     QComboBox* choice(const QString& field, const std::vector<Choice>& choices);
@@ -100,7 +101,10 @@ QString travelling_text(const QString& text, QWidget* box);
 /// Leaves out of `box`, for a text that goes into a data set or to the central office, what their files cannot carry,
 /// and tells the user so, as a BoundForm does.
 void keep_to_travelling_characters(QPlainTextEdit* box);
-/// A box for the numbers that `field` can hold, from 0.
+/// A box for the numbers that `field` can hold, from 0; for a field that may be blank, also the blank.
 QDoubleSpinBox* number_box(const Field& field);
+/// Makes `lowest` the lowest number that a box of number_box() takes. Use it in place of setMinimum(), which would
+/// move the blank of a box that may be blank.
+void set_lowest(QDoubleSpinBox* box, double lowest);
 
 } // namespace korvane

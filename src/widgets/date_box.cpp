@@ -1,7 +1,7 @@
 #include "widgets/date_box.h"
 
 #include "records/text.h"
-#include "widgets/theme.h"
+#include "widgets/layouts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +18,11 @@ DateBox::DateBox(QDate date, QWidget* parent) : QLineEdit(parent)
 {
     setPlaceholderText("mm/dd/yyyy");
     setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9/.-]{0,10}"), this));
-    setFixedWidth(fontMetrics().horizontalAdvance("00/00/0000") + 52);
+    setMaxLength(10);
     set_date(date);
 
     QAction* pick = addAction(icon("calendar", colors::muted), TrailingPosition);
+    fit_to_text(this, QString(maxLength(), u'0'), true); // room for a date however it is typed
     pick->setToolTip("Pick a date (F4)");
     connect(pick, &QAction::triggered, this, &DateBox::open_calendar);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -19,6 +19,27 @@ namespace {
 
 constexpr int notice_ms = 2500;
 
+/// Makes `box` wide enough for its title bar to show the title whole: in the bold type of most desktops, beside the
+/// window's icon and its three buttons. Both kinds of box set their own size from their layouts.
+void fit_to_title(QDialog& box)
+{
+    constexpr int icon_and_buttons = 4 * 46;
+    QFont bold = box.font();
+    bold.setBold(true);
+    box.minimumSizeHint(); // an input box lays itself out only when asked
+    QLayout* layout = box.layout();
+    if (!layout)
+        return;
+
+    const QMargins around = layout->contentsMargins();
+    auto* room = new QSpacerItem(
+        QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + icon_and_buttons - around.left() - around.right(), 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(room);
+}
+
 QMessageBox::StandardButton run_box(const QString& text, const QString& title, Severity severity,
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset)
 {
@@ -31,18 +52,19 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
     box.setWindowFlag(Qt::WindowStaysOnTopHint, !window);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
+    fit_to_title(box);
     return QMessageBox::StandardButton(box.exec());
 }
 
-/// Takes its parent away at the next key press or click, which still does what it would have done.
+/// Takes its notice away at the next key press or click, which still does what it would have done.
 class Dismisser : public QObject {
 public:
-    explicit Dismisser(QWidget* notice) : QObject(notice) { qApp->installEventFilter(this); }
+    explicit Dismisser(Notice* notice) : QObject(notice) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-            static_cast<QWidget*>(parent())->hide();
+            static_cast<Notice*>(parent())->dismiss();
         return false;
     }
 };
@@ -83,9 +105,12 @@ Answer DialogPrompts::ask(const Question& question)
 
 std::optional<QString> DialogPrompts::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(front_window(), title, prompt, QLineEdit::Normal, initial, &accepted);
-    return accepted ? std::optional(text) : std::nullopt;
+    QInputDialog box(front_window());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    fit_to_title(box);
+    return box.exec() == QDialog::Accepted ? std::optional(box.textValue()) : std::nullopt;
 }
 
 std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const QString& title, const QString& initial,
@@ -95,6 +120,7 @@ std::optional<QString> DialogPrompts::timed_input(const QString& prompt, const Q
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(initial);
+    fit_to_title(box);
 
     QTimer patience(&box);
     patience.callOnTimeout(&box, [&box] {
@@ -110,7 +136,7 @@ void DialogPrompts::notice(const QString& text)
 {
     show_notice(text);
     if (notice_)
-        QTimer::singleShot(notice_ms, notice_, &QObject::deleteLater);
+        notice_->go_after(std::chrono::milliseconds(notice_ms));
 }
 
 void DialogPrompts::standing_notice(const QString& text)
@@ -123,25 +149,8 @@ void DialogPrompts::standing_notice(const QString& text)
 void DialogPrompts::show_notice(const QString& text)
 {
     delete notice_;
-    if (text.isEmpty())
-        return;
-
-    // Before the program has a window, the notice is one.
-    QWidget* window = front_window();
-    notice_ = new QLabel(text, window, window ? Qt::Widget : Qt::ToolTip);
-    notice_->setTextFormat(Qt::PlainText);
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    set_role(notice_, Role::notice);
-    notice_->adjustSize();
-    const QRect area = window ? window->rect() : notice_->screen()->availableGeometry();
-    notice_->move(area.center().x() - notice_->width() / 2, area.bottom() - notice_->height() - 80);
-    notice_->show();
-
-    // A notice often announces work that keeps the event loop waiting.
-    if (window)
-        notice_->repaint();
-    else
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!text.isEmpty())
+        notice_ = new Notice(text);
 }
 
 std::optional<QString> DialogPrompts::folder(const QString& title, const QString& start)

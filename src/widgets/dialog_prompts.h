@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/prompts.h"
+#include "widgets/notice.h"
 
-#include <QLabel>
 #include <QPointer>
 
 namespace korvane {
@@ -26,7 +26,7 @@ public:
 private:
     void show_notice(const QString& text);
 
-    QPointer<QLabel> notice_;
+    QPointer<Notice> notice_;
     QString picture_folder_;
 };
 

@@ -1,7 +1,47 @@
 #include "widgets/layouts.h"
 
+#include <QEvent>
+
 namespace korvane {
 namespace {
+
+/// Sets a control's width again whenever its font or its style changes, since either changes what its text needs.
+class Fitting : public QObject {
+public:
+    static constexpr char name[] = "fitting";
+
+    Fitting(QWidget* control, std::function<void()> fit) : QObject(control), fit_(std::move(fit))
+    {
+        setObjectName(name);
+        control->installEventFilter(this);
+        fit_();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            // Once the control itself has seen the change: a spin box measures its text only then.
+            QMetaObject::invokeMethod(this, fit_, Qt::QueuedConnection);
+            fit_();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
+
+void keep_fitted(QWidget* control, std::function<void()> fit)
+{
+    delete control->findChild<QObject*>(Fitting::name, Qt::FindDirectChildrenOnly);
+    new Fitting(control, std::move(fit));
+}
 
 template <class Box>
 Box* filled(std::initializer_list<Item> items)
@@ -151,6 +191,37 @@ QToolButton* worded(const QString& word, QToolButton* button)
     button->setText(word);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
+}
+
+void fit_to_text(QLineEdit* box, const QString& sample, bool fixed)
+{
+    keep_fitted(box, [box, sample, fixed] {
+        // The size hint is the width of 17 x's with whatever the style, the text margins and the icons add.
+        const QFontMetrics metrics = box->fontMetrics();
+        const int around = box->sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+        const int width = metrics.horizontalAdvance(sample) + around + 2; // the cursor after the text
+        if (fixed)
+            box->setFixedWidth(width);
+        else
+            box->setMinimumWidth(width);
+    });
+}
+
+void fit_to_range(QAbstractSpinBox* box)
+{
+    keep_fitted(box, [box] { box->setFixedWidth(box->sizeHint().width()); });
+}
+
+void fit_to_characters(QLineEdit* box, int characters)
+{
+    constexpr int code_length = 7;
+    constexpr int longest_code = 16; // a phone number, a report number with its prefix
+    if (characters <= 0)
+        return;
+    if (characters <= code_length)
+        fit_to_text(box, QString(characters + 1, u'N'), true); // capitals take more room than digits
+    else
+        fit_to_text(box, QString(std::min(characters, longest_code), u'0'));
 }
 
 QWidget* first_control(QWidget* page)

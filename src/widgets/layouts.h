@@ -2,10 +2,12 @@
 
 #include "widgets/theme.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 // Small words for laying screens out, so that all of them share their spacing and alignment.
@@ -63,6 +65,16 @@ QLabel* icon_label(const QString& icon, int size, const QColor& color = colors::
 QToolButton* tool_button(const QString& icon, const QString& tooltip);
 /// Puts a word beside the icon of `button`, since a pen shows no tooltips.
 QToolButton* worded(const QString& word, QToolButton* button);
+
+/// Keeps `box` wide enough to show `sample` whole, frame, margins and icons included, under whatever font and style
+/// it gets later; with `fixed`, exactly that wide.
+void fit_to_text(QLineEdit* box, const QString& sample, bool fixed = false);
+/// The same for a box that holds `characters`: a short code's box is only as wide as the code; a box for up to 16
+/// characters, such as a phone number, shows them all; a longer text's box shows at least 16 and grows with its room.
+void fit_to_characters(QLineEdit* box, int characters);
+
+/// Keeps a spin box exactly as wide as the longest number of its range, with its buttons.
+void fit_to_range(QAbstractSpinBox* box);
 
 /// The first control of `page` in the order of the Tab key; `page` itself if it has none.
 QWidget* first_control(QWidget* page);

@@ -281,6 +281,8 @@ void RowsView::set_empty_text(const QString& text)
 void RowsView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row())
+        viewport()->update(); // the ring around the current row moves
     if (!changing_ && current.row() != previous.row())
         emit current_row_changed();
 }
@@ -318,12 +320,31 @@ void RowsView::paintEvent(QPaintEvent* event)
         QPainter painter(viewport());
         painter.setPen(colors::faint);
         painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
-    } else if (hasFocus() && (!model_->editable.isEmpty() || !selectionModel()->hasSelection())) {
-        // The selected row alone would not tell which cell a key goes to.
+    } else if (hasFocus() && currentIndex().isValid()) {
+        // A ring around the current row tells which list the keys go to; in an editable list, a line around the
+        // current cell tells which cell.
         QPainter painter(viewport());
-        painter.setPen(colors::accent);
-        painter.drawRect(visualRect(currentIndex()).adjusted(0, 0, -1, -1));
+        const QModelIndex current = currentIndex();
+        const QRect line(0, rowViewportPosition(current.row()), viewport()->width(), rowHeight(current.row()));
+        painter.setPen(QPen(colors::ink, 2));
+        painter.drawRect(QRectF(line).adjusted(1, 1, -1, -1));
+        if (!model_->editable.isEmpty()) {
+            painter.setPen(colors::accent);
+            painter.drawRect(visualRect(current).adjusted(2, 2, -3, -3));
+        }
     }
+}
+
+void RowsView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void RowsView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void RowsView::change_rows(const std::function<void()>& change, const std::function<int()>& row_afterwards)

@@ -1,5 +1,6 @@
 #include "widgets/xpprogressbar.h"
 
+#include "widgets/dialog_prompts.h"
 #include "widgets/layouts.h"
 
 #include <QApplication>
@@ -67,7 +68,10 @@ ProgressWindow::ProgressWindow()
 
     set_padded_layout(this, column({text, bar_}));
     adjustSize();
-    move(screen()->geometry().center() - rect().center());
+    // Beside what the window says about the work, rather than over it.
+    const QWidget* window = front_window();
+    const auto place = window ? unhiding_place(*window, size(), this) : std::nullopt;
+    move(place.value_or(screen()->geometry().center() - rect().center()));
     show();
     repainter_.repaint();
 }

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace korvane::test {
 
@@ -81,6 +83,18 @@ TEST_F(Shell, EveryPlaceLeadsSomewhereAndEveryScreenLeadsBack)
         find<Screen>(w, shown()).close();
         ASSERT_EQ(shown(), main_screen);
     }
+}
+
+TEST_F(Shell, TheStatusBarStillWelcomesTheUserAfterAReturn)
+{
+    stub(Place::food_inspection, "food");
+    MainWindow& w = start();
+    QStatusTipEvent menu_passed_over({}); // what a menu entry without a tip sends when the pointer leaves it
+    QApplication::sendEvent(&w, &menu_passed_over);
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    click(w, "Close");
+    EXPECT_TRUE(w.statusBar()->isVisible());
+    EXPECT_TRUE(shows(*w.statusBar(), "Welcome to Korvane 2019"));
 }
 
 TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)

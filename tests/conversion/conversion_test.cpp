@@ -31,7 +31,7 @@ rows = {
     'lodginsp': [dict(rptnumber='0077261007', inspdate=datetime.date(2026, 2, 3), announced_=True, score=12)],
     'food_det': [dict(rptnumber='0077261040', order_num='2-101.11', ord_desc='Long text. ' * 99)],
     'food_ord': [dict(order_num='5-101.11', book_desc='Water', bookmark=True), dict(order_num='2-101.11', book_desc='x')],
-    'swpldata': [dict(rptnumber='0077261001', certoper='Olga', ph=7.4)] * 2,
+    'swpldata': [dict(rptnumber='0077261001', certoper='Olga', ph=7.4, total=0)] * 2,
     'fei_report': [dict(rptnumber='0077261040', status_01a=3, status_19=2, repeat_19=True, status_36=2, status_38=1)],
 }
 exec(sys.argv[3])
@@ -123,7 +123,7 @@ TEST_F(Conversion, CarriesTheOldDatabaseOverOnce)
     EXPECT_EQ(site.count("food_det", "length(ord_desc) > 1000"), 1);
     EXPECT_EQ(db.texts("SELECT order_num || book_desc FROM food_ord WHERE book_desc <> ''"),
               QStringList{"5-101.11Water"});
-    EXPECT_EQ(site.count("swpldata", "ph = 7.4"), 2);
+    EXPECT_EQ(site.count("swpldata", "ph = 7.4 AND total = 0 AND free IS NULL"), 2) << "a zero stays, a blank stays";
     EXPECT_EQ(site.count("pool_cpo", "cpo_name = 'Olga'"), 2);
     EXPECT_EQ(
         site.count("fei_report", "status_02 = 3 AND status_21 = 2 AND repeat_21 AND status_19 = 0 AND status_38 = 2"),

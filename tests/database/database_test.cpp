@@ -64,6 +64,7 @@ TEST(Database, RecordsComeBackAsTheyWentIn)
     const QByteArray photo("\0\xff\x1a", 3);
     site.db().insert("swpldata", PoolData{.location = "O'Neil's \"é\" 100%",
                                           .ph = 7.4,
+                                          .alk = 0,
                                           .ladders = true,
                                           .photo_1 = photo,
                                           .insp_date = {2026, 2, 3}});
@@ -77,6 +78,38 @@ TEST(Database, RecordsComeBackAsTheyWentIn)
     EXPECT_EQ(pools[0].insp_date, QDate(2026, 2, 3));
     EXPECT_FALSE(pools[1].insp_date.isValid());
     EXPECT_EQ(site.count("swpldata", "insp_date = '2026-02-03' OR insp_date IS NULL"), 2);
+    EXPECT_EQ(std::tuple(pools[0].alk, pools[0].total, pools[1].ph),
+              std::tuple(std::optional(0), std::optional<double>(), std::optional<double>()))
+        << "an empty member is NULL, and a zero is a zero";
+    EXPECT_EQ(site.count("swpldata", "alk = 0"), 1);
+    EXPECT_EQ(site.count("swpldata", "total IS NULL AND watertemp IS NULL AND sub_num = 0"), 2)
+        << "only what may be blank is NULL";
+}
+
+TEST(Database, OneOfAnEarlierBuildTakesBlankNumbersAndKeepsItsRows)
+{
+    TestInstallation site;
+    Table earlier = table("swpldata");
+    for (Field& field : earlier.fields)
+        field.may_be_blank = false;
+    site.db().execute("DROP TABLE swpldata");
+    site.db().execute(earlier.create_sql());
+    for (const Tag& tag : earlier.indexes())
+        site.db().execute(earlier.create_index_sql(tag));
+    site.db().insert("swpldata", {{"location", "first"}, {"ph", 7.2}});
+    site.db().insert("swpldata", {{"location", "second"}, {"alk", 0}});
+    site.db().execute("DELETE FROM swpldata WHERE location = 'first'");
+
+    Database upgraded(site.tables_folder());
+    EXPECT_EQ(upgraded.value<QString>("SELECT sql FROM sqlite_schema WHERE name = 'swpldata'"),
+              table("swpldata").create_sql());
+    EXPECT_EQ(upgraded.texts("SELECT rowid || ' ' || location || ' ' || ph || ' ' || alk FROM swpldata"),
+              QStringList{"2 second 0.0 0"})
+        << "what it held stays as it was";
+    EXPECT_EQ(upgraded.value<int>("SELECT count(*) FROM sqlite_schema WHERE tbl_name = 'swpldata' AND type = 'index'"),
+              int(earlier.indexes().size()));
+    upgraded.insert("swpldata", PoolData{.location = "third"});
+    EXPECT_EQ(site.count("swpldata", "location = 'third' AND ph IS NULL AND alk IS NULL"), 1);
 }
 
 TEST(Database, AFailedTransactionStoresNothingAndAFailedPartOnlyLosesItself)

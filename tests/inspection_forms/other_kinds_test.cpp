@@ -1,9 +1,13 @@
 #include "inspecting.h"
+#include "inspection_forms/core/save_report.h"
 #include "inspection_forms/ui/inspections.h"
 #include "platform/paths.h"
+#include "printing/output.h"
 #include "records/pool_checks.h"
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
+#include "report_programs/inspection_report/layouts/inspection_report.h"
+#include "support/peers.h"
 #include "widgets/rows_view.h"
 
 namespace korvane::test {
@@ -21,6 +25,31 @@ void in_pool_data(QWidget& screen, const std::function<void(QWidget&)>& drive)
 {
     in_dialog(
         "swpl_data", [&] { click(screen, "Pool Data"); }, drive);
+}
+
+/// What a report's text, laid out in lines, shows under each of `headings`: in the next line that has text there.
+QStringList printed_under(const QString& text, const QStringList& headings)
+{
+    const QStringList lines = text.split(u'\n');
+    QStringList values;
+    for (const QString& heading : headings) {
+        QString value = "(missing)";
+        for (qsizetype line = 0; line < lines.size() && value == "(missing)"; ++line) {
+            const qsizetype column = lines[line].indexOf(QRegularExpression("(^|  )\\Q" + heading + "\\E(  |$)"));
+            if (column < 0)
+                continue;
+            const qsizetype start = column + (lines[line][column] == u' ' ? 2 : 0);
+            for (qsizetype below = line + 1; below < lines.size(); ++below) {
+                const QString cell = lines[below].mid(start, heading.size()).trimmed();
+                if (!cell.isEmpty()) {
+                    value = lines[below].mid(start).section("  ", 0, 0).trimmed();
+                    break;
+                }
+            }
+        }
+        values << value;
+    }
+    return values;
 }
 
 } // namespace
@@ -296,13 +325,103 @@ TEST(Pools, AreCarriedMeasuredPrintedAndSavedWithTheirOperator)
     const Inspection saved = load_inspection(site.db(), pools, "KR14261002").value();
     ASSERT_EQ(saved.temp_pool_data.size(), 2);
     const PoolData &indoor = saved.temp_pool_data[0], &spa = saved.temp_pool_data[1];
-    EXPECT_EQ(std::tuple(indoor.comb, indoor.ph, indoor.alk, indoor.flowrate), std::tuple(-2.3, 0, 90, 120));
+    EXPECT_EQ(std::tuple(indoor.comb, indoor.ph, indoor.alk, indoor.flowrate),
+              std::tuple(-2.3, std::optional<double>(), 90, 120));
     EXPECT_EQ(std::pair(indoor.insp_date, spa.insp_date), std::pair(QDate(2026, 1, 5), site.today()));
     EXPECT_TRUE(!indoor.lg_staff && spa.lg_staff) << "a check set by hand stays";
     EXPECT_TRUE(!indoor.records && !spa.records && indoor.ladders) << "the others follow the orders";
     EXPECT_TRUE(saved.temp_pool_data[0].settled_checks.all()) << "a reprint shows what was saved";
     EXPECT_EQ(std::pair(indoor.photo_1, spa.photo_1), std::pair(QByteArray(), picture_bytes()));
     EXPECT_EQ(saved.pool_cpo.cpo_name, "Newer");
+}
+
+TEST(Pools, AReadingIsBlankUntilEnteredAndThenPrintedAsEnteredZeroIncluded)
+{
+    // The printed value under each heading of the two lines that hold the readings.
+    const QStringList headings = {"Required Flow (GPM)", "Current Flow (GPM)", "Total Cl2/Br",
+                                  "Free Cl2/Br",         "Combined Cl2/Br",    "pH",
+                                  "Water Temp (F.)",     "Alkalinity",         "Cyanuric"};
+    struct Case {
+        PoolData pool;
+        QStringList printed;
+    };
+    const QStringList blank(9, "–");
+    const Case cases[] = {
+        {{}, blank},
+        {{.no_reading = true}, QStringList{"–", "–"} + QStringList(7, "No Reading")},
+        {{.total = 0,
+          .free = 0,
+          .comb = 0,
+          .ph = 0,
+          .watertemp = 0,
+          .alk = 0,
+          .cyanuric = 0,
+          .flowrate_min = 0,
+          .flowrate = 0},
+         {"0", "0", "0.0", "0.0", "0.0", "0.0", "0", "0", "0"}},
+        {{.total = 2, .free = 0, .ph = 7.4, .alk = 80, .flowrate = 95, .no_reading = true},
+         {"–", "95", "2.0", "0.0", "No Reading", "7.4", "No Reading", "80", "No Reading"}},
+        {{.comb = -0.5, .watertemp = 81, .cyanuric = 30, .flowrate_min = 120},
+         {"120", "–", "–", "–", "-0.5", "–", "81", "–", "30"}},
+    };
+
+    TestInstallation site;
+    const QString number = site.add_report(KindId::pool, site.add_licensed()).rptnumber;
+    const QString path = site.root.filePath("pool.pdf");
+    for (const Case& c : cases) {
+        Inspection report = load_inspection(site.db(), pools, number).value();
+        report.temp_pool_data = {c.pool};
+        save_report(site.db(), finalize(report), true);
+
+        const Inspection saved = load_inspection(site.db(), pools, number).value();
+        ASSERT_EQ(saved.temp_pool_data.size(), 1);
+        const PoolData& pool = saved.temp_pool_data.front();
+        EXPECT_EQ(std::tuple(pool.total, pool.free, pool.comb, pool.ph),
+                  std::tuple(c.pool.total, c.pool.free, c.pool.comb, c.pool.ph));
+        EXPECT_EQ(std::tuple(pool.watertemp, pool.alk, pool.cyanuric, pool.flowrate_min, pool.flowrate),
+                  std::tuple(c.pool.watertemp, c.pool.alk, c.pool.cyanuric, c.pool.flowrate_min, c.pool.flowrate));
+
+        write_file(site.disk(), path,
+                   to_pdf(inspection_report(site.setup(), finalize(saved, ReportRun::reprint), std::nullopt)));
+        EXPECT_EQ(printed_under(pdf_text(path), headings), c.printed) << c.printed.join(' ');
+    }
+    EXPECT_EQ(site.count("swpldata", "total IS NULL AND comb = -0.5 AND flowrate_min = 120 AND flowrate IS NULL"), 1)
+        << "a blank is stored as NULL";
+    EXPECT_EQ(site.count("swpldata", "1"), 1);
+}
+
+TEST(Pools, AClearedReadingIsBlankAndATypedZeroIsZero)
+{
+    TestInstallation site;
+    site.add_licensed();
+    OrderForm screen(site, new_start(site, pools));
+    show(screen);
+    click(screen, "Select Record");
+    in_pool_data(screen, [&](QWidget& dialog) {
+        click(dialog, "Add New");
+        const auto shown = [&](const QString& box) { return find<QDoubleSpinBox>(dialog, box).text(); };
+        EXPECT_EQ(shown("Total Cl2/Br:") + shown("pH:") + shown("Current Flow (GPM):"), "")
+            << "a new pool has no readings";
+        type(dialog, "Total Cl2/Br:", "1.5");
+        type(dialog, "Total Cl2/Br:", "");
+        type(dialog, "Free Cl2/Br:", "0");
+        type(dialog, "pH:", "0");
+        type(dialog, "Current Flow (GPM):", "90");
+        type(dialog, "Current Flow (GPM):", "");
+        type(dialog, "Mininum Required Flow (GPM):", "0");
+        site.user.expect_message("Enter both the total and the free reading");
+        click(dialog, "Calculate");
+        EXPECT_EQ(QStringList({shown("Total Cl2/Br:"), shown("Free Cl2/Br:"), shown("Combined Cl2/Br:"), shown("pH:"),
+                               shown("Current Flow (GPM):"), shown("Mininum Required Flow (GPM):")}),
+                  QStringList({"", "0", "", "0", "", "0"}));
+    });
+
+    const QStringList printed = print_report(screen).split(u'\n');
+    save(site, screen);
+    const PoolData pool = load_inspection(site.db(), pools, "KR14261001").value().temp_pool_data.at(0);
+    EXPECT_EQ(std::tuple(pool.total, pool.free, pool.comb, pool.ph), std::tuple(std::nullopt, 0.0, std::nullopt, 0.0));
+    EXPECT_EQ(std::pair(pool.flowrate, pool.flowrate_min), std::pair(std::optional<int>(), std::optional(0)));
+    EXPECT_EQ(printed.count("0.0"), 2) << "the screen, the record and the page agree";
 }
 
 TEST(Pools, TheOrdersSetTheChecksOfThePoolInViewAndLeaveTheOthers)

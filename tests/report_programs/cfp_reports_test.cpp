@@ -3,6 +3,8 @@
 #include "support/test_installation.h"
 #include "widgets/rows_view.h"
 
+#include <QPushButton>
+
 namespace korvane::test {
 
 TEST(CfpReports, BrowsesSavedFormsAndMarksTheIncomplete)
@@ -22,6 +24,11 @@ TEST(CfpReports, BrowsesSavedFormsAndMarksTheIncomplete)
     CfpReports screen(site);
     show(screen);
     const auto shown = [&] { return find<QLineEdit>(screen, "Name:").text(); };
+    // The compact view stands in the middle, rather than over a window that is empty below it.
+    const int above = find<QLineEdit>(screen, "Name:").mapTo(&screen, QPoint()).y();
+    const auto& close = find<QPushButton>(screen, "Close");
+    const int below = screen.height() - close.mapTo(&screen, QPoint(0, close.height())).y();
+    EXPECT_LT(std::abs(above - below), screen.height() / 8) << above << ' ' << below;
     EXPECT_EQ(shown(), "Zest");
     EXPECT_FALSE(shows(screen, "Incomplete Report"));
 

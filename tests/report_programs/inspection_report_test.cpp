@@ -145,6 +145,10 @@ TEST(InspectionReport, PrintsEveryReadingByOneRuleForBlankAndZero)
         {{.comb = -0.5, .cyanuric = 30}, {"–", "–", "-0.5", "–", "–", "–", "30"}},
         {{.cyanuric = 30, .no_reading = true},
          {"No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "No Reading", "30"}},
+        {{.total = 0, .free = 0, .comb = 0, .ph = 0, .watertemp = 0, .alk = 0, .cyanuric = 0},
+         {"0.0", "0.0", "0.0", "0.0", "0", "0", "0"}},
+        {{.free = 0, .alk = 0, .no_reading = true},
+         {"No Reading", "0.0", "No Reading", "No Reading", "No Reading", "0", "No Reading"}},
     };
     for (const Case& c : cases) {
         const Inspection report{.kind = &kind(KindId::pool), .temp_pool_data = {c.pool}};

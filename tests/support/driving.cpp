@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -52,6 +53,22 @@ void expect_named_controls(const QWidget& window)
     }
 }
 
+/// A box for a code, a number or a date shows as many digits as it can hold; a box for a longer text shows at least
+/// as many as the longest of those, and scrolls beyond.
+void expect_whole_boxes(const QWidget& window)
+{
+    constexpr int longest_code = 16;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        const int length = std::min(box->maxLength(), longest_code);
+        if (box->isVisibleTo(&window) && box->maxLength() < QLineEdit().maxLength() &&
+            box->echoMode() == QLineEdit::Normal) {
+            EXPECT_TRUE(shows_whole(*box, QString(length, u'0')))
+                << "The box " << box->objectName() << " of " << window.objectName() << " cuts off some of its "
+                << length << " characters";
+        }
+    }
+}
+
 } // namespace
 
 void show(QWidget& screen)
@@ -65,6 +82,26 @@ void show(QWidget& screen)
     EXPECT_LE(least.width(), room.width()) << screen.objectName();
     EXPECT_LE(least.height(), room.height()) << screen.objectName();
     expect_named_controls(screen);
+    expect_whole_boxes(screen);
+}
+
+bool shows_whole(QLineEdit& box, const QString& text)
+{
+    const QSignalBlocker quiet(&box);
+    const QString kept = box.text();
+    const int kept_position = box.cursorPosition();
+    box.setText(text);
+    const auto cursor_at = [&box](int position) {
+        box.setCursorPosition(position);
+        box.grab(); // the box scrolls to its cursor as it paints
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    // The line scrolls when the cursor goes past what it shows.
+    const int start = cursor_at(0);
+    const bool whole = cursor_at(int(text.size())) - start >= box.fontMetrics().horizontalAdvance(text) - 1;
+    box.setText(kept);
+    box.setCursorPosition(kept_position);
+    return whole;
 }
 
 QWidget& find_widget(const QWidget& root, const QString& name, const QMetaObject& type)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -12,9 +13,12 @@ class RowsView;
 
 namespace korvane::test {
 
-/// Shows a screen in the room that it has below the menu bar at 1024x768. Fails if it does not fit, or
-/// if one of its controls has no name for a screen reader.
+/// Shows a screen in the room that it has below the menu bar at 1024x768. Fails if it does not fit, if one of its
+/// controls has no name for a screen reader, or if a box cuts off some of the digits that it can hold.
 void show(QWidget& screen);
+
+/// Whether `box` would show `text` from the first character to the last. It keeps what it shows.
+bool shows_whole(QLineEdit& box, const QString& text);
 
 /// The visible widget with this caption, label, tooltip or objectName. "&" and a final colon or blank do not count.
 /// Throws, which fails the test, if there is none.

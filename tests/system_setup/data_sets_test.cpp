@@ -52,6 +52,9 @@ TEST_F(DataSets, AnExportGivesTheSameRowsElsewhereHoweverOftenItIsImported)
         photo += char(byte % 256);
     site.db().update("estab_info", {{"photo_2", photo + "  \x1a"}, {"print", true}}, "rowid = 1");
     site.db().update("swpldata", {{"photo_1", picture_bytes()}, {"lg_staff", true}}, "rowid = 1");
+    site.db().update("swpldata",
+                     {{"location", "Blank and zero"}, {"total", {}}, {"free", 0.0}, {"alk", {}}, {"flowrate", 0}},
+                     "rowid = 2");
     site.db().execute("UPDATE foodinsp SET closure = 3, review = 1, comment = ' Café' || char(10) || 'closed '");
     site.db().execute("UPDATE food_det SET cbo = 1");
     for (int twin = 0; twin < 2; ++twin)
@@ -64,6 +67,12 @@ TEST_F(DataSets, AnExportGivesTheSameRowsElsewhereHoweverOftenItIsImported)
         EXPECT_TRUE(records(other) == records(site)) << round;
     }
 
+    EXPECT_EQ(other.count("swpldata", "location = 'Blank and zero' AND total IS NULL AND free = 0 AND alk IS NULL"
+                                      " AND flowrate = 0"),
+              1);
+    EXPECT_TRUE(peer_rows(folder + "/swpldata.dbf", "location total free alk flowrate")
+                    .contains("Blank and zero|None|0.0|None|0"))
+        << "a blank number is a blank field";
     EXPECT_EQ(peer_rows(folder + "/file_check.dbf", "exp_type"), QStringList{"2"});
     EXPECT_EQ(peer_rows(folder + "/subfacility.dbf", "estab desc facility_i master_id"),
               lines(site.db(), "SELECT estab, desc, facility_id, master_id FROM subfacility"));

@@ -41,6 +41,7 @@ TEST_F(Utilities, DupcheckRemovesOrphansAndPacksOnClose)
     {
         DuplicateFixForm window(root.path(), user);
         show(window);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()); // with no grip for a resize that does nothing
         user.expect_question("remove duplicate inspection records", Answer::cancel);
         click(window, "Check and Remove Duplicate Records Now");
         EXPECT_TRUE(open().exists("SELECT 1 FROM swpldata"));

@@ -1,3 +1,4 @@
+#include "records/establishment.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/bound_form.h"
@@ -11,13 +12,19 @@
 #include "widgets/rows_view.h"
 #include "widgets/xpprogressbar.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
+#include <QTreeWidget>
 
 namespace korvane::test {
 namespace {
@@ -195,6 +202,34 @@ TEST_F(Form, ClearOfTheShortcutMenuLeavesTheClipboardAlone)
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
 }
 
+TEST(BoundForm, EveryBoxShowsAllThatItsFieldCanHold)
+{
+    Establishment shown;
+    QWidget window;
+    auto* fields = new BoundForm(&window, "licenz", shown.fields());
+    auto* date = new DateBox(QDate(2026, 12, 31));
+    // As on the inspection's directory pages, in a column that the boxes beside it leave narrow.
+    window.setLayout(row({form({{"Estab ID:", fields->display("estab")},
+                                {"Operator ID:", fields->line("oper_id")},
+                                {"Phone:", fields->display("fone")}}),
+                          gap,
+                          form({{"Risk:", fields->line("hazard")},
+                                {"State:", fields->display("state")},
+                                {"Zip:", fields->line("zip")},
+                                {"Date:", date}}),
+                          stretch}));
+    window.resize(360, 200);
+    window.show();
+    QCoreApplication::processEvents();
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (box == date)
+            continue;
+        const int width = table("licenz").field(box->objectName()).width;
+        EXPECT_TRUE(shows_whole(*box, QString(width, u'0'))) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(shows_whole(*date, date->text()));
+}
+
 TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
 {
     std::optional<QString> answer;
@@ -204,6 +239,82 @@ TEST(DialogPrompts, AnInputBoxThatRunsOutOfTimeAnswersWithAnEmptyText)
             QMetaObject::invokeMethod(box.findChild<QTimer*>({}, Qt::FindDirectChildrenOnly), "timeout");
         });
     EXPECT_EQ(answer, QString());
+}
+
+TEST(DialogPrompts, NoBoxIsNarrowerThanItsTitle)
+{
+    DialogPrompts dialogs;
+    Prompts& user = dialogs;
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"Importing Error", [&] { user.message("Incorrect File Set", "Importing Error", Severity::critical); }},
+        {"Index Restore",
+         [&] {
+             user.ask({"Sure?", "Index Restore", Buttons::ok_cancel});
+         }},
+        {"New Sanitizer Item", [&] { user.input("Item Name", "New Sanitizer Item"); }},
+        {"New Temperature Item", [&] { user.timed_input("Type Item Here:", "New Temperature Item", "New Item", 20); }},
+    };
+    for (const auto& [title, open] : boxes) {
+        in_dialog({}, open, [title](QWidget& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            // The title bar holds the title beside an icon and three buttons of 46 pixels each.
+            EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 46) << title;
+        });
+    }
+}
+
+TEST(DialogPrompts, ANoticeHidesNothingAndGoesByItself)
+{
+    const auto area = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); };
+    const auto notice_in = [](const QWidget& window, const QString& text) {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == text && label->isVisible())
+                return label;
+        }
+        return static_cast<QLabel*>(nullptr);
+    };
+    DialogPrompts user;
+
+    // A screen that builds its list as it is made, and so gives its notice before it is shown.
+    QWidget window;
+    auto* pages = new QStackedWidget;
+    pages->addWidget(new QWidget);
+    window.setLayout(column({{pages, 1}}));
+    show(window);
+    user.notice("Profile Created Successfully.");
+    auto* list = new QTreeWidget;
+    list->setAccessibleName("Profile");
+    pages->addWidget(padded(column({label("System Setup", Role::title), {list, 1}})));
+    pages->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QLabel* notice = notice_in(window, "Profile Created Successfully.");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(area(*notice).intersects(area(*list)));
+
+    QMetaObject::invokeMethod(notice->findChild<QTimer*>(), "timeout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(notice_in(window, "Profile Created Successfully."));
+
+    // A dialog whose list and instructions fill it.
+    QWidget editor;
+    auto* tree = new QTreeWidget;
+    tree->setAccessibleName("Licensed Establishments");
+    QGroupBox* instructions =
+        group("Instructions", column({paragraph("Edit your establishment profile using the check boxes below.")}));
+    QPushButton* close = new QPushButton("&Close");
+    editor.setLayout(
+        column({label("Licensed Establishments", Role::heading), {tree, 1}, instructions, row({stretch, close})}));
+    editor.resize(540, 620);
+    editor.show();
+    editor.activateWindow();
+    QCoreApplication::processEvents();
+    user.notice("Selection Completed.");
+    QCoreApplication::processEvents();
+    notice = notice_in(editor, "Selection Completed.");
+    ASSERT_TRUE(notice);
+    for (const QWidget* needed : std::initializer_list<const QWidget*>{tree, instructions, close})
+        EXPECT_FALSE(area(*notice).intersects(area(*needed))) << needed->metaObject()->className();
 }
 
 // Such as the refusal to start while a maintenance program, whose window stays on top, holds the database.
@@ -312,6 +423,110 @@ TEST(ProgressBar, LightsADotForEveryFourPercent)
     bar.set_maxval(50);
     bar.set_curval(10);
     EXPECT_EQ(bar.lit_dots(), 5);
+}
+
+TEST(ProgressBar, StandsBesideWhatTheWindowSaysOfTheWork)
+{
+    // A small window in the middle of the screen, as the maintenance programs show.
+    QWidget window;
+    QLabel* wait = label("Reindexing files. Please wait...", Role::heading);
+    QVBoxLayout* lines = column({label("Index Copy and Repair", Role::title),
+                                 paragraph("This automated utility will copy and repair all database index files."),
+                                 wait, stretch, new QPushButton("&Start")});
+    lines->setContentsMargins(2 * margin, 2 * margin, 2 * margin, 2 * margin);
+    lines->setSpacing(margin);
+    window.setLayout(lines);
+    window.resize(540, 230);
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+
+    const ProgressWindow progress;
+    EXPECT_FALSE(progress.frameGeometry().intersects(QRect(wait->mapToGlobal(QPoint()), wait->size())));
+}
+
+TEST(Theme, ADisabledButtonOffersNothingToPress)
+{
+    auto* dots = new QToolButton;
+    dots->setText("...");
+    auto* folder = tool_button("folder", "Get Picture");
+    auto* modify = new QPushButton("&Modify Report");
+    QFrame card;
+    set_role(&card, Role::card);
+    set_padded_layout(&card, row({dots, folder, modify}));
+    card.show();
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{dots, folder, modify}) {
+        for (const bool enabled : {true, false}) {
+            button->setEnabled(enabled);
+            const QImage seen = card.grab(button->geometry().adjusted(-1, 0, 0, 0)).toImage();
+            // Its left edge, halfway down, beside the card.
+            const QColor edge = seen.pixelColor(1, seen.height() / 2);
+            const QColor beside = seen.pixelColor(0, seen.height() / 2);
+            EXPECT_EQ(edge == beside, !enabled) << button->text().toStdString() << ' ' << enabled;
+        }
+    }
+}
+
+TEST(Theme, TheFocusIsRingedPlainly)
+{
+    auto* button = new QPushButton("&Print");
+    auto* tool = tool_button("folder", "Get Picture");
+    auto* box = new QLineEdit("Heatherlea");
+    auto* choice = new QComboBox;
+    choice->addItems({"Full", "Partial"});
+    auto* check = new QCheckBox("&Use");
+    auto* list =
+        new RowsView("Due", std::make_unique<ValueRows>(std::vector<Column>{{"Name", "name", 20}},
+                                                        std::vector<QVariantList>{{"Red Aspen Deli"}, {"Lucky"}}));
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    tree->addTopLevelItems({new QTreeWidgetItem({"Food & Beverage"}), new QTreeWidgetItem({"Lodging"})});
+    tree->setCurrentItem(tree->topLevelItem(0));
+    auto* tabs = new QTabBar;
+    tabs->addTab("License Directory");
+    tabs->addTab("Photos");
+    QFrame card;
+    set_role(&card, Role::card);
+    set_padded_layout(&card, column({row({button, tool, box, choice, check}), list, tree, tabs}));
+    card.resize(700, 500);
+    card.show();
+    QApplication::setActiveWindow(&card);
+
+    // Where the ring of each would cross the middle of the control, or of its current line.
+    const std::pair<QWidget*, std::function<QRect()>> controls[] = {
+        {button, [&] { return button->rect(); }},
+        {tool, [&] { return tool->rect(); }},
+        {box, [&] { return box->rect(); }},
+        {choice, [&] { return choice->rect(); }},
+        {check, [&] { return check->rect(); }},
+        {list, [&] { return list->visualRect(list->currentIndex()).translated(list->viewport()->pos()); }},
+        {tree, [&] { return tree->visualItemRect(tree->currentItem()).translated(tree->viewport()->pos()); }},
+        {tabs, [&] { return tabs->tabRect(0); }},
+    };
+    const auto ring_width = [&card](QWidget* control, const QRect& spot) {
+        const QImage seen = card.grab().toImage();
+        const QPoint left = control->mapTo(&card, QPoint(spot.left(), spot.center().y()));
+        int width = 0;
+        for (int x = left.x(); x < left.x() + 4; ++x) {
+            const QColor pixel = seen.pixelColor(x, left.y());
+            const auto near = [&](const QColor& color) {
+                return std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                           std::abs(pixel.blue() - color.blue()) <
+                       60;
+            };
+            width += near(colors::accent) || near(colors::ink);
+        }
+        return width;
+    };
+    for (const auto& [control, spot] : controls) {
+        control->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_GE(ring_width(control, spot()), 2) << control->metaObject()->className();
+        control->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ring_width(control, spot()), 0) << control->metaObject()->className();
+    }
 }
 
 TEST(Theme, APasswordBoxShowsAStarForEachCharacter)

@@ -142,9 +142,10 @@ private:
     void add_pool(const InspectionHeader& header)
     {
         PoolData pool{header.rptnumber, header.licennum, header.sub_num, "1", "Indoor", "Swimming Pool", "Chlorine"};
-        pool.free = dice_.between(10, 40) / 10.0;
-        pool.comb = 0.2;
-        pool.total = qRound(10 * (pool.free + pool.comb)) / 10.0;
+        const double free = dice_.between(10, 40) / 10.0, combined = 0.2;
+        pool.free = free;
+        pool.comb = combined;
+        pool.total = qRound(10 * (free + combined)) / 10.0;
         pool.ph = dice_.between(72, 78) / 10.0;
         pool.watertemp = dice_.between(78, 86);
         pool.alk = 10 * dice_.between(6, 12);

@@ -29,7 +29,8 @@ MainWindow::MainWindow(Installation& site, Destinations destinations)
     mainmenu(*menuBar(), *this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addPermanentWidget(label("Version 2019 11.0.1 1 February 2019", Role::muted));
-    statusBar()->showMessage(QString("Welcome to ") + product_name);
+    // Not a passing message, which the status tip of every menu entry that the pointer crosses would clear for good.
+    statusBar()->addWidget(label(QString("Welcome to ") + product_name));
 
     connect(this, &MainWindow::ended, this, [this] { ended_ = true; });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::answer_log_off);

@@ -22,6 +22,7 @@ DuplicateFixForm::DuplicateFixForm(const QString& folder, Prompts& prompts)
     setObjectName("duplicate_fix_form");
     setWindowTitle("Duplicate Record Check - v.1.0.17");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(size()); // nothing here grows, and a window that can be resized gets a grip along its foot
 
     auto* start = new QPushButton("Check and &Remove Duplicate Records Now");
     auto* leave = new QPushButton("&Close");

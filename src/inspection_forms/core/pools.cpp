@@ -15,7 +15,13 @@ void add_pool(Inspection& report)
 
 void calculate_combined(Prompts& prompts, PoolData& pool)
 {
-    const double combined = qRound((pool.total - pool.free) * 10) / 10.0;
+    // A reading not taken is no zero: a combined value made from one would be a measurement nobody made.
+    if (!pool.total || !pool.free) {
+        prompts.message("Enter both the total and the free reading to calculate the combined reading.", "Pool Data",
+                        Severity::warning);
+        return;
+    }
+    const double combined = qRound((*pool.total - *pool.free) * 10) / 10.0;
     if (combined >= lowest_comb) {
         pool.comb = combined;
         return;

@@ -91,10 +91,12 @@ QLayout* SwplData::chemistry()
                                      "Liquid - Sodium Hypochlorite", "Gas Chlorine",
                                      "Salt - In-Line Electrolytic Chlorinator", "Bromine - Solid", "Other"});
     auto* combined = static_cast<QDoubleSpinBox*>(number("comb"));
-    combined->setMinimum(lowest_comb);
+    set_lowest(combined, lowest_comb);
     const auto calculate = [this] {
+        if (!place_)
+            return;
         calculate_combined(prompts(), shown_);
-        form_->set("comb", shown_.comb);
+        form_->set("comb", form_->value("comb"));
     };
     return column({
         form({{"C&hemical:", chemical}}),

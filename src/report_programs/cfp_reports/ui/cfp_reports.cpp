@@ -16,7 +16,7 @@ CfpReports::CfpReports(Installation& site)
     : Screen(site, "cfp_reports", "CFP Reports", "clipboard"),
       form_(new BoundForm(this, "fei_report", shown_.fields())),
       list_(new RowsView("CFP reports", saved_cfp_forms(db()))), incomplete_(label("Incomplete Report", Role::danger)),
-      more_(button("&More...", [this] { switch_view(); }))
+      more_(button("&More...", [this] { switch_view(); })), browser_(new QWidget)
 {
     auto* navigation = new NavigationButtons;
     navigation->follow(list_);
@@ -29,10 +29,14 @@ CfpReports::CfpReports(Installation& site)
     QFormLayout* report =
         form({{"Report Number:", form_->display("rptnumber")}, {"Inspection Date:", form_->display("insp_date")}});
     title_line()->addWidget(incomplete_);
-    body()->addWidget(card(row({{place, 1}, gap, report})));
-    body()->addLayout(row({navigation, stretch, print, more_, close_button("&Close ")}));
+    browser_->setLayout(column(
+        {card(row({{place, 1}, gap, report})), row({navigation, stretch, print, more_, close_button("&Close ")})}));
+    // The compact view stands in the middle of the window; the full one gives the room to the list.
+    above_ = body()->count();
+    body()->addStretch(1);
+    body()->addWidget(browser_, 0, Qt::AlignHCenter);
     body()->addWidget(list_, 1);
-    body()->addStretch();
+    body()->addStretch(1);
     list_->hide();
 
     on(list_, &RowsView::current_row_changed, [this] { show_current(); });
@@ -53,6 +57,9 @@ void CfpReports::switch_view()
     const bool full = list_->isHidden();
     const auto key = list_->current_key();
     list_->setVisible(full);
+    body()->setStretch(above_, full ? 0 : 1);
+    body()->setStretch(body()->count() - 1, full ? 0 : 1);
+    body()->setAlignment(browser_, full ? Qt::Alignment() : Qt::AlignHCenter);
     more_->setText(full ? "&Less..." : "&More...");
     if (full)
         list_->sort_by(list_->rows().column_of("name"), Qt::AscendingOrder);

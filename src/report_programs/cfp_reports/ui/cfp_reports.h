@@ -25,6 +25,8 @@ private:
     RowsView* list_;
     QLabel* incomplete_;
     QPushButton* more_;
+    QWidget* browser_; ///< the fields and the buttons
+    int above_ = 0;    ///< the place in the body of the room above them
 };
 
 } // namespace korvane

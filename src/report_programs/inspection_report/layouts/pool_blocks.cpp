@@ -8,13 +8,18 @@
 namespace korvane {
 namespace {
 
-/// A reading of the pool, or what stands in its place: an empty box is stored as zero, so a zero is a reading that was
-/// not entered, in every box alike.
-QString pool_reading(const PoolData& pool, double value, int decimals)
+/// A reading as entered, zero included, or `blank` where none was entered.
+template <class Number>
+QString reading_text(const std::optional<Number>& value, int decimals, const QString& blank = not_entered)
 {
-    if (value != 0)
-        return QString::number(value, 'f', decimals);
-    return pool.no_reading ? "No Reading" : not_entered;
+    return value ? QString::number(double(*value) + 0.0, 'f', decimals) : blank; // + 0.0 prints -0 as 0
+}
+
+/// A chemistry reading, or what stands in its place: "No Reading" when the inspector said that none was taken.
+template <class Number>
+QString pool_reading(const PoolData& pool, const std::optional<Number>& value, int decimals)
+{
+    return reading_text(value, decimals, pool.no_reading ? "No Reading" : not_entered);
 }
 
 Band chemistry_band(const PoolData& pool)
@@ -70,12 +75,11 @@ Band pool_operator_band(const PoolOperator& certificate)
 
 void add_pool_block(Pager& pager, const PoolData& pool)
 {
-    const auto flow = [](int gallons) { return gallons == 0 ? not_entered : QString::number(gallons); };
     pager.begin_group({section_band(join_filled({"Pool " + pool.pool_num, pool.location}, ": "))});
     for (Band band : {facts_band({{"Pool Type", pool.pool_type, 1.5},
                                   {"Chemical", pool.disinfect, 2.5},
-                                  {"Required Flow (GPM)", flow(pool.flowrate_min), 1.5},
-                                  {"Current Flow (GPM)", flow(pool.flowrate), 1.5}}),
+                                  {"Required Flow (GPM)", reading_text(pool.flowrate_min, 0), 1.5},
+                                  {"Current Flow (GPM)", reading_text(pool.flowrate, 0), 1.5}}),
                       chemistry_band(pool), checks_band(pool, pool_checks().first(3))}) {
         band.keep_with_next = true;
         pager.add(band);
