@@ -55,28 +55,35 @@ public:
     /// Every line of text, in the order of drawing.
     QStringList texts(PagePlace place) const;
 
+    bool operator==(const Sheet&) const = default;
+
 private:
     struct TextMark {
         QPointF position;
         QString text;
         TextStyle style;
+        bool operator==(const TextMark&) const = default;
     };
     struct FillMark {
         QRectF area;
         QColor color;
+        bool operator==(const FillMark&) const = default;
     };
     struct LineMark {
         QLineF line;
         QColor color;
         qreal thickness;
+        bool operator==(const LineMark&) const = default;
     };
     struct ImageMark {
         QRectF area;
         QImage image;
+        bool operator==(const ImageMark&) const = default;
     };
     struct PageNumberMark {
         QPointF top_right;
         TextStyle style;
+        bool operator==(const PageNumberMark&) const = default;
     };
 
     std::vector<std::variant<TextMark, FillMark, LineMark, ImageMark, PageNumberMark>> marks_;
@@ -98,6 +105,9 @@ struct Document {
     QStringList page_texts(int index) const;
     /// The whole text, a line of it to a line.
     QString text() const;
+
+    /// Whether the two would paint the same.
+    bool operator==(const Document&) const = default;
 };
 
 } // namespace korvane

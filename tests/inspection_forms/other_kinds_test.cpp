@@ -116,6 +116,36 @@ TEST(EveryKind, IsRecordedPrintedArchivedSavedAndModified)
     }
 }
 
+TEST(EveryKind, ArchivesWhatItSavesWhenThatChangedAfterThePrint)
+{
+    std::vector<const Kind*> all = {&plan_review_kind()};
+    for (const Kind& of : kinds())
+        all.push_back(&of);
+    for (const Kind* of : all) {
+        SCOPED_TRACE(of->is_plan_review ? "Plan Review" : of->name.toStdString());
+        TestInstallation site;
+        update_setup(site.db(), {{"fei_form", false}});
+        const QString added = of->is(KindId::food) ? "3-501.16A1" : of->is(KindId::pool) ? "10A1" : "05A";
+        const auto printed = [&] { return ' ' + archived_text(site).simplified() + ' '; };
+
+        OpenReport open(site, new_start(site, *of));
+        open.select({site.add_licensed({}, of->id)});
+        print(open);
+        open.report.current_orders.push_back(site.order(of->id, added));
+        close(site, open, Answer::yes);
+        EXPECT_TRUE(printed().contains(' ' + added + ' '));
+
+        if (!of->is_plan_review)
+            site.user.expect_message("no outstanding violations");
+        OpenReport modified(site, {of, open.header().rptnumber, true});
+        print(modified);
+        modified.report.current_orders.at(0).deleted = true;
+        close(site, modified, Answer::yes);
+        EXPECT_EQ(archived(site).size(), 1);
+        EXPECT_FALSE(printed().contains(' ' + added + ' '));
+    }
+}
+
 TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "inspecting.h"
+#include "inspection_forms/core/orders.h"
 #include "inspection_forms/core/save_report.h"
 #include "platform/paths.h"
 #include "records/report_numbers.h"
@@ -7,14 +8,17 @@
 #include "support/folders.h"
 #include "support/interruption.h"
 
+#include <QDirIterator>
+
 namespace korvane::test {
 namespace {
 
 const Kind& food = kind(KindId::food);
 using Closing = OpenReport::Closing;
 
-struct Saving : testing::Test {
-    Saving()
+/// A new food report with one order, for the diner.
+struct DinerReport {
+    DinerReport()
     {
         open.select({diner});
         open.report.current_orders = {site.order(KindId::food, "3-501.16A1")};
@@ -33,6 +37,21 @@ struct Saving : testing::Test {
     Establishment diner = site.add_licensed({.name = "Diner", .city = "OAK FALLS"});
     OpenReport open{site, new_start(site, food)};
 };
+
+struct Saving : testing::Test, DinerReport {};
+
+/// The text of the report's PDF, in words between single blanks, which must show every open order that the tables hold
+/// of the report, and only those.
+QString archive_agreeing_with_the_tables(TestInstallation& site)
+{
+    EXPECT_EQ(archived(site).size(), 1);
+    const QString printed = ' ' + archived_text(site).simplified() + ' ';
+    const QStringList stored =
+        site.db().texts("SELECT order_num FROM food_det WHERE rptnumber = 'KR14261001' AND ord_code <> '3'");
+    for (const QString& order : site.db().texts("SELECT order_num FROM food_ord"))
+        EXPECT_EQ(printed.contains(' ' + order + ' '), stored.contains(order)) << order.toStdString();
+    return printed;
+}
 
 } // namespace
 
@@ -102,7 +121,7 @@ TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
 {
     print(open);
     site.user.expect_message("Report KR14261001 was printed, but");
-    set_unsaved_pdf_aside(site);
+    recover_unsaved_pdf(site);
     EXPECT_EQ(archived(site), QStringList());
     EXPECT_EQ(QDir(site.folder() + "/unsaved reports").entryList(QDir::Files),
               QStringList{"2026-06-15 103000 FKR14261001_0000001.pdf"});
@@ -110,7 +129,7 @@ TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
     // Cut off between the database's commit and the end of the save.
     print(open);
     save_report(site.db(), finalize(open.report), false);
-    set_unsaved_pdf_aside(site);
+    recover_unsaved_pdf(site);
     EXPECT_EQ(archived(site).size(), 1);
 }
 
@@ -155,7 +174,9 @@ TEST_F(Saving, AnArchiveThatFailsIsReportedAndDoesNotStopTheSave)
 
 TEST_F(Saving, AModificationReplacesThePdfOnlyWhenItIsSaved)
 {
+    open.report.signature = picture_bytes();
     const auto modified = reopened();
+    EXPECT_TRUE(modified->report.signature.isEmpty()); // to be signed again
     const QString path = site.setup().pdf_dir + archived(site).first();
     const QByteArray original = read_file(path);
 
@@ -225,6 +246,181 @@ TEST_F(Saving, AModificationReplacesTheCfpFormOnlyIfThatWasCompleted)
         EXPECT_TRUE(stored.trans);
         EXPECT_EQ(site.count("fei_report"), 1);
     }
+}
+
+TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen)
+{
+    struct Change {
+        const char* what;
+        std::function<void(TestInstallation&, OpenReport&)> make;
+        QString shown;
+    };
+    const auto carried = [](TestInstallation& site) {
+        Order order = site.order(KindId::food, "2-501.11");
+        order.ord_code = OrderCode::reissued;
+        order.inspdate = {2026, 1, 5};
+        return order;
+    };
+    const std::vector<Change> changes = {
+        {"an order added",
+         [](TestInstallation& site, OpenReport& open) {
+             open.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
+         },
+         "2-101.11"},
+        {"an order changed",
+         [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).comment = "Held at 120 F."; },
+         "Held at 120 F."},
+        {"an order deleted",
+         [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).deleted = true; }, ""},
+        {"a carried order cleared",
+         [](TestInstallation& site, OpenReport& open) {
+             set_cleared(open.report.past_orders.at(0), true, site.today());
+         },
+         ""},
+        {"a reading",
+         [](TestInstallation&, OpenReport& open) {
+             open.report.current_foodtemp.push_back({.product = "Walk-in cooler", .location = "Kitchen", .temp = "45"});
+         },
+         "Walk-in cooler"},
+        {"the comment", [](TestInstallation&, OpenReport& open) { open.header().comment = "Second thoughts."; },
+         "Second thoughts."},
+        {"the details", [](TestInstallation&, OpenReport& open) { open.header().resp_perso = "Pat Doe"; }, "Pat Doe"},
+        {"the CFP form",
+         [](TestInstallation&, OpenReport& open) {
+             open.report.fei_report.emplace().item(21).status = CfpStatus::out;
+             open.cfp_form_completed();
+         },
+         "OUT"},
+    };
+    for (const bool modifying : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(modifying ? "modified, " : "new, ") + change.what);
+            DinerReport diner;
+            TestInstallation& site = diner.site;
+            update_setup(site.db(), {{"fei_form", true}});
+            const std::unique_ptr<OpenReport> modified = modifying ? diner.reopened() : nullptr;
+            OpenReport& open = modifying ? *modified : diner.open;
+            open.report.past_orders = {carried(site)};
+            print(open);
+            change.make(site, open);
+            close(site, open, Answer::yes);
+
+            const QString printed = archive_agreeing_with_the_tables(site);
+            if (!change.shown.isEmpty()) {
+                EXPECT_TRUE(printed.contains(' ' + change.shown + ' '));
+            }
+        }
+    }
+}
+
+TEST(SavingAfterAPrint, TellsOfAPdfThatItCannotStoreAndKeepsTheEarlierOne)
+{
+    // The disk fails at the note that names the PDF, at the PDF, at the note of the commit and at the PDF's name.
+    for (const int steps : {0, 2, 3, 5}) {
+        SCOPED_TRACE(steps);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        const auto modified = diner.reopened();
+        const QString path = site.setup().pdf_dir + archived(site).value(0);
+        const QByteArray original = read_file(path);
+        print(*modified);
+        modified->header().comment = "Second thoughts";
+
+        site.failing_disk.fail_after(steps);
+        site.user.expect_question("Do you want to save this report?", Answer::yes);
+        site.user.expect_message("The report was saved, but its PDF was not stored. The archive still holds the "
+                                 "earlier one.");
+        EXPECT_EQ(modified->close(), OpenReport::Closing::saved);
+        site.failing_disk.recover();
+        EXPECT_EQ(site.count("foodinsp", "comment = 'Second thoughts'"), 1);
+        EXPECT_EQ(archived(site), QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"});
+        EXPECT_EQ(read_file(path), original);
+        EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
+    }
+}
+
+TEST_F(Saving, DoesNotWriteThePdfOfAPrintThatShowsWhatItStores)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    EXPECT_EQ(site.user.notices.count("PDF Document Saved..."), 1);
+    archive_agreeing_with_the_tables(site);
+}
+
+TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
+{
+    const auto pdf_named = [](const QString& to) { return to.endsWith(".pdf"); };
+    const auto leftovers = [&] {
+        QStringList found;
+        for (QDirIterator file(site.setup().pdf_dir, {"*.tmp"}, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();)
+            found << file.next();
+        return found;
+    };
+    const auto stored_orders = [&] { return site.count("food_det"); };
+
+    // Cut off as the print names its PDF: nothing of that stays.
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { print(open); }));
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(archived(site), QStringList());
+
+    print(open);
+    open.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, open, Answer::yes); }));
+    EXPECT_EQ(stored_orders(), 2);
+    EXPECT_EQ(leftovers().size(), 1);
+    {
+        UnwritableFolder city(site.setup().pdf_dir + "Aldermoor/Oak Falls");
+        site.user.expect_message("Report KR14261001 was saved, but Korvane ended before its PDF was stored");
+        recover_unsaved_pdf(site);
+    }
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(leftovers(), QStringList());
+    archive_agreeing_with_the_tables(site);
+
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    print(modified);
+    modified.report.current_orders.at(1).deleted = true;
+    modified.header().city = "ELM"; // and its PDF moves
+
+    // Cut off before the commit, where the note says what is to be finished: nothing has changed.
+    int notes = 0;
+    const auto second_note = [&](const QString& to) { return to.endsWith("unsaved_pdf.json") && ++notes == 2; };
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, second_note, [&] { close(site, modified, Answer::yes); }));
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(stored_orders(), 2);
+    EXPECT_EQ(leftovers(), QStringList());
+    archive_agreeing_with_the_tables(site);
+
+    // Cut off after it.
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, modified, Answer::yes); }));
+    EXPECT_EQ(stored_orders(), 1);
+    recover_unsaved_pdf(site);
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Elm/FKR14261001_0000001.pdf"});
+    archive_agreeing_with_the_tables(site);
+    EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
+}
+
+TEST_F(Saving, AModificationCutOffAnywhereLeavesAnArchiveThatTheNextStartPutsInStepWithTheTables)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    print(modified);
+    modified.report.current_orders.push_back(site.order(KindId::food, "2-101.11"));
+
+    int interrupted = 0;
+    cut_off_at_many_moments([&] { close(site, modified, Answer::yes); },
+                            [&] {
+                                interrupted += QFile::exists(site.folder() + "/unsaved_pdf.json");
+                                recover_unsaved_pdf(site);
+                                EXPECT_EQ(archived(site), QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"});
+                                archive_agreeing_with_the_tables(site);
+                            });
+    EXPECT_GT(interrupted, 0) << "no cut came amid the save";
 }
 
 } // namespace korvane::test

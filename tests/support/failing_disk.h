@@ -3,6 +3,8 @@
 #include "platform/atomic_file.h"
 #include "platform/failure.h"
 
+#include <functional>
+
 namespace korvane::test {
 
 /// The real disk, until it is told to fail.
@@ -11,6 +13,8 @@ public:
     /// Lets `steps` more flushes and renames succeed and fails all that follow.
     void fail_after(int steps) { steps_left_ = steps; }
     void recover() { steps_left_ = -1; }
+    /// Told the name that a file is about to take.
+    std::function<void(const QString& to)> before_replacing;
 
     void flush(QFileDevice& file) override
     {
@@ -20,6 +24,8 @@ public:
 
     void replace(const QString& from, const QString& to) override
     {
+        if (before_replacing)
+            before_replacing(to);
         step();
         Disk::replace(from, to);
     }

@@ -269,4 +269,37 @@ void expect_all_or_nothing(Database& db, const std::function<void()>& action)
     EXPECT_NE(contents(db), before);
 }
 
+void cut_off_at_many_moments(const std::function<void()>& action, const std::function<void()>& after_each)
+{
+    const auto whole = run_in_child(action, std::nullopt);
+    after_each();
+    constexpr int moments = 16;
+    for (int moment = 0; moment < moments; ++moment) {
+        run_in_child(action, whole * moment / moments);
+        after_each();
+    }
+}
+
+bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
+                           const std::function<void()>& action)
+{
+    constexpr int cut_off = 99;
+    const pid_t child = fork();
+    if (child == 0) {
+        disk.before_replacing = [&](const QString& to) {
+            if (cut_here(to))
+                _exit(cut_off);
+        };
+        try {
+            action();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == cut_off;
+}
+
 } // namespace korvane::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/database.h"
+#include "support/failing_disk.h"
 
 namespace korvane::test {
 
@@ -13,5 +14,13 @@ void expect_all_or_nothing(Database& db, const std::function<void()>& action);
 /// Kills a real process that runs `action` at many moments of it; each time the run that follows must leave no
 /// temporary file below `folder`.
 void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action);
+
+/// Kills a real process that runs `action` at many moments of it, and runs `after_each` here after each kill.
+void cut_off_at_many_moments(const std::function<void()>& action, const std::function<void()>& after_each);
+
+/// Runs `action` in a real process that ends at once, as a program cut off there would, when `disk` is about to give a
+/// file a name for which `cut_here` is true. Says whether it ended so.
+bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
+                           const std::function<void()>& action);
 
 } // namespace korvane::test

@@ -27,9 +27,16 @@ struct Inspecting : LargeInstallation {
                                    " SELECT estab FROM subfacility) GROUP BY e_num ORDER BY count(*) DESC");
     }
 
+    /// Each round's the same: those of earlier rounds are taken away again, since the next report would carry their
+    /// orders forward.
     std::unique_ptr<OpenReport> report_of_30_orders()
     {
+        for (const QString& rptnumber : std::exchange(started_, {})) {
+            for (const char* table : {"foodinsp", "food_det", "fei_report", "food_san", "foodtemp"})
+                db().execute(QString("DELETE FROM ") + table + " WHERE rptnumber = ?", {rptnumber});
+        }
         auto open = std::make_unique<OpenReport>(*this, start());
+        started_.push_back(open->header().rptnumber);
         open->select({find_establishment(db(), Directory::licensed, estab).value()});
         for (const CatalogueOrder& order : load_catalogue(db(), food)) {
             if (open->report.current_orders.size() < 30)
@@ -38,8 +45,18 @@ struct Inspecting : LargeInstallation {
         return open;
     }
 
+    /// Prints as the screen does, without the preview.
+    static void print(OpenReport& open)
+    {
+        const FinalReport report = open.final_for_printing();
+        open.printed(report, report_document(open.site, report));
+    }
+
     const Kind& food = kind(KindId::food);
     QString estab = busiest();
+
+private:
+    QStringList started_;
 };
 
 } // namespace
@@ -94,9 +111,26 @@ KORVANE_BENCHMARK(inspection_save_of_30_orders)
                     .prepare =
                         [&] {
                             open = site.report_of_30_orders();
-                            const FinalReport report = open->final_for_printing();
-                            open->printed(report, report_document(site, report));
+                            site.print(*open);
                         }});
+}
+
+KORVANE_BENCHMARK(inspection_save_with_a_pdf_rewrite_of_30_orders)
+{
+    Inspecting site;
+    std::unique_ptr<OpenReport> open;
+    measure(state, {.work = [&] { open->close(); },
+                    .floor = [&] { site.print(*open); }, // the print's PDF of the same report
+                    .prepare =
+                        [&] {
+                            // Printed before its last order was added.
+                            open = site.report_of_30_orders();
+                            const Order last = open->report.current_orders.back();
+                            open->report.current_orders.pop_back();
+                            site.print(*open);
+                            open->report.current_orders.push_back(last);
+                        },
+                    .rounds = 9}); // it waits for the disk several times, which varies much
 }
 
 } // namespace korvane::bench

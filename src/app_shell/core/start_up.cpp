@@ -85,7 +85,7 @@ void start_up(Installation& site)
     add_out_of_state_city(site.db());
     check_screen_width(site);
     reset_numbers_in_new_year(site);
-    set_unsaved_pdf_aside(site);
+    recover_unsaved_pdf(site);
 }
 
 } // namespace korvane

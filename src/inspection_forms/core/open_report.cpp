@@ -7,6 +7,7 @@
 #include "inspection_forms/core/save_report.h"
 #include "platform/failure.h"
 #include "records/stored_report.h"
+#include "report_programs/inspection_report/layouts/inspection_report.h"
 
 namespace korvane {
 namespace {
@@ -47,7 +48,7 @@ QString loaded_orders_text(int reissued, int cleared, bool plural_for_one_cleare
 
 OpenReport::OpenReport(Installation& site, const InspectionStart& start)
     : site(site), form(form_kind(*start.kind)), modifying(start.modifying), report(started_report(site, start)),
-      zcaption(opening_caption(report, modifying)), archive_(site, modifying ? &report : nullptr)
+      zcaption(opening_caption(report, modifying)), archive_(site, modifying ? &report : nullptr, report_document)
 {
     if (!modifying)
         return;
@@ -148,9 +149,8 @@ void OpenReport::save()
         if (saved.fei_report)
             take_header(*saved.fei_report, header());
     }
-    save_report(site.db(), saved, modifying);
+    archive_.save(saved, [&] { save_report(site.db(), saved, modifying); });
     header() = saved.current_insp_final; // with its counts, for what is offered after the save
-    archive_.report_saved(saved);
 }
 
 } // namespace korvane

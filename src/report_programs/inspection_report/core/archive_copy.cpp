@@ -1,33 +1,47 @@
 #include "report_programs/inspection_report/core/archive_copy.h"
 
-#include "platform/failure.h"
 #include "platform/paths.h"
 #include "printing/output.h"
 #include "records/archive_path.h"
-#include "report_programs/inspection_report/core/unsaved_pdf.h"
 
 #include <QFileInfo>
 
 namespace korvane {
 
-ArchiveCopy::ArchiveCopy(Installation& site, const Inspection* saved) : site_(site), modifying_(saved != nullptr)
+ArchiveCopy::ArchiveCopy(Installation& site, const Inspection* saved, Pages pages)
+    : site_(site), modifying_(saved != nullptr), pages_(pages)
 {
     if (saved)
         filed_ = archive_path(site.setup().pdf_dir, *saved->kind, saved->current_insp);
 }
 
-void ArchiveCopy::printed(const FinalReport& report, const Document& document)
+void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
 {
     const Setup setup = site_.setup();
     printed_.reset();
     if (!setup.do_pdf || !archive_exists(setup.pdf_dir))
         return;
 
-    printed_ =
-        Pdf{setup.pdf_dir,
-            to_pdf(document, {.title = report.doc_title, .author = setup.insp.trimmed(), .subject = report.subject})};
-    if (!modifying_)
-        write(report, false);
+    printed_ = Printed{setup.pdf_dir, pages};
+    if (modifying_)
+        return;
+    const QString path = path_of(report);
+    try {
+        if (!is_same_file(filed_, path)) // the note can name only one
+            remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+        const UnsavedPdf note{.kind = report.kind,
+                              .rptnumber = report.current_insp_final.rptnumber,
+                              .licennum = report.current_insp_final.licennum,
+                              .printed = path};
+        note_unsaved_pdf(site_, note);
+        noted_ = note;
+        pdf_to_file(report, pages)->commit();
+    } catch (const Failure& failure) {
+        tell_not_stored("The report's PDF was not stored.", failure);
+        return;
+    }
+    filed(path);
+    printed_->written = true;
 }
 
 void ArchiveCopy::withdraw()
@@ -37,15 +51,52 @@ void ArchiveCopy::withdraw()
         return;
     remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
     forget_unsaved_pdf(site_);
+    noted_ = {};
 }
 
-void ArchiveCopy::report_saved(const FinalReport& report)
+void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& store)
 {
-    // The archive is searched by the saved header, whose city may have been edited since the preview.
-    if (printed_ && !(printed_->written && is_same_file(filed_, path_of(report))))
-        write(report, true);
-    if (!modifying_)
-        forget_unsaved_pdf(site_);
+    // The note names the PDF before it is begun, and where it lies whole as the save is committed; the PDF takes its
+    // name after that. Should the commit fail, the note outlives the PDF, and the next start finds nothing to finish.
+    UnsavedPdf note = noted_;
+    note.kind = report.kind;
+    note.rptnumber = report.current_insp_final.rptnumber;
+    note.replaced = filed_;
+    std::unique_ptr<AtomicFile> pdf;
+    std::optional<Failure> not_stored;
+    if (printed_) {
+        try {
+            pdf = pdf_to_file(report, pages_(site_, report), &note);
+        } catch (const Failure& failure) {
+            not_stored = failure;
+        }
+    }
+    if (!pdf) {
+        store();
+    } else {
+        site_.db().transaction([&] {
+            store();
+            try {
+                note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
+                note_unsaved_pdf(site_, note);
+            } catch (const Failure& failure) {
+                not_stored = failure;
+                pdf.reset();
+            }
+        });
+        if (pdf) {
+            try {
+                pdf->commit();
+                filed(pdf->path());
+            } catch (const Failure& failure) {
+                not_stored = failure;
+            }
+        }
+    }
+    forget_unsaved_pdf(site_);
+    noted_ = {};
+    if (not_stored)
+        tell_not_stored("The report was saved, but its PDF was not stored.", *not_stored);
 }
 
 bool ArchiveCopy::archive_exists(const QString& pdf_dir) const
@@ -62,32 +113,42 @@ bool ArchiveCopy::archive_exists(const QString& pdf_dir) const
 
 QString ArchiveCopy::path_of(const FinalReport& report) const
 {
+    // The archive is searched by the saved header, whose city may have been edited since the print.
     return archive_path(printed_->pdf_dir, *report.kind, report.current_insp_final);
 }
 
-void ArchiveCopy::write(const FinalReport& report, bool saved)
+std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, const Document& pages,
+                                                     UnsavedPdf* note) const
 {
     const QString path = path_of(report);
-    try {
-        if (!saved) {
-            if (!is_same_file(filed_, path)) // the note can name only one
-                remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
-            note_unsaved_pdf(site_, *report.kind, report.current_insp_final);
-        }
-        make_folder(QFileInfo(path).path());
-        write_file(site_.disk(), path, printed_->content);
-    } catch (const Failure& failure) {
-        QString text = saved ? "The report was saved, but its PDF was not stored." : "The report's PDF was not stored.";
-        if (QFile::exists(filed_))
-            text += " The archive still holds the earlier one.";
-        site_.prompts().message(text + "\n\n" + failure.text(), pdf_storage_title, Severity::critical);
-        return;
+    if (printed_->written && pages == printed_->pages && is_same_file(filed_, path))
+        return nullptr;
+    make_folder(QFileInfo(path).path());
+    if (note) { // before the PDF is begun, so that the next start can clear away what a cut-off write left
+        note->target = path;
+        note_unsaved_pdf(site_, *note);
     }
+    auto pdf = std::make_unique<AtomicFile>(site_.disk(), path);
+    if (note)
+        note->staged = pdf->temporary_path();
+    pdf->write(
+        to_pdf(pages, {.title = report.doc_title, .author = site_.setup().insp.trimmed(), .subject = report.subject}));
+    pdf->finish();
+    return pdf;
+}
+
+void ArchiveCopy::filed(const QString& path)
+{
     if (!is_same_file(filed_, path))
         remove_outdated_pdf(site_.prompts(), filed_);
     filed_ = path;
-    printed_->written = true;
     site_.prompts().notice("PDF Document Saved...");
+}
+
+void ArchiveCopy::tell_not_stored(const QString& text, const Failure& failure) const
+{
+    const QString earlier = QFile::exists(filed_) ? " The archive still holds the earlier one." : "";
+    site_.prompts().message(text + earlier + "\n\n" + failure.text(), pdf_storage_title, Severity::critical);
 }
 
 } // namespace korvane

@@ -1,41 +1,59 @@
 #pragma once
 
+#include "platform/atomic_file.h"
+#include "platform/failure.h"
 #include "printing/document.h"
 #include "records/installation.h"
 #include "report_programs/inspection_report/core/final_report.h"
+#include "report_programs/inspection_report/core/unsaved_pdf.h"
 
 namespace korvane {
 
 /// The PDF that an open report has in the archive. A new report's is written whenever it is printed. That of a
-/// modification waits for the save, so the archive keeps the saved report's PDF whatever becomes of the changes.
+/// modification waits for the save, so the archive keeps the saved report's PDF whatever becomes of the changes. The
+/// save files the PDF of what it stores, unless the archive holds that already.
 ///
 /// Nothing here throws for the archive: the user is told, and the report can be saved all the same.
 class ArchiveCopy {
 public:
-    /// `saved` is the report that is being modified, or null.
-    ArchiveCopy(Installation& site, const Inspection* saved);
+    /// How a report's pages are made.
+    using Pages = Document (*)(Installation& site, const FinalReport& report);
 
-    void printed(const FinalReport& report, const Document& document);
+    /// `saved` is the report that is being modified, or null.
+    ArchiveCopy(Installation& site, const Inspection* saved, Pages pages);
+
+    /// The inspector has seen `pages`, made from `report`.
+    void printed(const FinalReport& report, const Document& pages);
     /// What was printed no longer holds: the report was given up, or is for another establishment now.
     void withdraw();
-    /// Files what was last printed where `report` will be looked for, unless it lies there already.
-    void report_saved(const FinalReport& report);
+    /// Stores `report` by `store`, which writes it in one transaction, and files its PDF where the report will be
+    /// looked for, in one step with it: if the program ends before that step is over, the next start finishes it.
+    /// Throws what `store` throws; the database and the archive are then as they were.
+    void save(const FinalReport& report, const std::function<void()>& store);
 
 private:
-    struct Pdf {
+    struct Printed {
         QString pdf_dir;
-        QByteArray content;
-        bool written = false;
+        Document pages;
+        bool written = false; ///< Their PDF is `filed_`.
     };
 
     bool archive_exists(const QString& pdf_dir) const;
     QString path_of(const FinalReport& report) const;
-    void write(const FinalReport& report, bool saved);
+    /// The report's PDF, whole and waiting for its name; null if the archive holds it already. A `note` is given the
+    /// PDF's name and written before the PDF is begun, and then given where it lies.
+    std::unique_ptr<AtomicFile> pdf_to_file(const FinalReport& report, const Document& pages,
+                                            UnsavedPdf* note = nullptr) const;
+    /// The PDF at `path` is the report's now.
+    void filed(const QString& path);
+    void tell_not_stored(const QString& text, const Failure& failure) const;
 
     Installation& site_;
     bool modifying_;
+    Pages pages_;
     QString filed_; ///< Where the archive holds this report now, if anywhere.
-    std::optional<Pdf> printed_;
+    std::optional<Printed> printed_;
+    UnsavedPdf noted_; ///< What the installation's note says now; nothing if its kind is null.
 };
 
 } // namespace korvane

@@ -1,8 +1,11 @@
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
 
+#include "platform/atomic_file.h"
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/archive_path.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +16,30 @@ namespace {
 QString note_path(const Installation& site)
 {
     return path_below(site.folder(), {"unsaved_pdf.json"});
+}
+
+UnsavedPdf read_note(const QByteArray& json, const QString& pdf_dir)
+{
+    const QJsonObject note = QJsonDocument::fromJson(json).object();
+    const auto kind = std::ranges::find(kinds(), note["kind"].toInt(), &Kind::number);
+    if (kind == kinds().end())
+        return {};
+    UnsavedPdf read{.kind = &*kind,
+                    .rptnumber = note["rptnumber"].toString(),
+                    .licennum = note["licennum"].toString(),
+                    .printed = note["printed"].toString(),
+                    .target = note["target"].toString(),
+                    .staged = note["staged"].toString(),
+                    .digest = QByteArray::fromHex(note["digest"].toString().toLatin1()),
+                    .replaced = note["replaced"].toString()};
+    if (read.printed.isEmpty() && note.contains("city")) { // as the note was written before it named the file
+        read.printed = archive_path(pdf_dir, *kind,
+                                    {.rptnumber = read.rptnumber,
+                                     .licennum = read.licennum,
+                                     .city = note["city"].toString(),
+                                     .county = note["county"].toString()});
+    }
+    return read;
 }
 
 void move_out_of_archive(Installation& site, const QString& path, const QString& rptnumber)
@@ -29,16 +56,43 @@ void move_out_of_archive(Installation& site, const QString& path, const QString&
         "Report Not Saved", Severity::warning);
 }
 
+/// The save was committed: its PDF takes its name. False if it cannot, which the user is told.
+bool finish_saved_pdf(Installation& site, const UnsavedPdf& note)
+{
+    if (!QFile::exists(note.staged))
+        return true; // named before the program ended
+    try {
+        site.disk().replace(note.staged, note.target);
+    } catch (const Failure& failure) {
+        site.prompts().message(
+            QString("Report %1 was saved, but Korvane ended before its PDF was stored, and it cannot "
+                    "be stored now. Korvane will try again when it next starts."
+                    "\n\nThe PDF is in the file %2.\n\n%3")
+                .arg(note.rptnumber, note.staged, failure.text()),
+            pdf_storage_title, Severity::warning);
+        return false;
+    }
+    if (!is_same_file(note.replaced, note.target))
+        remove_outdated_pdf(site.prompts(), note.replaced);
+    return true;
+}
+
 } // namespace
 
-void note_unsaved_pdf(Installation& site, const Kind& kind, const InspectionHeader& header)
+void note_unsaved_pdf(Installation& site, const UnsavedPdf& note)
 {
-    const QJsonObject note{{"kind", kind.number()},
-                           {"rptnumber", header.rptnumber},
-                           {"licennum", header.licennum},
-                           {"county", header.county},
-                           {"city", header.city}};
-    write_file(site.disk(), note_path(site), QJsonDocument(note).toJson());
+    QJsonObject json{{"kind", note.kind->number()}, {"rptnumber", note.rptnumber}};
+    const auto put = [&](const char* key, const QString& value) {
+        if (!value.isEmpty())
+            json[key] = value;
+    };
+    put("licennum", note.licennum);
+    put("printed", note.printed);
+    put("target", note.target);
+    put("staged", note.staged);
+    put("digest", QString::fromLatin1(note.digest.toHex()));
+    put("replaced", note.replaced);
+    write_file(site.disk(), note_path(site), QJsonDocument(json).toJson());
 }
 
 void forget_unsaved_pdf(Installation& site)
@@ -46,25 +100,52 @@ void forget_unsaved_pdf(Installation& site)
     QFile::remove(note_path(site));
 }
 
-void set_unsaved_pdf_aside(Installation& site)
+void recover_unsaved_pdf(Installation& site)
 {
     QFile file(note_path(site));
     const QString pdf_dir = site.setup().pdf_dir;
     if (!file.open(QIODevice::ReadOnly) || !folder_exists(pdf_dir))
-        return;
+        return; // the note waits for a start that finds the archive
+    const UnsavedPdf note = read_note(file.readAll(), pdf_dir);
+    file.close();
 
-    const QJsonObject note = QJsonDocument::fromJson(file.readAll()).object();
-    const auto kind = std::ranges::find(kinds(), note["kind"].toInt(), &Kind::number);
-    const InspectionHeader header{.rptnumber = note["rptnumber"].toString(),
-                                  .licennum = note["licennum"].toString(),
-                                  .city = note["city"].toString(),
-                                  .county = note["county"].toString()};
-    const bool unsaved = kind != kinds().end() && !site.db().exists("SELECT 1 FROM " + kind->header_table +
-                                                                        " WHERE rptnumber = ? AND licennum = ?",
-                                                                    {header.rptnumber, header.licennum});
-    if (unsaved)
-        move_out_of_archive(site, archive_path(pdf_dir, *kind, header), header.rptnumber);
+    if (note.kind && !note.staged.isEmpty() && stored_digest(site.db(), *note.kind, note.rptnumber) == note.digest) {
+        if (!finish_saved_pdf(site, note))
+            return;
+    } else if (note.kind) {
+        // What was written of a PDF that never had its name: the save's, or the print's.
+        for (const QString& pdf : {note.target, note.printed}) {
+            if (!pdf.isEmpty())
+                remove_unfinished_writes(QFileInfo(pdf).path(), {QFileInfo(pdf).fileName()});
+        }
+        const bool saved =
+            site.db().exists("SELECT 1 FROM " + note.kind->header_table + " WHERE rptnumber = ? AND licennum = ?",
+                             {note.rptnumber, note.licennum});
+        if (!note.printed.isEmpty() && !saved)
+            move_out_of_archive(site, note.printed, note.rptnumber);
+    }
     forget_unsaved_pdf(site);
+}
+
+QByteArray stored_digest(Database& db, const Kind& kind, const QString& rptnumber)
+{
+    QStringList tables = QStringList{kind.header_table} + kind.detail_tables();
+    if (kind.is(KindId::food))
+        tables << "fei_report";
+    if (kind.is(KindId::pool))
+        tables << "pool_cpo";
+
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QString& table : tables) {
+        digest.addData(table.toUtf8());
+        for (Query rows = db.query("SELECT * FROM " + table + " WHERE rptnumber = ? ORDER BY rowid", {rptnumber});
+             rows.next();) {
+            digest.addData("\n");
+            for (int column = 0; column < rows.column_count(); ++column)
+                digest.addData((rows.text(column) + u'|').toUtf8());
+        }
+    }
+    return digest.result();
 }
 
 void remove_outdated_pdf(Prompts& prompts, const QString& path)

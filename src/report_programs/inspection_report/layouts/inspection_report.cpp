@@ -255,4 +255,9 @@ Document inspection_report(const Setup& setup, const FinalReport& report, const 
     return document;
 }
 
+Document report_document(Installation& site, const FinalReport& report)
+{
+    return inspection_report(site.setup(), report, find_estab_info(site.db(), report.current_insp_final.licennum));
+}
+
 } // namespace korvane

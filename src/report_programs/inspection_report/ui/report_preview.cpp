@@ -1,14 +1,8 @@
 #include "report_programs/inspection_report/ui/report_preview.h"
 
 #include "printing/my_preview.h"
-#include "report_programs/inspection_report/layouts/inspection_report.h"
 
 namespace korvane {
-
-Document report_document(Installation& site, const FinalReport& report)
-{
-    return inspection_report(site.setup(), report, find_estab_info(site.db(), report.current_insp_final.licennum));
-}
 
 void preview_report(Installation& site, QWidget* parent, const Document& document)
 {
