@@ -29,7 +29,7 @@ struct Ticker {
 
 } // namespace
 
-QStringList integrity_findings(const QString& path, const Progress& progress)
+QStringList integrity_findings(const QString& path, const Progress& progress, Scrutiny scrutiny)
 {
     QStringList findings;
     Ticker ticker{progress, QFileInfo(path).size() / bytes_per_tick + 1};
@@ -37,7 +37,8 @@ QStringList integrity_findings(const QString& path, const Progress& progress)
         SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         file.exec("PRAGMA cache_size = -131072");
         sqlite3_progress_handler(file.getHandle(), instructions_per_tick, Ticker::tick, &ticker);
-        for (SQLite::Statement check(file, "PRAGMA integrity_check"); check.executeStep();)
+        const char* pragma = scrutiny == Scrutiny::whole ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+        for (SQLite::Statement check(file, pragma); check.executeStep();)
             findings << QString::fromUtf8(check.getColumn(0).getText()).split(u'\n');
     } catch (const SQLite::Exception& error) {
         findings << QString("The check could not be finished: %1.").arg(error.what());
@@ -47,9 +48,9 @@ QStringList integrity_findings(const QString& path, const Progress& progress)
     return findings;
 }
 
-void require_sound(const QString& path, const QString& was_done)
+void require_sound(const QString& path, const QString& was_done, Scrutiny scrutiny)
 {
-    const QStringList findings = integrity_findings(path);
+    const QStringList findings = integrity_findings(path, no_progress, scrutiny);
     if (findings.isEmpty())
         return;
     QString finding = findings.first().trimmed();

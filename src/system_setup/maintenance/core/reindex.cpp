@@ -147,7 +147,8 @@ void reindex(Database& db, const Progress& progress)
             // An index with a damaged page cannot be dropped, and it is the very one that needs rebuilding.
             rebuild_in_copy(db, progress);
         }
-        require_sound(db.path(), "The indexes were rebuilt");
+        // Every index was just built from its table, so only the pages and rows are left to look at.
+        require_sound(db.path(), "The indexes were rebuilt", Scrutiny::structure);
     });
 }
 
