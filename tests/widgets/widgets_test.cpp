@@ -493,23 +493,31 @@ TEST(Theme, TheFocusIsRingedPlainly)
     card.show();
     QApplication::setActiveWindow(&card);
 
-    // Where the ring of each would cross the middle of the control, or of its current line.
-    const std::pair<QWidget*, std::function<QRect()>> controls[] = {
+    // Where the ring of each would cross the middle of the control, or of its current line: its left side, or for a
+    // tree, whose current line is marked above and below, its top.
+    struct Probe {
+        QWidget* control;
+        std::function<QRect()> spot;
+        bool from_top = false;
+    };
+    const Probe probes[] = {
         {button, [&] { return button->rect(); }},
         {tool, [&] { return tool->rect(); }},
         {box, [&] { return box->rect(); }},
         {choice, [&] { return choice->rect(); }},
         {check, [&] { return check->rect(); }},
         {list, [&] { return list->visualRect(list->currentIndex()).translated(list->viewport()->pos()); }},
-        {tree, [&] { return tree->visualItemRect(tree->currentItem()).translated(tree->viewport()->pos()); }},
+        {tree, [&] { return tree->visualItemRect(tree->currentItem()).translated(tree->viewport()->pos()); }, true},
         {tabs, [&] { return tabs->tabRect(0); }},
     };
-    const auto ring_width = [&card](QWidget* control, const QRect& spot) {
+    const auto ring_width = [&card](const Probe& probe) {
         const QImage seen = card.grab().toImage();
-        const QPoint left = control->mapTo(&card, QPoint(spot.left(), spot.center().y()));
+        const QRect spot = probe.spot();
+        const QPoint start = probe.control->mapTo(&card, probe.from_top ? QPoint(spot.center().x(), spot.top())
+                                                                        : QPoint(spot.left(), spot.center().y()));
         int width = 0;
-        for (int x = left.x(); x < left.x() + 4; ++x) {
-            const QColor pixel = seen.pixelColor(x, left.y());
+        for (int step = 0; step < 4; ++step) {
+            const QColor pixel = seen.pixelColor(start + (probe.from_top ? QPoint(0, step) : QPoint(step, 0)));
             const auto near = [&](const QColor& color) {
                 return std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
                            std::abs(pixel.blue() - color.blue()) <
@@ -519,13 +527,13 @@ TEST(Theme, TheFocusIsRingedPlainly)
         }
         return width;
     };
-    for (const auto& [control, spot] : controls) {
-        control->setFocus();
+    for (const Probe& probe : probes) {
+        probe.control->setFocus();
         QCoreApplication::processEvents();
-        EXPECT_GE(ring_width(control, spot()), 2) << control->metaObject()->className();
-        control->clearFocus();
+        EXPECT_GE(ring_width(probe), 2) << probe.control->metaObject()->className();
+        probe.control->clearFocus();
         QCoreApplication::processEvents();
-        EXPECT_EQ(ring_width(control, spot()), 0) << control->metaObject()->className();
+        EXPECT_EQ(ring_width(probe), 0) << probe.control->metaObject()->className();
     }
 }
 
