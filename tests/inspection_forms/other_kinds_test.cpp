@@ -248,7 +248,7 @@ TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
 {
     Inspection report{
         .current_orders = {{.order_num = "07C2"}, {.order_num = "30B"}, {.order_num = "24A1", .deleted = true}},
-        .past_orders = {{.order_num = "03A1"}, {.order_num = "06D1", .clrd = true}},
+        .past_orders = {{.order_num = "03A1  "}, {.order_num = "06D1", .clrd = true}},
         .temp_pool_data = {{}, {.pool_access = true}, {.pool_access = true}}};
     report.kind = &pools;
     settle_check(report.temp_pool_data[1], "pool_access");
