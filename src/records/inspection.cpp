@@ -13,6 +13,14 @@ QString stored_type_word(const QString& insptype)
     return inspection_type_word(insptype == InspectionType::partial_no_orders ? InspectionType::partial : insptype);
 }
 
+QString Order::matched_number() const
+{
+    QString number = order_num;
+    while (number.endsWith(u' '))
+        number.chop(1);
+    return number;
+}
+
 FieldRefs CfpRecord::fields()
 {
     FieldRefs all = {

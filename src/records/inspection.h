@@ -78,6 +78,9 @@ struct Order {
     int wt = 0;           ///< Lodging: the severity weight.
     bool deleted = false; ///< The inspector's mark on an open report. Such an order is neither printed nor saved.
 
+    /// The number as it is matched against the numbers of a list: without the blanks that may pad it.
+    QString matched_number() const;
+
     KORVANE_FIELDS(rptnumber, e_num, order_num, ord_desc, categ, categ_desc, comment, ord_code, inspdate, complydate,
                    cos, cbo, clrd, clrdate, tier, wt, deleted)
 };

@@ -6,7 +6,8 @@ namespace {
 bool any_fails(const std::vector<Order>& orders, const PoolCheck& check)
 {
     return std::ranges::any_of(orders, [&](const Order& order) {
-        const auto begins_number = [&](const QString& start) { return order.order_num.startsWith(start); };
+        const QString number = order.matched_number();
+        const auto begins_number = [&](const QString& start) { return number.startsWith(start); };
         return !order.deleted && !order.clrd && std::ranges::any_of(check.orders, begins_number);
     });
 }

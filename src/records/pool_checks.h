@@ -14,8 +14,8 @@ struct PoolCheck {
 
 std::span<const PoolCheck> pool_checks();
 
-/// Derives those of the pool's checks that are not settled from the report's open orders. Only the pool in view is
-/// given its checks so; the others keep theirs.
+/// Derives those of the pool's checks that are not settled from the report's open orders. Every pool of a report is
+/// printed and saved with its checks so, and the pool data shows them so for the pool in view.
 void swplordercheck(PoolData& pool, const Inspection& report);
 /// If `field` is a check's, it keeps its value from now on.
 void settle_check(PoolData& pool, const QString& field);

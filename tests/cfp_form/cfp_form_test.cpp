@@ -65,6 +65,8 @@ TEST(CfpCalculation, OpenOrdersDecideTheItemsAndTheTotals)
     const Case cases[] = {
         {now, {struck, carried("2-501.11", true)}, 5, out, "IN", 0, 0},
         {now, {carried("2-501.11")}, 5, unmarked, "OUT R", 1, 1},
+        {now, {issued("2-501.11      ")}, 5, in, "OUT", 1, 0},
+        {now, {issued("2-201.12D  ", true)}, 4, unmarked, "IN C", 0, 0},
         {now, {issued("3-501.16A1")}, 21, not_applicable, "OUT", 1, 0},
         {now, {issued("3-501.16A1X")}, 21, not_applicable, "N/A", 0, 0},
         {now, {issued("4-702.11", true), issued("4-602.12")}, 16, in, "OUT", 1, 0},

@@ -248,7 +248,7 @@ TEST(PoolChecks, FailByTheOpenOrdersOfTheirGroups)
 {
     Inspection report{
         .current_orders = {{.order_num = "07C2"}, {.order_num = "30B"}, {.order_num = "24A1", .deleted = true}},
-        .past_orders = {{.order_num = "03A1"}, {.order_num = "06D1", .clrd = true}},
+        .past_orders = {{.order_num = "03A1  "}, {.order_num = "06D1", .clrd = true}},
         .temp_pool_data = {{}, {.pool_access = true}, {.pool_access = true}}};
     report.kind = &pools;
     settle_check(report.temp_pool_data[1], "pool_access");
@@ -424,7 +424,7 @@ TEST(Pools, AClearedReadingIsBlankAndATypedZeroIsZero)
     EXPECT_EQ(printed.count("0.0"), 2) << "the screen, the record and the page agree";
 }
 
-TEST(Pools, TheOrdersSetTheChecksOfThePoolInViewAndLeaveTheOthers)
+TEST(Pools, EveryPoolTakesItsChecksFromTheOrdersAsPrintedUnlessSetByHand)
 {
     TestInstallation site;
     const Establishment club = site.add_licensed();
@@ -442,19 +442,21 @@ TEST(Pools, TheOrdersSetTheChecksOfThePoolInViewAndLeaveTheOthers)
     show(screen);
     site.user.expect_message("There are 3 individual pool data records for this establishment.");
     click(screen, "Select Record");
-    add_order(screen, "07C1");
     in_pool_data(screen, [&](QWidget& dialog) {
-        EXPECT_EQ(find<QLineEdit>(dialog, "Pool Location/Num:").text(), "Indoor");
+        EXPECT_TRUE(find<QCheckBox>(dialog, "Pool Access Door/Gate/Cover Secure").isChecked()) << "no order yet";
         click(dialog, "Next Pool");
+        click(dialog, "Approved Drain Covers In Place");
     });
-    print_report(screen);
+    add_order(screen, "07C1");
+    const QStringList printed = print_report(screen).split(u'\n');
     save(site, screen);
 
     const Inspection saved = load_inspection(site.db(), pools, "KR14261002").value();
     ASSERT_EQ(saved.temp_pool_data.size(), 3);
-    EXPECT_EQ(checks(saved.temp_pool_data[0]), "101111");
-    EXPECT_EQ(checks(saved.temp_pool_data[1]), "101111");
-    EXPECT_EQ(checks(saved.temp_pool_data[2]), "000000") << "a pool that was not in view keeps what it came with";
+    EXPECT_EQ(checks(saved.temp_pool_data[0]), "101111") << "by the orders at the print, not when it was in view";
+    EXPECT_EQ(checks(saved.temp_pool_data[1]), "001111") << "what was unticked by hand stays so";
+    EXPECT_EQ(checks(saved.temp_pool_data[2]), "101111") << "a pool never in view is no different";
+    EXPECT_EQ(printed.count("No"), 1 + 4) << "not announced, and the four checks that the page must fail";
 }
 
 TEST(Pools, AModifiedReportHasOneCertificateOfItsEstablishment)

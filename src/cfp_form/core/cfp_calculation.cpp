@@ -5,13 +5,18 @@
 namespace korvane {
 namespace {
 
-std::vector<const Order*> open_orders(const Inspection& report)
+struct OpenOrder {
+    const Order* order;
+    QString number; ///< As the lists are matched against it.
+};
+
+std::vector<OpenOrder> open_orders(const Inspection& report)
 {
-    std::vector<const Order*> open;
+    std::vector<OpenOrder> open;
     for (const auto* orders : {&report.current_orders, &report.past_orders}) {
         for (const Order& order : *orders) {
             if (!order.deleted && !order.clrd)
-                open.push_back(&order);
+                open.push_back({&order, order.matched_number()});
         }
     }
     return open;
@@ -34,7 +39,7 @@ int next_status(StatusRule rule, int status, bool violated)
 
 void calculate_cfp(CfpRecord& record, const Inspection& report, const CfpEdition& edition)
 {
-    const std::vector<const Order*> open = open_orders(report);
+    const std::vector<OpenOrder> open = open_orders(report);
     record.risk_factors = 0;
     record.repeat_factors = 0;
 
@@ -43,11 +48,11 @@ void calculate_cfp(CfpRecord& record, const Inspection& report, const CfpEdition
         bool repeated = false;
         int cos_candidates = 0;
         int corrected = 0;
-        for (const Order* order : open) {
-            const bool listed = rule.orders.contains(order->order_num);
+        for (const auto& [order, number] : open) {
+            const bool listed = rule.orders.contains(number);
             violated |= listed;
             repeated |= listed && order->ord_code == OrderCode::reissued;
-            if (listed || rule.further_cos_orders.contains(order->order_num)) {
+            if (listed || rule.further_cos_orders.contains(number)) {
                 ++cos_candidates;
                 corrected += order->cos;
             }

@@ -14,7 +14,8 @@ enum class StatusRule {
     none,            ///< The status is never written, not even OUT.
 };
 
-/// How the orders of a report decide one item. Order numbers are compared whole.
+/// How the orders of a report decide one item. Order numbers are compared whole, without their padding
+/// (`Order::matched_number()`).
 struct CfpRule {
     int item;
     StatusRule status;

@@ -161,7 +161,7 @@ void SwplData::show_pool(std::optional<int> place)
 {
     place_ = place;
     if (place)
-        swplordercheck(report_.temp_pool_data[*place], report_); // the pool in view, and no other
+        swplordercheck(report_.temp_pool_data[*place], report_); // as it will be printed
     shown_ = place ? report_.temp_pool_data[*place] : PoolData();
     form_->load();
     form_->set_enabled(place.has_value());

@@ -1,6 +1,7 @@
 #include "report_programs/inspection_report/core/final_report.h"
 
 #include "cfp_form/core/cfp_calculation.h"
+#include "records/pool_checks.h"
 #include "records/text.h"
 
 namespace korvane {
@@ -82,11 +83,12 @@ void take_food_records(FinalReport& result, const Inspection& report, ReportRun 
 void take_pools(FinalReport& result, const Inspection& report)
 {
     const InspectionHeader& header = report.current_insp;
-    // With the safety checks as they stand: the orders set them only on the pool that is shown in the pool data.
     result.temp_pool_data_final = undeleted(report.temp_pool_data);
     for (PoolData& pool : result.temp_pool_data_final) {
         pool.rptnumber = header.rptnumber;
         pool.estab = header.licennum;
+        // Also for a pool that was never in view, and by the orders as they are now, not when it last was.
+        swplordercheck(pool, report);
     }
     result.pool_cpo_final = report.pool_cpo;
     result.pool_cpo_final.rptnumber = header.rptnumber;
