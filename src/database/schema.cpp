@@ -30,14 +30,14 @@ QString column_sql(const Field& field)
     return "TEXT NOT NULL DEFAULT ''";
 }
 
+} // namespace
+
 QString unpadded(QString text)
 {
     while (text.endsWith(u' '))
         text.chop(1);
     return text;
 }
-
-} // namespace
 
 QVariant Field::fitted(const QVariant& value) const
 {

@@ -15,6 +15,9 @@ enum class FieldType {
     picture, ///< The bytes of an image file.
 };
 
+/// The text without the blanks that pad it on the right, as the database stores and compares a text.
+QString unpadded(QString text);
+
 struct Field {
     QString name;
     FieldType type = FieldType::text;

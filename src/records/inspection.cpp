@@ -1,5 +1,7 @@
 #include "records/inspection.h"
 
+#include "database/schema.h"
+
 namespace korvane {
 
 QString inspection_type_word(const QString& insptype)
@@ -15,10 +17,7 @@ QString stored_type_word(const QString& insptype)
 
 QString Order::matched_number() const
 {
-    QString number = order_num;
-    while (number.endsWith(u' '))
-        number.chop(1);
-    return number;
+    return unpadded(order_num);
 }
 
 FieldRefs CfpRecord::fields()

@@ -37,12 +37,18 @@ TEST_F(CfpHistory, CountsUnclearedOrdersByTheirReportAndFirstIssue)
         {{.dates = std::pair(first_issue, first_issue)}, {2, 2, 1, 0, 0}},
         {{.inspector = "AB01", .dates = std::pair(first_issue.addDays(1), site.today())}, {1, 0, 0, 0, 1}},
     };
-    for (const auto& [choice, expected] : cases) {
-        const CfpStatistics s = cfp_statistics(site.db(), choice);
-        EXPECT_EQ(
-            QList<int>({s.reports, s.items[4].orders, s.items[4].repeats, s.items[54].orders, s.items[55].orders}),
-            expected);
-    }
+    const auto counted = [&] {
+        for (const auto& [choice, expected] : cases) {
+            const CfpStatistics s = cfp_statistics(site.db(), choice);
+            EXPECT_EQ(
+                QList<int>({s.reports, s.items[4].orders, s.items[4].repeats, s.items[54].orders, s.items[55].orders}),
+                expected);
+        }
+    };
+    counted();
+    // Numbers padded by another program count as the same orders.
+    site.db().execute("UPDATE food_det SET order_num = order_num || '      '");
+    counted();
 }
 
 TEST_F(CfpHistory, TheScreenPreviewsAndExportsItsChoice)

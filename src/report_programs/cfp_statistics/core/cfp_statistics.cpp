@@ -2,6 +2,7 @@
 
 #include "cfp_form/core/cfp_editions.h"
 #include "database/condition.h"
+#include "database/schema.h"
 
 namespace korvane {
 
@@ -27,7 +28,7 @@ CfpStatistics cfp_statistics(Database& db, const CfpStatisticsChoice& choice)
     QSet<QString> reports;
     for (Query rows = db.query(sql, where.arguments); rows.next();) {
         reports << rows.text(2);
-        if (CfpStatistics::Item* item = item_of.value(rows.text(0))) {
+        if (CfpStatistics::Item* item = item_of.value(unpadded(rows.text(0)))) {
             ++item->orders;
             item->repeats += int(rows.integer(1));
         }
