@@ -403,6 +403,27 @@ TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
     EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
 }
 
+TEST(SavingAfterAPrint, CutOffBeforeItsFirstNoteIsNamedLeavesNothingBehindAfterTheNextStart)
+{
+    for (const bool modifying : {false, true}) {
+        SCOPED_TRACE(modifying ? "modified" : "new");
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        const std::unique_ptr<OpenReport> modified = modifying ? diner.reopened() : nullptr;
+        OpenReport& open = modifying ? *modified : diner.open;
+        print(open);
+        open.header().comment = "Second thoughts";
+
+        int notes = 0;
+        const auto first_note = [&](const QString& to) { return to.endsWith("unsaved_pdf.json") && ++notes == 1; };
+        ASSERT_TRUE(cut_off_before_naming(site.failing_disk, first_note, [&] { close(site, open, Answer::yes); }));
+        if (!modifying)
+            site.user.expect_message("Report KR14261001 was printed, but");
+        recover_unsaved_pdf(site);
+        EXPECT_EQ(QDir(site.folder()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
 TEST_F(Saving, AModificationCutOffAnywhereLeavesAnArchiveThatTheNextStartPutsInStepWithTheTables)
 {
     print(open);
