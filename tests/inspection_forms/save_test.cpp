@@ -107,8 +107,8 @@ TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
 
     open.select({site.add_licensed({.city = "../.."})});
     EXPECT_EQ(archived(site), QStringList());
-    site.user.expect_question("You have not previewed this report", Answer::no);
-    EXPECT_EQ(open.close(), Closing::stays_open);
+    site.user.expect_question("Do you want to save this report?", Answer::cancel);
+    EXPECT_EQ(open.close(), Closing::stays_open); // it may still be saved
 
     print(open);
     EXPECT_EQ(archived(site).size(), 1);

@@ -76,8 +76,7 @@ void OpenReport::select(const Facility& facility)
 
     report = std::move(next);
     zcaption = caption;
-    archive_.withdraw();
-    report_created_ = false;
+    archive_.withdraw(); // and a save writes the PDF anew: the report stays as savable as it was
     completed_cfp_form_.reset();
 }
 

@@ -26,7 +26,8 @@ public:
 
     InspectionHeader& header() { return report.current_insp; }
 
-    /// Puts the facility on the report and carries its open orders forward. What was previewed before no longer counts.
+    /// Puts the facility on the report and carries its open orders forward. What was previewed before is no longer in
+    /// the archive, but the report may still be saved if it was previewed.
     void select(const Facility& facility);
 
     /// Whether the report has an establishment. If not, the user has been told.
@@ -46,7 +47,7 @@ private:
     void save();
 
     ArchiveCopy archive_;
-    bool report_created_ = false; ///< Previewed since the establishment was selected.
+    bool report_created_ = false; ///< Previewed at least once.
     std::optional<CfpRecord> completed_cfp_form_;
 };
 
