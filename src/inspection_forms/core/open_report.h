@@ -36,8 +36,6 @@ public:
     FinalReport final_for_printing();
     /// The inspector has seen `document`: it goes to the archive, and the report may be saved.
     void printed(const FinalReport& printed_report, const Document& document);
-    /// The CFP form as it is now goes to print, so a modification replaces the stored form with it.
-    void cfp_form_completed() { completed_cfp_form_ = report.fei_report; }
 
     /// Asks what is to become of the report, and does that. If the save throws, all is as it was.
     Closing close();
@@ -48,7 +46,6 @@ private:
 
     ArchiveCopy archive_;
     bool report_created_ = false; ///< Previewed at least once.
-    std::optional<CfpRecord> completed_cfp_form_;
 };
 
 } // namespace korvane
