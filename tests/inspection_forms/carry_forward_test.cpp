@@ -101,22 +101,40 @@ TEST_F(CarryForward, FollowsTheReportsType)
     }
 }
 
-TEST_F(CarryForward, AModificationLooksOnlyAtTheReportsBeforeIt)
+TEST_F(CarryForward, AModificationGoesOnFromWhatTheReportBeingModifiedCarries)
 {
-    report(30, "1", {{.order_num = "before"}, {.order_num = "before on site", .cos = true}});
-    const auto modified = report(20, "1", {{.order_num = "own"}, {.order_num = "own on site", .cos = true}});
+    const QDate first_issue = site.today().addDays(-30);
+    report(30, "1",
+           {{.order_num = "still open"}, {.order_num = "cleared on it"}, {.order_num = "before on site", .cos = true}});
+    const auto modified =
+        report(20, "1",
+               {{.order_num = "still open", .ord_code = "2", .inspdate = first_issue},
+                {.order_num = "cleared on it", .ord_code = "3", .inspdate = first_issue, .clrd = true},
+                {.order_num = "own"},
+                {.order_num = "own on site", .cos = true}});
     report(10, "1", {{.order_num = "after"}});
-    report(5, "1", {});
 
-    site.user.expect_message("There are no outstanding violations for this establishment.");
+    site.user.expect_message("There is 1 reissued and 1 cleared order");
     OpenReport open(site, {&food, modified.rptnumber, true});
     EXPECT_EQ(open.zcaption, "Food & Beverage Inspection (Modify): Diner; ");
     EXPECT_EQ(numbers(open.previous_cos), QStringList{"before on site"});
 
-    open.header().inspdate = site.today().addDays(-15);
-    site.user.expect_message("There is 1 outstanding order");
+    // Its own orders are on it already, and a report made after it does not pass its orders back to it.
+    open.header().inspdate = site.today().addDays(-5);
+    site.user.expect_message("There is 1 outstanding order for this establishment.");
     open.select({diner});
-    EXPECT_EQ(numbers(open.report.past_orders), QStringList{"before"});
+    EXPECT_EQ(numbers(open.report.past_orders), (QStringList{"cleared on it", "still open"}));
+    EXPECT_EQ(open.report.past_orders[1].inspdate, first_issue);
+    EXPECT_EQ(numbers(open.report.current_orders), (QStringList{"own", "own on site"}));
+
+    print(open);
+    close(site, open, Answer::yes);
+    EXPECT_EQ(
+        site.db().texts("SELECT order_num || ' ' || ord_code || ' ' || inspdate FROM food_det WHERE rptnumber = ? "
+                        "ORDER BY 1",
+                        {modified.rptnumber}),
+        (QStringList{"cleared on it 3 2026-05-16", "own 1 2026-06-10", "own on site 1 2026-06-10",
+                     "still open 2 2026-05-16"}));
 }
 
 TEST_F(CarryForward, AModificationSaysWhatItCarries)

@@ -139,6 +139,26 @@ TEST_F(FoodScreen, SelectsNothingFromAnEmptyDirectory)
     click_node(form, "Establishments", "Renamed ~ N000001");
 }
 
+TEST_F(FoodScreen, AReportSelectedAgainAfterItsPreviewCanStillBeSavedAndFilesItsPdfAnew)
+{
+    site.add_licensed({.name = "Cafe"});
+    site.add_licensed({.name = "Diner"});
+    OrderForm& form = opened();
+    for (const char* node : {"ALDERMOOR   Total: 2", "Ashgrove", "Cafe ~ 0000001"})
+        click_node(form, "Establishments", node);
+    click(form, "Select Record");
+    print_through_cfp_form(form);
+    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Ashgrove/FKR14261001_0000001.pdf"});
+
+    click_node(form, "Establishments", "Diner ~ 0000002");
+    click(form, "Select Record");
+    EXPECT_EQ(archived(site), QStringList());
+    save(site, form);
+    EXPECT_EQ(site.count("foodinsp", "licennum = '0000002'"), 1);
+    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Ashgrove/FKR14261001_0000002.pdf"});
+    EXPECT_TRUE(archived_text(site).contains("Diner"));
+}
+
 TEST_F(FoodScreen, GoesToASearchResultAndEditsItsCategories)
 {
     site.add_licensed();

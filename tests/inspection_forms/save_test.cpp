@@ -1,3 +1,5 @@
+#include "cfp_form/core/cfp_calculation.h"
+#include "cfp_form/core/cfp_items.h"
 #include "inspecting.h"
 #include "inspection_forms/core/orders.h"
 #include "inspection_forms/core/save_report.h"
@@ -107,8 +109,8 @@ TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
 
     open.select({site.add_licensed({.city = "../.."})});
     EXPECT_EQ(archived(site), QStringList());
-    site.user.expect_question("You have not previewed this report", Answer::no);
-    EXPECT_EQ(open.close(), Closing::stays_open);
+    site.user.expect_question("Do you want to save this report?", Answer::cancel);
+    EXPECT_EQ(open.close(), Closing::stays_open); // it may still be saved
 
     print(open);
     EXPECT_EQ(archived(site).size(), 1);
@@ -219,32 +221,86 @@ TEST_F(Saving, AModificationKeepsItsReadingsAsWideAsTheyWereStored)
               QStringList{whole(sanitizer)});
 }
 
-TEST_F(Saving, AModificationReplacesTheCfpFormOnlyIfThatWasCompleted)
+TEST(ModifyingAFoodReport, TakesUpItsCfpFormAndStoresTheOneThatItsPdfPrints)
 {
-    open.report.fei_report.emplace().item(21).status = CfpStatus::out;
-    reopened();
-    site.db().execute("UPDATE fei_report SET trans = 1");
+    struct Case {
+        const char* what;
+        bool order_deleted;
+        int status_21; ///< As the inspector finds item 21 on the form, and as it is stored.
+    };
+    for (const Case c : {Case{"nothing changed", false, CfpStatus::out},
+                         {"the order of item 21 deleted", true, CfpStatus::unmarked}}) {
+        SCOPED_TRACE(c.what);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        update_setup(site.db(), {{"fei_form", true}});
+        CfpRecord& first = diner.open.report.fei_report.emplace();
+        for (const JudgedItem& item : judged_items())
+            first.item(item.number).status = CfpStatus::in;
+        first.item(7).status = CfpStatus::not_observed;
+        first.item(22).status = CfpStatus::not_applicable;
+        first.food_recall = "Romaine lettuce recall posted";
+        calculate_cfp(first, diner.open.report);
+        diner.reopened();
+        site.db().execute("UPDATE fei_report SET trans = 1");
+        const CfpRecord stored_first = load_inspection(site.db(), food, "KR14261001")->fei_report.value();
 
-    for (const bool through_the_form : {false, true}) {
-        update_setup(site.db(), {{"fei_form", through_the_form}});
         site.user.expect_message("no outstanding violations");
         OrderForm screen(site, {&food, "KR14261001", true});
         show(screen);
-        if (through_the_form) {
-            print_through_cfp_form(screen);
-        } else {
+        if (c.order_deleted) {
             open_tab(screen, "Browse/Edit");
             set_cell(screen, "Current Orders", 0, "Delete", true);
-            in_dialog(
-                "fei_form", [&] { click(screen, "CFP Form"); }, [](QWidget&) {});
-            previewed_text([&] { click(screen, "Print Report"); });
         }
+        previewed_text([&] {
+            in_dialog(
+                "fei_form", [&] { click(screen, "Print Report"); },
+                [&](QWidget& form) {
+                    EXPECT_TRUE(find<QRadioButton>(find(form, "Optiongroup07"), "N/O").isChecked());
+                    EXPECT_TRUE(find<QRadioButton>(find(form, "Optiongroup22"), "N/A").isChecked());
+                    EXPECT_EQ(find<QPlainTextEdit>(form, "Food Recalls").toPlainText(), first.food_recall);
+                    EXPECT_EQ(shows(form, "Out of Compliance"), c.status_21 == CfpStatus::out);
+                    if (c.status_21 == CfpStatus::unmarked) // no order says it is out any more, so it is asked
+                        click(find(form, "Optiongroup21"), "N/A");
+                    click(form, "Print Preview");
+                });
+        });
         save(site, screen);
 
         const CfpRecord stored = load_inspection(site.db(), food, "KR14261001")->fei_report.value();
-        EXPECT_EQ(stored.item(21).status, through_the_form ? CfpStatus::in : CfpStatus::out);
+        for (int number = 1; number <= CfpRecord::item_count; ++number) {
+            const int wanted =
+                number == 21 && c.order_deleted ? CfpStatus::not_applicable : stored_first.item(number).status;
+            EXPECT_EQ(stored.item(number).status, wanted) << number;
+        }
+        EXPECT_EQ(stored.food_recall, first.food_recall);
+        EXPECT_EQ(stored.risk_factors, c.order_deleted ? 0 : 1);
         EXPECT_TRUE(stored.trans);
         EXPECT_EQ(site.count("fei_report"), 1);
+        const QString pdf = archived_text(site).simplified();
+        for (const int number : {7, 21, 22}) {
+            const QString line = QString("%1 %2 %3")
+                                     .arg(number)
+                                     .arg(cfp_status_text(stored.item(number).status), cfp_item_caption(number));
+            EXPECT_TRUE(pdf.contains(line)) << line.toStdString();
+        }
+        EXPECT_TRUE(pdf.contains("Food Recalls " + first.food_recall));
+    }
+}
+
+TEST(ModifyingAFoodReport, WithoutACfpFormStoresOneOnlyIfItsPdfPrintsOne)
+{
+    for (const bool cfp_page : {false, true}) {
+        SCOPED_TRACE(cfp_page);
+        TestInstallation site;
+        update_setup(site.db(), {{"fei_form", cfp_page}});
+        const QString number = site.add_report(KindId::food, site.add_licensed()).rptnumber;
+        site.user.expect_message("no outstanding violations");
+        OpenReport open(site, {&food, number, true});
+        print(open);
+        close(site, open, Answer::yes);
+        EXPECT_EQ(site.count("fei_report"), cfp_page ? 1 : 0);
+        EXPECT_EQ(archived_text(site).contains("Food Recalls"), cfp_page);
     }
 }
 
@@ -286,10 +342,7 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
          "Second thoughts."},
         {"the details", [](TestInstallation&, OpenReport& open) { open.header().resp_perso = "Pat Doe"; }, "Pat Doe"},
         {"the CFP form",
-         [](TestInstallation&, OpenReport& open) {
-             open.report.fei_report.emplace().item(21).status = CfpStatus::out;
-             open.cfp_form_completed();
-         },
+         [](TestInstallation&, OpenReport& open) { open.report.fei_report.emplace().item(21).status = CfpStatus::out; },
          "OUT"},
     };
     for (const bool modifying : {false, true}) {
@@ -401,6 +454,27 @@ TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
     EXPECT_EQ(archived(site), QStringList{"Aldermoor/Elm/FKR14261001_0000001.pdf"});
     archive_agreeing_with_the_tables(site);
     EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved_pdf.json"));
+}
+
+TEST(SavingAfterAPrint, CutOffBeforeItsFirstNoteIsNamedLeavesNothingBehindAfterTheNextStart)
+{
+    for (const bool modifying : {false, true}) {
+        SCOPED_TRACE(modifying ? "modified" : "new");
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        const std::unique_ptr<OpenReport> modified = modifying ? diner.reopened() : nullptr;
+        OpenReport& open = modifying ? *modified : diner.open;
+        print(open);
+        open.header().comment = "Second thoughts";
+
+        int notes = 0;
+        const auto first_note = [&](const QString& to) { return to.endsWith("unsaved_pdf.json") && ++notes == 1; };
+        ASSERT_TRUE(cut_off_before_naming(site.failing_disk, first_note, [&] { close(site, open, Answer::yes); }));
+        if (!modifying)
+            site.user.expect_message("Report KR14261001 was printed, but");
+        recover_unsaved_pdf(site);
+        EXPECT_EQ(QDir(site.folder()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(Saving, AModificationCutOffAnywhereLeavesAnArchiveThatTheNextStartPutsInStepWithTheTables)

@@ -134,7 +134,7 @@ void carry_forward(Installation& site, Inspection& report, const Facility& facil
         return;
     for (const QString& number : facility.sources.isEmpty() ? QStringList{*source} : facility.sources)
         std::ranges::move(history.open_orders(number), std::back_inserter(report.past_orders));
-    if (const std::size_t count = report.past_orders.size(); count > 0) {
+    if (const auto count = std::size_t(std::ranges::count(report.past_orders, false, &Order::clrd)); count > 0) {
         const bool part = report.current_insp.sub_num > 0 && !pool;
         site.prompts().message(outstanding_text(count, part ? "establishment sub-facility" : "establishment"),
                                outstanding_title(count));

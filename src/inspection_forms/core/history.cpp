@@ -9,11 +9,18 @@ History::History(Database& db, const Inspection& report, std::optional<int> sub_
 
 std::optional<QString> History::source_report() const
 {
-    return newest("+insptype IN ('1', '2', '4')");
+    const QString passes_orders_on = "+insptype IN ('1', '2', '4')";
+    const auto itself = modifying_ ? newest(passes_orders_on, true) : std::nullopt;
+    return itself ? itself : newest(passes_orders_on);
 }
 
 std::vector<Order> History::open_orders(const QString& source) const
 {
+    if (modifying_ && source == header_.rptnumber) {
+        return db_.all<Order>("SELECT * FROM " + kind_.order_table +
+                                  " WHERE rptnumber = ? AND ord_code IN (?, ?) ORDER BY +order_num, rowid",
+                              {source, OrderCode::reissued, OrderCode::cleared});
+    }
     auto orders = db_.all<Order>("SELECT * FROM " + kind_.order_table +
                                      " WHERE rptnumber = ? AND NOT clrd AND NOT cos ORDER BY +order_num, rowid",
                                  {source});
@@ -62,7 +69,7 @@ PoolOperator History::pool_operator() const
         {header_.licennum, of_subfacility(), sub_num_.value_or(0)});
 }
 
-std::optional<QString> History::newest(const QString& condition) const
+std::optional<QString> History::newest(const QString& condition, bool itself) const
 {
     QString where = "licennum = ? AND " + condition;
     QVariantList arguments = {header_.licennum};
@@ -73,7 +80,10 @@ std::optional<QString> History::newest(const QString& condition) const
         where += " AND max(sub_num, 0) = ?";
         arguments << *sub_num_;
     }
-    if (modifying_) {
+    if (itself) {
+        where += " AND rptnumber = ?";
+        arguments << header_.rptnumber;
+    } else if (modifying_) {
         where += " AND +rptnumber <> ? AND (+inspdate, +rptnumber) < (?, ?)";
         arguments << header_.rptnumber << header_.inspdate << header_.rptnumber;
     }

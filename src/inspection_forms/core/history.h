@@ -10,12 +10,16 @@ namespace korvane {
 class History {
 public:
     /// `sub_num` narrows them to one sub-facility, or with 0 to the reports on the establishment as a whole.
-    /// While a report is being modified, only the reports before it count.
+    /// While a report is being modified, the reports before it count, and the report itself for the orders it carries.
     History(Database& db, const Inspection& report, std::optional<int> sub_num, bool modifying);
 
-    /// The newest full, follow-up or partial report, which passes its open orders on.
+    /// The newest full, follow-up or partial report, which passes its open orders on. While a report of the scope is
+    /// being modified, that is the report itself if it is of such a type: a report made after it would bring its own
+    /// orders back onto it.
     std::optional<QString> source_report() const;
     /// Those of `source` that were neither cleared nor complied with on site, by their numbers, marked as reissued.
+    /// The report being modified passes on the orders that it carries, reissued or cleared as they were saved; its
+    /// own are on it already.
     std::vector<Order> open_orders(const QString& source) const;
     /// The orders still open anywhere at the establishment: those of the source report of each of its sub-facilities
     /// and of the establishment as a whole. Earlier reports count no more, as their orders were taken on or cleared.
@@ -28,7 +32,8 @@ public:
     PoolOperator pool_operator() const;
 
 private:
-    std::optional<QString> newest(const QString& condition) const;
+    /// Of the reports that count, or with `itself` of the report being modified alone.
+    std::optional<QString> newest(const QString& condition, bool itself = false) const;
     bool of_subfacility() const { return sub_num_.value_or(0) > 0; }
 
     Database& db_;

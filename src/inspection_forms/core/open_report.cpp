@@ -1,6 +1,5 @@
 #include "inspection_forms/core/open_report.h"
 
-#include "cfp_form/core/cfp_calculation.h"
 #include "inspection_forms/core/captions.h"
 #include "inspection_forms/core/history.h"
 #include "inspection_forms/core/orders.h"
@@ -28,8 +27,7 @@ Inspection started_report(Installation& site, const InspectionStart& start)
     auto stored = load_inspection(site.db(), *start.kind, start.lcrptnum);
     if (!stored)
         throw Failure(QString("The report %1 is no longer in the database.").arg(start.lcrptnum));
-    stored->fei_report.reset(); // a modification fills its form in anew
-    return *stored;
+    return *stored; // with its CFP form, which the CFP screen brings up to date with the orders as on a new report
 }
 
 /// The beginning of the sentence on the orders that a saved report carries; it has at least one.
@@ -76,9 +74,7 @@ void OpenReport::select(const Facility& facility)
 
     report = std::move(next);
     zcaption = caption;
-    archive_.withdraw();
-    report_created_ = false;
-    completed_cfp_form_.reset();
+    archive_.withdraw(); // and a save writes the PDF anew: the report stays as savable as it was
 }
 
 bool OpenReport::may_print() const
@@ -142,13 +138,12 @@ void OpenReport::announce_loaded_orders() const
 
 void OpenReport::save()
 {
+    // The CFP form is stored as the PDF prints it. A modified report that was saved without one gets one only from the
+    // CFP screen or for the PDF.
     FinalReport saved = finalize(report);
     date_stored_orders(saved, modifying);
-    if (modifying) {
-        saved.fei_report = completed_cfp_form_;
-        if (saved.fei_report)
-            take_header(*saved.fei_report, header());
-    }
+    if (modifying && !report.fei_report && !site.setup().fei_form)
+        saved.fei_report.reset();
     archive_.save(saved, [&] { save_report(site.db(), saved, modifying); });
     header() = saved.current_insp_final; // with its counts, for what is offered after the save
 }

@@ -26,7 +26,8 @@ public:
 
     InspectionHeader& header() { return report.current_insp; }
 
-    /// Puts the facility on the report and carries its open orders forward. What was previewed before no longer counts.
+    /// Puts the facility on the report and carries its open orders forward. What was previewed before is no longer in
+    /// the archive, but the report may still be saved if it was previewed.
     void select(const Facility& facility);
 
     /// Whether the report has an establishment. If not, the user has been told.
@@ -35,8 +36,6 @@ public:
     FinalReport final_for_printing();
     /// The inspector has seen `document`: it goes to the archive, and the report may be saved.
     void printed(const FinalReport& printed_report, const Document& document);
-    /// The CFP form as it is now goes to print, so a modification replaces the stored form with it.
-    void cfp_form_completed() { completed_cfp_form_ = report.fei_report; }
 
     /// Asks what is to become of the report, and does that. If the save throws, all is as it was.
     Closing close();
@@ -46,8 +45,7 @@ private:
     void save();
 
     ArchiveCopy archive_;
-    bool report_created_ = false; ///< Previewed since the establishment was selected.
-    std::optional<CfpRecord> completed_cfp_form_;
+    bool report_created_ = false; ///< Previewed at least once.
 };
 
 } // namespace korvane

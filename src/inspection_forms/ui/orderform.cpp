@@ -300,7 +300,6 @@ void OrderForm::open_cfp_form()
     if (FeiForm(site(), this, open_.report).exec() != QDialog::Accepted || !open_.may_print())
         return;
     inspection_report();
-    open_.cfp_form_completed();
 }
 
 void OrderForm::inspection_report()

@@ -46,7 +46,8 @@ void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
 
 void ArchiveCopy::withdraw()
 {
-    printed_.reset();
+    if (printed_)
+        printed_->written = false;
     if (modifying_)
         return;
     remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));

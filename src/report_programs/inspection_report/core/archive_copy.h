@@ -24,7 +24,8 @@ public:
 
     /// The inspector has seen `pages`, made from `report`.
     void printed(const FinalReport& report, const Document& pages);
-    /// What was printed no longer holds: the report was given up, or is for another establishment now.
+    /// What was printed no longer holds: the report was given up, or is for another establishment now. A save that
+    /// follows files the PDF of what it stores.
     void withdraw();
     /// Stores `report` by `store`, which writes it in one transaction, and files its PDF where the report will be
     /// looked for, in one step with it: if the program ends before that step is over, the next start finishes it.

@@ -102,6 +102,8 @@ void forget_unsaved_pdf(Installation& site)
 
 void recover_unsaved_pdf(Installation& site)
 {
+    // A note that was cut off before it had its name never said anything, whatever the note beside it says.
+    remove_unfinished_writes(site.folder(), {QFileInfo(note_path(site)).fileName()});
     QFile file(note_path(site));
     const QString pdf_dir = site.setup().pdf_dir;
     if (!file.open(QIODevice::ReadOnly) || !folder_exists(pdf_dir))

@@ -32,7 +32,7 @@ void note_unsaved_pdf(Installation& site, const UnsavedPdf& note);
 void forget_unsaved_pdf(Installation& site);
 /// For the start of the program. If the save that the note speaks of was committed, its PDF is given its name. If not,
 /// what was written of its PDF is removed, and a new report's printed PDF, all that is left of that report, is moved
-/// from the archive to the installation's folder, and the user is told.
+/// from the archive to the installation's folder, and the user is told. What a cut-off write of the note left goes.
 void recover_unsaved_pdf(Installation& site);
 
 /// Every row that the database holds of the report, as a digest.
