@@ -186,7 +186,9 @@ TEST_F(Maintenance, AnExportToAFullDiskSaysSo)
     const FullDisk full(folder);
     for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1}) {
         const QString failure = failure_of([&] { export_tables(site, format, folder); });
-        EXPECT_TRUE(failure.endsWith("cannot be written: No space left on device.")) << failure.toStdString();
+        EXPECT_TRUE(
+            failure.endsWith(QString("_DBF%1 cannot be written: No space left on device.").arg(file_extension(format))))
+            << failure.toStdString();
     }
 }
 
