@@ -206,6 +206,13 @@ TEST_F(Maintenance, ReindexAndDuplicateFixSayWhenTheDatabaseIsDamagedBeyondTheir
     }
 }
 
+TEST_F(Maintenance, ReindexInAFolderThatRefusesWritesSaysWhy)
+{
+    const UnwritableFolder locked(site.tables_folder());
+    const QString failure = failure_of([&] { reindex(db); });
+    EXPECT_TRUE(failure.contains(QRegularExpression(": (Read-only file system|Permission denied)\\.$"))) << failure;
+}
+
 TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)
 {
     db.execute("DROP INDEX licenz_city");
