@@ -420,7 +420,7 @@ TEST(PdfUpload, PassesOverALinkThatLeadsOutOfEitherFolderAndSaysSo)
 
     site.user.expect_message(
         "0 PDF File(s) successfully uploaded.\n\nThe files of 2 folder(s) were not uploaded, nor will they be until "
-        "that is put right. " +
+        "this is put right: " +
         QDir::toNativeSeparators(up_link) + " is a link that leads out of the folder");
     pdf_upload(site);
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"c.pdf"});

@@ -124,7 +124,7 @@ void pdf_upload(Installation& site)
         text += QString("\n\n%1 could not be uploaded and will be tried again next time. %2")
                     .arg(QString::number(outcome.failures.size()), outcome.failures.first());
     if (!outcome.passed_over.isEmpty())
-        text += QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until that is put right. %2")
+        text += QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right: %2")
                     .arg(QString::number(outcome.passed_over.size()), outcome.passed_over.first());
     const bool whole = outcome.failures.isEmpty() && outcome.passed_over.isEmpty();
     user.message(text, "PDF File Upload", whole ? Severity::information : Severity::warning);
