@@ -126,6 +126,7 @@ TEST_F(Backup, ACopyThatFailsItsCheckIsRefusedSayingWhatTheFolderHolds)
 
 TEST_F(Backup, AFolderThatRefusesWritesIsNamedAndTheMarksStay)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     site.add_licensed();
     BackupScreen screen(site);
     show(screen);

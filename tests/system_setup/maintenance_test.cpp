@@ -180,6 +180,7 @@ TEST_F(Maintenance, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
 
 TEST_F(Maintenance, AnExportToAFullDiskSaysSo)
 {
+    SKIP_UNLESS_OFFERED(Offer::small_disks);
     add_sample_records(db, 40, site.today());
     const QString folder = site.root.filePath("stick");
     make_folder(folder);
@@ -208,6 +209,7 @@ TEST_F(Maintenance, ReindexAndDuplicateFixSayWhenTheDatabaseIsDamagedBeyondTheir
 
 TEST_F(Maintenance, ReindexInAFolderThatRefusesWritesSaysWhy)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     const UnwritableFolder locked(site.tables_folder());
     const QString failure = failure_of([&] { reindex(db); });
     EXPECT_TRUE(failure.contains(QRegularExpression(": (Read-only file system|Permission denied)\\.$"))) << failure;

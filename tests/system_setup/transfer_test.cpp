@@ -250,6 +250,7 @@ TEST_F(Transfer, ACancelledTransferLogsTheDayAndJudgesTheNumbersReadAtTheStart)
 
 TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     add_food_report();
     {
         UnwritableFolder locked(out(""));
@@ -266,6 +267,7 @@ TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
 
 TEST_F(Transfer, AFullDiskIsToldAsAFullDisk)
 {
+    SKIP_UNLESS_OFFERED(Offer::small_disks);
     add_food_report();
     {
         const FullDisk full(out(""), 16 << 10);
