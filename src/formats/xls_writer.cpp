@@ -84,7 +84,7 @@ QByteArray sheet_closing(bool is_first)
 
 XlsWriter::XlsWriter(Disk& disk, const QString& path, const QStringList& headings)
     : SpreadsheetWriter(path, headings, {.rows = 16384, .text_length = 255}), file_(disk, path),
-      cells_(disk, path + ".cells"), widths_(headings.size(), narrowest_column)
+      cells_(disk, path + ".cells", path), widths_(headings.size(), narrowest_column)
 {
 }
 

@@ -119,7 +119,8 @@ void AtomicFile::TemporaryFile::keep_error(int error)
     setErrorString(first_error); // for writers that ask the device
 }
 
-AtomicFile::AtomicFile(Disk& disk, const QString& path) : disk_(disk), path_(path)
+AtomicFile::AtomicFile(Disk& disk, const QString& path, const QString& known_as)
+    : disk_(disk), path_(path), known_as_(known_as.isEmpty() ? path : known_as)
 {
     if (!is_reachable(path))
         fail("its drive is not available.");
@@ -220,7 +221,7 @@ void AtomicFile::commit()
 
 void AtomicFile::fail(const QString& reason) const
 {
-    throw Failure(QString("The file %1 cannot be written: %2").arg(path_, reason));
+    throw Failure(QString("The file %1 cannot be written: %2").arg(known_as_, reason));
 }
 
 void write_file(Disk& disk, const QString& path, QByteArrayView content)

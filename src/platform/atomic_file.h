@@ -25,7 +25,9 @@ public:
 /// remove_unfinished_writes() clears a folder of it.
 class AtomicFile {
 public:
-    AtomicFile(Disk& disk, const QString& path);
+    /// A failure names `known_as` where it is given: for a file that only serves the writing of another, which is
+    /// the one that the user asked for.
+    AtomicFile(Disk& disk, const QString& path, const QString& known_as = {});
     ~AtomicFile();
     Q_DISABLE_COPY_MOVE(AtomicFile)
 
@@ -62,6 +64,7 @@ private:
 
     Disk& disk_;
     QString path_;
+    QString known_as_;
     QString temporary_path_;
     TemporaryFile file_;
     bool finished_ = false;

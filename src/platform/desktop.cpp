@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <sys/prctl.h>
 
 namespace korvane {
@@ -53,10 +54,16 @@ void Desktop::open_address(const QUrl& address, Taken answer)
     opener->setStandardInputFile(QProcess::nullDevice());
 
     // The opener says whether it found a program that took the address only when it ends, and some wait for the
-    // program's end; one that is still at work after a while has found it.
-    const auto tell = [pending = std::make_shared<Taken>(std::move(answer))](bool taken) {
-        if (*pending)
-            std::exchange(*pending, nullptr)(taken);
+    // program's end; one that is still at work after a while has found it, unless it fails after all.
+    struct Verdict {
+        Taken answer;
+        std::optional<bool> taken;
+    };
+    const auto tell = [verdict = std::make_shared<Verdict>(Verdict{std::move(answer), {}})](bool taken) {
+        if (verdict->taken && (taken || !*verdict->taken))
+            return; // nothing new
+        verdict->taken = taken;
+        verdict->answer(taken);
     };
     QObject::connect(opener, &QProcess::finished, opener, [opener, tell](int code, QProcess::ExitStatus status) {
         tell(status == QProcess::NormalExit && code == 0);

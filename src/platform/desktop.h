@@ -15,7 +15,8 @@ class Prompts;
 inline constexpr char main_program_process[] = "kv2007.exe";
 inline constexpr char archive_viewer_process[] = "docstow.exe";
 
-/// Told once, from the event loop, whether a program took what the desktop was handed.
+/// Told from the event loop whether a program took what the desktop was handed. An opener still at work after a
+/// while counts as having taken it; should it then fail after all, it is told a second time, false.
 using Taken = std::function<void(bool taken)>;
 
 /// The other programs on this computer and the screen they share.
@@ -31,7 +32,7 @@ public:
     virtual QStringList processes() const;
     /// Hands `address` to the program that the desktop has for it, through `xdg-open`, without waiting, and tells
     /// `answer` later whether one took it: not when there is no opener, no program for such an address, or the
-    /// program failed. An answer still due when the desktop goes is never given.
+    /// program failed, however late. An answer still due when the desktop goes is never given.
     virtual void open_address(const QUrl& address, Taken answer);
     /// Runs `program` in `folder` and waits for its end, with windows repainting and input held.
     /// False if it could not be started or crashed.
@@ -52,8 +53,8 @@ private:
     QObject openers_; ///< The parent of each opener at work and of each answer due.
 };
 
-/// Opens `path` as Desktop::open_document() does. If no program takes it, tells `user` under `title`: `trouble`, a
-/// colon, and the path on a line of its own, so that the file can be found by hand.
+/// Opens `path` as Desktop::open_document() does. If no program takes it, or the one that took it fails later, tells
+/// `user` under `title`: `trouble`, a colon, and the path on a line of its own, so that the file can be found by hand.
 void open_or_tell(Desktop& desktop, Prompts& user, const QString& path, const QString& trouble, const QString& title);
 /// The same for an address.
 void open_or_tell(Desktop& desktop, Prompts& user, const QUrl& address, const QString& trouble, const QString& title);

@@ -133,8 +133,15 @@ std::optional<QStringList> file_names(const QString& folder)
 
 void make_folder(const QString& folder)
 {
-    if (!is_reachable(folder) || !QDir().mkpath(folder))
-        throw Failure(QString("The folder %1 cannot be created.").arg(folder));
+    const auto refused = [&](const QString& reason) {
+        return Failure(QString("The folder %1 cannot be created: %2.").arg(folder, reason));
+    };
+    if (!is_reachable(folder))
+        throw refused("its drive is not available");
+    std::error_code error;
+    std::filesystem::create_directories(folder.toStdU16String(), error);
+    if (error)
+        throw refused(QString::fromStdString(error.message()));
 }
 
 QByteArray read_file(const QString& path)

@@ -29,7 +29,7 @@ QString path_below(const QString& root, const QStringList& names);
 /// fraction of the time of QDir.
 std::optional<QStringList> file_names(const QString& folder);
 
-/// Makes a folder with its parents. Throws Failure.
+/// Makes a folder with its parents. Throws Failure, with the system's reason.
 void make_folder(const QString& folder);
 /// The whole content of a file. Throws Failure.
 QByteArray read_file(const QString& path);

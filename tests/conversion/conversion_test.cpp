@@ -167,6 +167,7 @@ TEST_F(Conversion, AFailureNamesItsCauseChangesNothingAndCanBeTriedAgain)
 
 TEST_F(Conversion, ATablesFolderThatRefusesWritesIsNamedAndChangesNothing)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     write_old();
     {
         UnwritableFolder locked(site.tables_folder());

@@ -174,6 +174,13 @@ TEST(Docstow, SaysWhyItOpensNothing)
     pdf_stow(site, site.folder(), files);
     FakeDesktop::answer_now();
     EXPECT_EQ(site.fake_desktop.opened.size(), 1) << "a missing file is not handed on";
+
+    // A program that fails after it took its file is told with the rest.
+    site.fake_desktop.fails_late = true;
+    site.user.expect_message("No program on this computer could open these PDF files:\n" +
+                             QDir::toNativeSeparators(files[0].path() + u'\n' + files[1].path()));
+    pdf_stow(site, site.folder(), files);
+    FakeDesktop::answer_now();
 }
 
 } // namespace korvane::test

@@ -76,8 +76,6 @@ TEST(Profile, OffersTheCitiesThatOnlyTheEstablishmentsCarry)
     site.add_licensed({.name = "Lower", .city = "riverton "});
     site.add_licensed({.name = "Early", .city = "Aardvark Flats"});
     site.add_licensed({.name = "Elsewhere", .city = "Riverton", .cnty_code = "02"});
-    site.add_licensed({.name = "Nowhere"});
-    site.db().execute("UPDATE licenz SET city = ' ' WHERE name = 'Nowhere'");
     site.db().execute("DELETE FROM selected_estab");
     ProfileTree page(site);
     QTreeWidgetItem* root = find<QTreeWidget>(page).invisibleRootItem();
@@ -91,6 +89,33 @@ TEST(Profile, OffersTheCitiesThatOnlyTheEstablishmentsCarry)
     root->child(0)->setCheckState(0, Qt::Unchecked);
     root->child(0)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(profile(site), (QStringList{"0000001", "0000002", "0000003", "0000004"}));
+}
+
+TEST(Profile, ALicenceWithoutACityHasANodeAndItsCountyTickCoversIt)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Listed", .city = "Ashgrove"});
+    site.add_licensed({.name = "Nowhere"});
+    site.add_licensed({.name = "Blank", .cnty_code = "02"});
+    site.db().execute("UPDATE licenz SET city = ' ' WHERE name = 'Nowhere'");
+    site.db().execute("UPDATE licenz SET city = '' WHERE name = 'Blank'");
+    site.db().insert("city", {{"city", ""}});
+    site.db().execute("DELETE FROM selected_estab");
+    site.db().execute("UPDATE city SET user_sel = 0");
+    ProfileTree page(site);
+    QTreeWidgetItem* root = find<QTreeWidget>(page).invisibleRootItem();
+
+    EXPECT_EQ(outline(root), (QStringList{"[x] ALDERMOOR   Code:01", " [ ] (No city)", "  [ ] Nowhere ~ 0000002",
+                                          " [ ] Ashgrove", "  [ ] Listed ~ 0000001", "[x] BELLHAVEN   Code:02",
+                                          " [ ] (No city)", "  [ ] Blank ~ 0000003"}));
+    root->child(1)->child(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(profile(site), QStringList{"0000003"});
+    EXPECT_EQ(site.count("city", "user_sel"), 0);
+    root->child(0)->setCheckState(0, Qt::Unchecked);
+    root->child(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(profile(site), (QStringList{"0000001", "0000002", "0000003"}));
+    root->child(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(profile(site), QStringList{"0000003"});
 }
 
 TEST(Profile, EachCountyHasAnOutOfStateOfItsOwn)

@@ -86,6 +86,7 @@ TEST_F(Saving, IsAllOrNothingWhereverItIsCutOff)
 
 TEST_F(Saving, FoldersThatRefuseWritesAreReportedAndKeepTheWork)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     {
         UnwritableFolder archive(site.setup().pdf_dir);
         site.user.expect_message("Aldermoor");
@@ -402,6 +403,7 @@ TEST_F(Saving, DoesNotWriteThePdfOfAPrintThatShowsWhatItStores)
 
 TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     const auto pdf_named = [](const QString& to) { return to.endsWith(".pdf"); };
     const auto leftovers = [&] {
         QStringList found;

@@ -184,14 +184,17 @@ TEST(Desktop, TellsWhetherAProgramTookTheDocument)
     struct Case {
         QByteArray opener; ///< the script of `xdg-open`, if there is one
         QString document;
-        bool taken;
+        QList<bool> answers;
     };
     const QString handed = root.filePath("handed");
     const QByteArray hand_on = "printf %s \"$1\" > '" + handed.toLocal8Bit() + "'";
     const Case cases[] = {
-        {"exit 3", document, false}, {{}, document, false}, {"exit 0", root.filePath("gone.pdf"), false},
-        {"sleep 5", document, true}, // as a program that the opener waits for
-        {hand_on, document, true},
+        {"exit 3", document, {false}},
+        {{}, document, {false}},
+        {"exit 0", root.filePath("gone.pdf"), {false}},
+        {"sleep 5", document, {true}},                // as a program that the opener waits for
+        {"sleep 3; exit 4", document, {true, false}}, // and that fails after all
+        {hand_on, document, {true}},
     };
     for (const Case& c : cases) {
         const QTemporaryDir bin;
@@ -202,11 +205,12 @@ TEST(Desktop, TellsWhetherAProgramTookTheDocument)
         qputenv("PATH", bin.path().toLocal8Bit() + (c.opener.isEmpty() ? "" : ":/usr/bin:/bin"));
 
         Desktop desktop(std::chrono::seconds(2));
-        std::optional<bool> answer;
-        desktop.open_document(c.document, [&](bool taken) { answer = taken; });
-        EXPECT_FALSE(answer) << "an answer within the call";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
-        EXPECT_EQ(answer, c.taken) << c.opener.constData();
+        QList<bool> answers;
+        desktop.open_document(c.document, [&](bool taken) { answers << taken; });
+        EXPECT_TRUE(answers.isEmpty()) << "an answer within the call";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.size() == c.answers.size(); }, 10000));
+        QTest::qWait(100);
+        EXPECT_EQ(answers, c.answers) << c.opener.constData();
     }
     EXPECT_EQ(read_file(handed), document);
 }

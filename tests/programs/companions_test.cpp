@@ -1,3 +1,4 @@
+#include "support/folders.h"
 #include "support/running_program.h"
 #include "support/test_installation.h"
 
@@ -5,6 +6,7 @@ namespace korvane::test {
 
 TEST(Companions, EachShowsItsFirstWindow)
 {
+    SKIP_UNLESS_OFFERED(Offer::own_process_list);
     const TestInstallation site;
     for (const auto& [name, window] : {std::pair{"setupwizard", "QMessageBox"},
                                        {"dataconvert", "\"conversion\""},
@@ -15,6 +17,7 @@ TEST(Companions, EachShowsItsFirstWindow)
 
 TEST(Companions, TheViewerAndTheMainProgramRefuseToRunBesideEachOther)
 {
+    SKIP_UNLESS_OFFERED(Offer::own_process_list);
     const TestInstallation site;
     const auto window_of = [](const QString& name) { return name == "KV" ? "MainWindow" : "\"docstow\""; };
     for (const auto& [first_name, second_name] : {std::pair{"KV", "docstow"}, {"docstow", "KV"}}) {
@@ -29,6 +32,7 @@ TEST(Companions, TheViewerAndTheMainProgramRefuseToRunBesideEachOther)
 
 TEST(Companions, ASecondViewerLeavesTheFieldToTheFirst)
 {
+    SKIP_UNLESS_OFFERED(Offer::own_process_list);
     const TestInstallation site;
     RunningProgram first("docstow", site.folder());
     ASSERT_TRUE(first.shows("\"docstow\""));

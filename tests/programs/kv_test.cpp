@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "support/folders.h"
 #include "support/running_program.h"
 #include "support/test_installation.h"
 
@@ -9,6 +10,7 @@ namespace korvane::test {
 
 TEST(KV, StartsOnceUnderTheNameThatTheViewerLooksFor)
 {
+    SKIP_UNLESS_OFFERED(Offer::own_process_list);
     TestInstallation site;
     update_setup(site.db(), {{"install", "elsewhere"}});
     const QString log = site.tables_folder() + "/log.log";

@@ -1,4 +1,5 @@
 #include "platform/paths.h"
+#include "support/folders.h"
 #include "support/running_program.h"
 #include "support/test_installation.h"
 #include "system_setup/backup/core/backup.h"
@@ -11,6 +12,7 @@ namespace korvane::test {
 // The steps of the README, on another computer.
 TEST(RestoredBackup, IsADatabaseThatKVStartsOn)
 {
+    SKIP_UNLESS_OFFERED(Offer::own_process_list);
     TestInstallation lost;
     const Establishment cafe = lost.add_licensed();
     lost.add_report(KindId::food, cafe);

@@ -3,8 +3,10 @@
 #include "platform/failure.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace korvane::test {
 
@@ -43,32 +45,87 @@ bool refuses_writes(const QString& folder)
     return false;
 }
 
+/// Whether `folder` now refuses writes; `mounted` tells whether it was mounted for that, and must be unmounted.
+bool make_unwritable(const QString& folder, bool& mounted)
+{
+    QFile::setPermissions(folder, read_and_enter);
+    if (refuses_writes(folder))
+        return true;
+    const QByteArray native = QFile::encodeName(folder);
+    mounted = ::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr) == 0;
+    if (mounted)
+        ::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    return refuses_writes(folder);
+}
+
+void make_writable(const QString& folder, bool mounted)
+{
+    if (mounted)
+        ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    QFile::setPermissions(folder, read_and_enter | QFile::WriteOwner);
+}
+
+bool mount_small_disk(const QString& folder, qint64 bytes)
+{
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    return ::mount("full", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+bool can_make_unwritable()
+{
+    const QTemporaryDir folder;
+    bool mounted = false;
+    const bool made = make_unwritable(folder.path(), mounted);
+    make_writable(folder.path(), mounted);
+    return made;
+}
+
+bool can_mount_small_disk()
+{
+    const QTemporaryDir folder;
+    const bool mounted = mount_small_disk(folder.path(), 64 << 10);
+    if (mounted)
+        ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+    return mounted;
+}
+
 } // namespace
+
+std::optional<std::string> lacking(Offer offer)
+{
+    switch (offer) {
+    case Offer::unwritable_folders: {
+        static const bool offered = can_make_unwritable();
+        return offered ? std::nullopt
+                       : std::optional<std::string>("This machine offers no way to make a folder refuse writes.");
+    }
+    case Offer::small_disks: {
+        static const bool offered = can_mount_small_disk();
+        return offered ? std::nullopt : std::optional<std::string>("This machine offers no way to mount a small disk.");
+    }
+    case Offer::own_process_list:
+        // The first process of a process namespace, as the tests' launcher starts a test program where it can.
+        if (::getpid() == 1)
+            return std::nullopt;
+        return "This machine offers no way to give a test a process list of its own.";
+    }
+    return std::nullopt;
+}
 
 UnwritableFolder::UnwritableFolder(QString path) : path_(std::move(path))
 {
-    QFile::setPermissions(path_, read_and_enter);
-    if (refuses_writes(path_))
-        return;
-    const QByteArray native = QFile::encodeName(path_);
-    mounted_ = ::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr) == 0;
-    if (mounted_)
-        ::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
-    if (!refuses_writes(path_))
+    if (!make_unwritable(path_, mounted_))
         ADD_FAILURE() << "This machine offers no way to make " << path_.toStdString() << " refuse writes.";
 }
 
 UnwritableFolder::~UnwritableFolder()
 {
-    if (mounted_)
-        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
-    QFile::setPermissions(path_, read_and_enter | QFile::WriteOwner);
+    make_writable(path_, mounted_);
 }
 
 FullDisk::FullDisk(QString path, qint64 bytes) : path_(std::move(path))
 {
-    const QByteArray options = "size=" + QByteArray::number(bytes);
-    mounted_ = ::mount("full", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0;
+    mounted_ = mount_small_disk(path_, bytes);
     if (!mounted_)
         ADD_FAILURE() << "This machine offers no way to mount a small disk on " << path_.toStdString();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace korvane::test {
 
@@ -13,10 +15,26 @@ QString bin_folder();
 /// The text of the Failure that `action` throws; fails the test if it throws none.
 QString failure_of(const std::function<void()>& action);
 
+/// What some tests need that not every machine offers. Where the system allows it, the test programs that need them
+/// run in namespaces of their own (tests/CMakeLists.txt), which give them mounts and a process list of their own.
+enum class Offer {
+    unwritable_folders, ///< for UnwritableFolder
+    small_disks,        ///< for FullDisk
+    own_process_list,   ///< in which the real programs see only those that the test starts
+};
+
+/// Why the machine does not offer it, or nothing if it does. Found out once, by trying.
+std::optional<std::string> lacking(Offer offer);
+
+/// Skips the test, naming the reason, unless the machine offers `offer`.
+#define SKIP_UNLESS_OFFERED(offer)                                                                                     \
+    if (const std::optional<std::string> lack = korvane::test::lacking(offer))                                         \
+    GTEST_SKIP() << *lack
+
 /// Refuses every new file and every change beneath a folder for as long as it lives, as a locked or read-only medium
 /// does. Permissions come first; where they bind nobody (root), the folder is mounted again in its place, read-only.
-/// The test programs that use this run in a mount namespace of their own where the system offers one, and a test
-/// fails if the folder cannot be made to refuse writes.
+/// A test fails if the folder cannot be made to refuse writes: one that uses this begins with
+/// SKIP_UNLESS_OFFERED(Offer::unwritable_folders).
 class UnwritableFolder {
 public:
     explicit UnwritableFolder(QString path);
@@ -30,7 +48,8 @@ private:
 };
 
 /// Puts a file system of `bytes` in the place of a folder for as long as it lives, so that writes there soon find the
-/// disk full. Like UnwritableFolder, it needs a mount namespace of its own, and a test fails if none can be made.
+/// disk full. That takes a right to mount, and a test fails without it: one that uses this begins with
+/// SKIP_UNLESS_OFFERED(Offer::small_disks).
 class FullDisk {
 public:
     explicit FullDisk(QString path, qint64 bytes = 64 << 10);

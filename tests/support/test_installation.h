@@ -24,7 +24,11 @@ struct FakeDesktop : Desktop {
     void open_address(const QUrl& address, Taken answer) override
     {
         opened << address;
-        answer_later(std::move(answer), can_open);
+        if (!fails_late)
+            return answer_later(std::move(answer), can_open);
+        const auto shared = std::make_shared<Taken>(std::move(answer)); // the one function, told twice
+        answer_later([shared](bool taken) { (*shared)(taken); }, true);
+        answer_later([shared](bool taken) { (*shared)(taken); }, false);
     }
     bool run_and_wait(const QString& program, const QString&) override { return on_run && on_run(program); }
     QSize screen_size() const override { return screen; }
@@ -34,6 +38,7 @@ struct FakeDesktop : Desktop {
     QStringList running;
     QList<QUrl> opened;
     bool can_open = true;
+    bool fails_late = false; ///< The program takes what it is handed, and then fails.
     std::function<bool(const QString& program)> on_run;
     QSize screen{1024, 768};
 };

@@ -103,8 +103,30 @@ TEST_F(Backup, AFailureAtAnyStepKeepsThePreviousBackupAndSetsNoMark)
     fails_with("failed its check");
 }
 
+TEST_F(Backup, ACopyThatFailsItsCheckIsRefusedSayingWhatTheFolderHolds)
+{
+    damage(site.db(), "rules");
+    const QString empty = site.root.filePath("new stick");
+    make_folder(empty);
+    write_file(site.disk(), folder + "/DATA1.DB", "the previous backup");
+    const std::pair<QString, QString> cases[] = {
+        {folder, "failed its check, so the previous backup in " + QDir::toNativeSeparators(QDir::cleanPath(folder)) +
+                     " was kept."},
+        {empty, "failed its check, so " + QDir::toNativeSeparators(empty) + " holds no backup of the database."}};
+    BackupScreen screen(site);
+    show(screen);
+    for (const auto& [typed, refusal] : cases) {
+        type(screen, "Backup Location:", typed);
+        site.user.expect_message(refusal);
+        click(screen, "Backup Now");
+    }
+    EXPECT_EQ(read_file(folder + "/DATA1.DB"), "the previous backup");
+    EXPECT_EQ(QDir(empty).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(Backup, AFolderThatRefusesWritesIsNamedAndTheMarksStay)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     site.add_licensed();
     BackupScreen screen(site);
     show(screen);

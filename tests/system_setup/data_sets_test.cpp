@@ -255,6 +255,7 @@ TEST_F(DataSets, AnExportNamesACharacterThatItsFilesCannotCarryAndWritesNothing)
 
 TEST_F(DataSets, AFolderThatRefusesWritesIsNamedAndKeepsWhatWasThere)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     add_sample_records(site.db(), 3, site.today());
     write();
     const QStringList files = file_names(folder);

@@ -180,13 +180,16 @@ TEST_F(Maintenance, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
 
 TEST_F(Maintenance, AnExportToAFullDiskSaysSo)
 {
+    SKIP_UNLESS_OFFERED(Offer::small_disks);
     add_sample_records(db, 40, site.today());
     const QString folder = site.root.filePath("stick");
     make_folder(folder);
     const FullDisk full(folder);
     for (const SpreadsheetFormat format : {SpreadsheetFormat::xls, SpreadsheetFormat::wk1}) {
         const QString failure = failure_of([&] { export_tables(site, format, folder); });
-        EXPECT_TRUE(failure.endsWith("cannot be written: No space left on device.")) << failure.toStdString();
+        EXPECT_TRUE(
+            failure.endsWith(QString("_DBF%1 cannot be written: No space left on device.").arg(file_extension(format))))
+            << failure.toStdString();
     }
 }
 
@@ -202,6 +205,14 @@ TEST_F(Maintenance, ReindexAndDuplicateFixSayWhenTheDatabaseIsDamagedBeyondTheir
                     failure.contains("Restore it from a backup"))
             << failure.toStdString();
     }
+}
+
+TEST_F(Maintenance, ReindexInAFolderThatRefusesWritesSaysWhy)
+{
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
+    const UnwritableFolder locked(site.tables_folder());
+    const QString failure = failure_of([&] { reindex(db); });
+    EXPECT_TRUE(failure.contains(QRegularExpression(": (Read-only file system|Permission denied)\\.$"))) << failure;
 }
 
 TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)

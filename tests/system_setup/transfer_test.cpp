@@ -250,6 +250,7 @@ TEST_F(Transfer, ACancelledTransferLogsTheDayAndJudgesTheNumbersReadAtTheStart)
 
 TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
 {
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     add_food_report();
     {
         UnwritableFolder locked(out(""));
@@ -266,6 +267,7 @@ TEST_F(Transfer, AFolderThatRefusesWritesIsNamedAndNothingChanges)
 
 TEST_F(Transfer, AFullDiskIsToldAsAFullDisk)
 {
+    SKIP_UNLESS_OFFERED(Offer::small_disks);
     add_food_report();
     {
         const FullDisk full(out(""), 16 << 10);
@@ -403,20 +405,27 @@ TEST(PdfUpload, CopiesWhatIsNewAndWholeAndReplacesNothing)
     EXPECT_TRUE(read_file(to + "/ashgrove/HELD.pdf").endsWith("HELD.pdf"));
 }
 
-TEST(PdfUpload, WritesNothingWhereALinkInTheUploadFolderLeads)
+TEST(PdfUpload, PassesOverALinkThatLeadsOutOfEitherFolderAndSaysSo)
 {
     TestInstallation site;
     const QString county = site.add_licensed({.city = "Ashgrove"}).cnty_name;
-    const QString from = site.setup().pdf_dir + county + "/Ashgrove/a.pdf";
-    make_folder(QFileInfo(from).path());
-    write_file(site.disk(), from, "report");
+    site.add_licensed({.city = "Riverton"});
     const QString elsewhere = site.root.filePath("elsewhere");
-    make_folder(elsewhere);
-    QFile::link(elsewhere, site.setup().pdf_updir + county);
+    for (const QString& path : {site.setup().pdf_dir + county + "/Ashgrove/a.pdf",
+                                site.setup().pdf_dir + county + "/Ashgrove/b.pdf", elsewhere + "/c.pdf"}) {
+        make_folder(QFileInfo(path).path());
+        write_file(site.disk(), path, "report");
+    }
+    const QString up_link = site.setup().pdf_updir + county, archive_link = site.setup().pdf_dir + county + "/Riverton";
+    QFile::link(elsewhere, up_link);
+    QFile::link(elsewhere, archive_link);
 
-    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 could not be uploaded");
+    site.user.expect_message(
+        "0 PDF File(s) successfully uploaded.\n\nThe files of 2 folder(s) were not uploaded, nor will they be until "
+        "this is put right: " +
+        QDir::toNativeSeparators(up_link) + " is a link that leads out of the folder");
     pdf_upload(site);
-    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"c.pdf"});
 }
 
 TEST(CentralHistory, AddsEachQualifyingReportOnce)

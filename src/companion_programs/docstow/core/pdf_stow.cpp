@@ -25,7 +25,8 @@ void pdf_stow(Installation& site, const QString& pdfupload, const std::vector<Pd
 {
     site.prompts().notice("Opening PDF files...");
     if (folder_exists(pdfupload)) {
-        // The answers come one by one, and those that no program took are told together.
+        // The answers come one by one, and those that no program took are told together; a program that fails
+        // after it took its file answers twice, and is told with the rest or, once they are told, by itself.
         struct Answers {
             qsizetype due;
             QStringList not_taken;
@@ -33,18 +34,22 @@ void pdf_stow(Installation& site, const QString& pdfupload, const std::vector<Pd
         const auto answers = std::make_shared<Answers>(Answers{std::ssize(load_pdf), {}});
         for (const PdfFile& file : load_pdf) {
             const QString path = file.path();
-            site.desktop().open_document(path, [answers, path, &user = site.prompts()](bool taken) {
-                if (!taken)
-                    answers->not_taken << QDir::toNativeSeparators(path);
-                if (--answers->due > 0 || answers->not_taken.isEmpty())
-                    return;
-                constexpr qsizetype shown = 10;
-                QStringList lines = answers->not_taken.mid(0, shown);
-                if (answers->not_taken.size() > shown)
-                    lines << QString("and %1 more.").arg(answers->not_taken.size() - shown);
-                user.message("No program on this computer could open these PDF files:\n" + lines.join(u'\n'),
-                             "Open PDF Files", Severity::warning);
-            });
+            site.desktop().open_document(
+                path, [answers, path, answered = false, &user = site.prompts()](bool taken) mutable {
+                    if (!taken)
+                        answers->not_taken << QDir::toNativeSeparators(path);
+                    if (!std::exchange(answered, true))
+                        --answers->due;
+                    if (answers->due > 0 || answers->not_taken.isEmpty())
+                        return;
+                    constexpr qsizetype shown = 10;
+                    QStringList lines = answers->not_taken.mid(0, shown);
+                    if (answers->not_taken.size() > shown)
+                        lines << QString("and %1 more.").arg(answers->not_taken.size() - shown);
+                    answers->not_taken.clear();
+                    user.message("No program on this computer could open these PDF files:\n" + lines.join(u'\n'),
+                                 "Open PDF Files", Severity::warning);
+                });
         }
     } else {
         const QString advice = "You must define the storage location of your PDF files in the Korvane system setup.";

@@ -11,9 +11,12 @@ namespace {
 /// The first row of the city table for each name, however its letters are cased.
 constexpr char known_cities[] = "(SELECT min(rowid) AS city_row, fold(trim(city)) AS folded FROM city GROUP BY 2)";
 
+/// The node of a county's establishments whose city is blank, whose folded name is empty.
+constexpr char no_city[] = "(No city)";
+
 /// A city node stands for the county's establishments of that city alone, so it shows ticked while all of them are in
 /// the profile. The city table's tick is one for every county that has a city of the name, and many cities have no
-/// row there.
+/// row there. Establishments without a city come first, under a node of their own.
 std::vector<ProfileNode> cities_of(Database& db, const QString& cnty_code)
 {
     QHash<QString, bool> whole;
@@ -24,6 +27,8 @@ std::vector<ProfileNode> cities_of(Database& db, const QString& cnty_code)
         whole.insert(city.text(0), city.integer(1) != 0);
 
     std::vector<ProfileNode> nodes;
+    if (whole.contains(QString()))
+        nodes.push_back({{cnty_code, QString()}, no_city, whole.value(QString())});
     for (const CountyCity& city : county_cities(db, cnty_code))
         nodes.push_back({{cnty_code, city.folded}, city.name, whole.value(city.folded)});
     return nodes;
@@ -53,22 +58,32 @@ void set_selected(Database& db, const QString& numbers, const QVariantList& argu
                all);
 }
 
-void tick_cities(Database& db, const QString& cnty_code, const QStringList& cities, bool ticked)
+/// The first row of the city table of each of the folded names. A blank name is no city.
+void tick_city_rows(Database& db, QStringList cities, bool ticked)
 {
-    const QString listed = '(' + placeholders(cities.size()) + ')';
-    db.execute(QString("UPDATE city SET user_sel = ? WHERE rowid IN (SELECT city_row FROM %1 WHERE folded IN %2)")
-                   .arg(known_cities, listed),
+    cities.removeAll(QString());
+    if (cities.isEmpty())
+        return;
+    db.execute(QString("UPDATE city SET user_sel = ? WHERE rowid IN (SELECT city_row FROM %1 WHERE folded IN (%2))")
+                   .arg(known_cities, placeholders(cities.size())),
                QVariantList{ticked} + to_arguments(cities));
-    set_selected(db, "SELECT estab FROM licenz WHERE cnty_code = ? AND fold(trim(city)) IN " + listed,
-                 QVariantList{cnty_code} + to_arguments(cities), ticked);
 }
 
+void tick_city(Database& db, const QString& cnty_code, const QString& city, bool ticked)
+{
+    tick_city_rows(db, {city}, ticked);
+    set_selected(db, "SELECT estab FROM licenz WHERE cnty_code = ? AND fold(trim(city)) = ?", {cnty_code, city},
+                 ticked);
+}
+
+/// Every establishment of the county, whatever its city.
 void tick_county(Database& db, const QString& cnty_code, bool ticked)
 {
     QStringList cities;
     for (const CountyCity& city : county_cities(db, cnty_code))
         cities << city.folded;
-    tick_cities(db, cnty_code, cities, ticked);
+    tick_city_rows(db, cities, ticked);
+    set_selected(db, "SELECT estab FROM licenz WHERE cnty_code = ?", {cnty_code}, ticked);
     db.update("fblcnty", {{"user_sel", ticked}}, "cnty_code = ?", {cnty_code});
 }
 
@@ -98,7 +113,7 @@ void store_profile_tick(Database& db, const ProfileKey& key, bool ticked)
         if (key.estab)
             set_in_profile(db, *key.estab, ticked);
         else if (key.city)
-            tick_cities(db, key.cnty_code, {*key.city}, ticked);
+            tick_city(db, key.cnty_code, *key.city, ticked);
         else
             tick_county(db, key.cnty_code, ticked);
     });

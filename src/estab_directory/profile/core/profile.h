@@ -10,7 +10,7 @@ namespace korvane {
 /// A county, a city within a county, or an establishment: the last of the three that is filled.
 struct ProfileKey {
     QString cnty_code;
-    std::optional<QString> city; ///< Case-folded.
+    std::optional<QString> city; ///< Case-folded; empty for the establishments without a city.
     std::optional<QString> estab;
 };
 
@@ -23,7 +23,7 @@ struct ProfileNode {
 /// The counties that have a licensed establishment, by name.
 std::vector<ProfileNode> profile_counties(Database& db);
 /// A county's cities or a city's establishments, by name. Every city of the county's establishments has a node,
-/// whether or not the city table holds it.
+/// whether or not the city table holds it, and those without a city have one first, whose folded name is empty.
 std::vector<ProfileNode> profile_children(Database& db, const ProfileKey& parent);
 /// Stores the tick of a node and of everything below it. Nothing above it changes.
 void store_profile_tick(Database& db, const ProfileKey& key, bool ticked);

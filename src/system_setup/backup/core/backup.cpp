@@ -49,11 +49,18 @@ void copy_database(Database& db, AtomicFile& file, const Progress& progress)
     file.finish();
 }
 
-void check_copy(const AtomicFile& file, const Progress& progress)
+/// A copy that fails its check is not kept, and the failure says what the folder then holds: the previous backup, if
+/// there was one.
+void check_copy(const AtomicFile& file, const QString& folder, const Progress& progress)
 {
-    if (!integrity_findings(file.temporary_path(), progress).isEmpty())
-        throw Failure("The copy of the database failed its check, so the previous backup was kept. Run \"Validate "
-                      "Database\" to see whether the database itself is damaged; if not, back up to another disk.");
+    if (integrity_findings(file.temporary_path(), progress).isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const QString left = QFileInfo::exists(file.path()) ? QString("the previous backup in %1 was kept").arg(shown)
+                                                        : QString("%1 holds no backup of the database").arg(shown);
+    throw Failure(QString("The copy of the database failed its check, so %1. Run \"Validate Database\" to see "
+                          "whether the database itself is damaged; if not, back up to another disk.")
+                      .arg(left));
 }
 
 void copy_other_files(Installation& site, const QString& folder)
@@ -102,7 +109,7 @@ void back_up(Installation& site, const QString& folder, const Progress& progress
     remove_unfinished_copies(site, folder);
     AtomicFile copy(site.disk(), path_below(folder, {Database::file_name}));
     copy_database(site.db(), copy, stage(progress, 0, 20));
-    check_copy(copy, stage(progress, 20, 99));
+    check_copy(copy, folder, stage(progress, 20, 99));
     copy_other_files(site, folder);
     copy.commit();
 

@@ -51,7 +51,8 @@ QStringList pdf_names(const QString& folder)
 
 struct Outcome {
     int copied = 0;
-    QStringList failures;
+    QStringList failures;    ///< Of files, which the next export tries again.
+    QStringList passed_over; ///< Folders that cannot be used, whose files no export copies until that is put right.
 };
 
 void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome& outcome, const Progress& progress)
@@ -91,9 +92,9 @@ Outcome copy_archive(Installation& site, const Progress& progress)
             if (QDir(from).isReadable())
                 copy_new_files(site.disk(), from, archive_folder(setup.pdf_updir, county, city), outcome, progress);
             else
-                outcome.failures << QString("The folder %1 cannot be read.").arg(from);
+                outcome.passed_over << QString("The folder %1 cannot be read.").arg(from);
         } catch (const Failure& failure) {
-            outcome.failures << failure.text();
+            outcome.passed_over << failure.text();
         }
     }
     return outcome;
@@ -122,7 +123,11 @@ void pdf_upload(Installation& site)
     if (!outcome.failures.isEmpty())
         text += QString("\n\n%1 could not be uploaded and will be tried again next time. %2")
                     .arg(QString::number(outcome.failures.size()), outcome.failures.first());
-    user.message(text, "PDF File Upload", outcome.failures.isEmpty() ? Severity::information : Severity::warning);
+    if (!outcome.passed_over.isEmpty())
+        text += QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right: %2")
+                    .arg(QString::number(outcome.passed_over.size()), outcome.passed_over.first());
+    const bool whole = outcome.failures.isEmpty() && outcome.passed_over.isEmpty();
+    user.message(text, "PDF File Upload", whole ? Severity::information : Severity::warning);
 }
 
 int latest_pdf_count(Database& db)
