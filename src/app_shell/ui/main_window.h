@@ -51,9 +51,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show_screen(Screen* screen);
+    void hand_over_to(Screen* next);
     void screen_finished();
-    void bring_to_front(QWidget* page);
+    /// Shows `screen`, or without one the main screen, and lets go of the pages that are no longer either.
+    void change_to(Screen* screen, MainScreen* main_screen);
     bool menu_bar_usable() const;
     void discard(QWidget* page);
     void answer_log_off(QSessionManager& manager);
