@@ -69,7 +69,7 @@ void MainWindow::show_main_screen()
 {
     // If the lists cannot be read, the menu bar must still lead to the repairs and to the way out.
     MainScreen* fresh = nullptr;
-    attempt([&] { fresh = new MainScreen(site(), *this); });
+    attempt([&] { fresh = new MainScreen(site(), *this, kept_lists_); });
     change_to(nullptr, fresh);
 }
 
