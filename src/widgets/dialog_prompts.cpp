@@ -40,6 +40,19 @@ void fit_to_title(QDialog& box)
         layout->addItem(room);
 }
 
+/// Brings a box back to the front whenever another window takes the focus from it.
+class KeptInFront : public QObject {
+public:
+    explicit KeptInFront(QWidget& box) : QObject(&box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate && static_cast<QWidget*>(watched)->isVisible())
+            static_cast<QWidget*>(watched)->raise();
+        return false;
+    }
+};
+
 QMessageBox::StandardButton run_box(const QString& text, const QString& title, Severity severity,
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset)
 {
@@ -48,8 +61,12 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
     QWidget* window = front_window();
     QMessageBox box(icons[int(severity)], title.isEmpty() ? "Korvane" : title, text, buttons, window);
     // Before the program has a window, the box is all that it shows, such as the refusal to start beside another
-    // program; it must not hide behind a window of that program which stays on top.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, !window);
+    // program; it must not hide behind a window of that program which stays on top, nor behind what any program shows
+    // after it.
+    if (!window) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        new KeptInFront(box);
+    }
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
     fit_to_title(box);

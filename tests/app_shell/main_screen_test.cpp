@@ -76,6 +76,51 @@ TEST_F(Shell, EveryDueWindowOfAMainScreenComesFromTheReadingItMadeInTheBackgroun
     EXPECT_EQ(names(), "Later, Since, Soon");
 }
 
+// A return shows the rows that an earlier main screen read only while nothing that they show has changed: neither in
+// this program nor in another, nor the day.
+TEST_F(Shell, AReturnShowsEveryChangeSinceTheListsWereRead)
+{
+    site.add_report(KindId::food, site.add_licensed({.name = "Overdue"}), {.inspdate = site.today().addDays(-400)});
+    site.add_report(KindId::food, site.add_licensed({.name = "Soon"}), {.inspdate = site.today().addDays(-350)});
+    const Establishment newcomer = site.add_licensed({.name = "Newcomer"});
+    stub(Place::rolodex, "rolodex");
+    MainWindow& w = start();
+    const auto lists = [&] {
+        const QString due = column_texts(find<RowsView>(w, "Due Inspections"), "Name").join(", ");
+        open_tab(w, "Recent Activity");
+        return std::pair(due, column_texts(find<RowsView>(w, "Recent Activity"), "Name").join(", "));
+    };
+    ASSERT_EQ(lists(), std::pair(QString("Overdue"), QString("Soon, Overdue")));
+
+    struct Case {
+        const char* change;
+        bool while_main_screen_shows;
+        std::function<void()> make;
+        const char *due, *recent;
+    };
+    const Case cases[] = {
+        {"none", false, [] {}, "Overdue", "Soon, Overdue"},
+        {"a report stored by this program", false,
+         [&] { site.add_report(KindId::food, newcomer, {.inspdate = site.today().addDays(-380)}); },
+         "Overdue, Newcomer", "Soon, Newcomer, Overdue"},
+        {"a report deleted by another program", true,
+         [&] { Database(site.tables_folder()).execute("DELETE FROM foodinsp WHERE licennum = ?", {newcomer.estab}); },
+         "Overdue", "Soon, Overdue"},
+        {"a new day", false, [&] { site.fixed_clock.moment = site.fixed_clock.moment.addDays(20); }, "Overdue, Soon",
+         "Soon, Overdue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        if (c.while_main_screen_shows)
+            c.make();
+        click_entry(*open_menu("File"), "Establishment Rolodex");
+        if (!c.while_main_screen_shows)
+            c.make();
+        click(w, "Close");
+        EXPECT_EQ(lists(), std::pair(QString(c.due), QString(c.recent)));
+    }
+}
+
 TEST_F(Shell, TheRecentAndDailyListsOpenTheStoredPdfOrSayWhyNot)
 {
     const Establishment e = site.add_licensed({.name = "Lakeside", .city = "ASH GROVE"}, KindId::pool);

@@ -101,17 +101,17 @@ TEST_F(Shell, AMenuEntryFirstClosesAScreenThatLeavesTheMenuOn)
 {
     stub(Place::agency, "agency", true);
     MainWindow& w = start();
-    entry("Agency Directory").trigger();
+    click_entry(*open_menu("Utilities"), "Agency Directory");
     auto& agency = static_cast<StubScreen&>(find<Screen>(w, "agency"));
 
     w.close();
     agency.declines = true;
-    entry("CFP Statistics").trigger();
+    click_entry(*open_menu("Reports"), "CFP Statistics");
     EXPECT_EQ(shown(), "agency");
     EXPECT_FALSE(ended);
 
     agency.declines = false;
-    entry("CFP Statistics").trigger();
+    click_entry(*open_menu("Reports"), "CFP Statistics");
     EXPECT_EQ(shown(), "cfp_stats");
 }
 
@@ -139,6 +139,82 @@ TEST_F(Shell, AScreenOverTheMainScreenHoldsTheMenuBarUntilItCloses)
     }
 }
 
+// The screens that leave the menu bar on, and some that switch it off. A click on a title or Alt and its letter opens
+// the menu only where it is on, and one of its entries then leads on.
+TEST_F(Shell, TheMenuBarOpensOverTheScreensThatLeaveItOnAndOverNoOther)
+{
+    const std::pair<Place, bool> cases[] = {
+        {Place::validate_database, true},
+        {Place::detail_memo_fix, true},
+        {Place::agency, true},
+        {Place::chsform, true},
+        {Place::inspections_report_lic, true},
+        {Place::inspections_report_nlic, true},
+        {Place::licenz_print, false},
+        {Place::nonlicenz_print, false},
+        {Place::rolodex, false},
+        {Place::cur_rpt_num, false},
+        {Place::due_print, false},
+        {Place::insp_status, false},
+    };
+    MainWindow& w = start();
+    for (const auto& [place, menu_on] : cases) {
+        w.go(place);
+        SCOPED_TRACE(shown().toStdString());
+        for (const bool by_key : {true, false}) {
+            QMenu* file = open_menu("File", by_key);
+            ASSERT_EQ(file != nullptr, menu_on) << (by_key ? "Alt+F" : "a click");
+            if (file)
+                file->close();
+        }
+        if (menu_on) {
+            click_entry(*open_menu("File"), "Establishment Rolodex");
+            ASSERT_EQ(shown(), "rolodex");
+        }
+        find<Screen>(w, shown()).close();
+        ASSERT_EQ(shown(), "main_background5");
+    }
+}
+
+// Whichever way a screen came to the front, and whichever way the main screen came back, the menu bar is as the screen
+// in front says.
+TEST_F(Shell, TheMenuBarFollowsEveryWayToAndFromAScreen)
+{
+    struct Case {
+        const char* way;
+        bool over_main_screen, keeps_menu, hands_over, next_keeps_menu, menu_on;
+    };
+    const Case cases[] = {
+        {"opened, leaving the bar on", false, true, false, false, true},
+        {"opened, switching it off", false, false, false, false, false},
+        {"handed over to one that leaves it on", false, false, true, true, true},
+        {"handed over to one that switches it off", false, true, true, false, false},
+        {"shown over the main screen", true, true, false, false, false},
+        {"handed over over the main screen", true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        places[Place::cur_rpt_num].route = [&](MainWindow& w) {
+            auto screen = std::make_unique<StubScreen>(w.site(), "first", c.keeps_menu, c.next_keeps_menu);
+            c.over_main_screen ? w.open_over(std::move(screen)) : w.open(std::move(screen));
+        };
+        MainWindow& w = start();
+        w.go(Place::cur_rpt_num);
+        if (c.hands_over)
+            click(w, "Go On");
+        ASSERT_EQ(shown(), c.hands_over ? "next" : "first");
+        QMenu* file = open_menu("File");
+        ASSERT_EQ(file != nullptr, c.menu_on);
+        if (file)
+            file->close();
+
+        click(w, "Close");
+        ASSERT_EQ(shown(), "main_background5");
+        click_entry(*open_menu("File"), "Establishment Rolodex");
+        EXPECT_EQ(shown(), "rolodex");
+    }
+}
+
 TEST_F(Shell, TheSecondHalfOfADoubleClickDoesNotReachTheScreenThatTheFirstOpened)
 {
     places[Place::food_inspection].route = [](MainWindow& w) {
@@ -159,7 +235,7 @@ TEST_F(Shell, UnreadableListsStillLeaveTheMenuBar)
     site.db().execute("DROP TABLE subfacility");
     site.user.expect_message("subfacility");
     start();
-    entry("Validate Database").trigger();
+    click_entry(*open_menu("Utilities"), "Validate Database");
     EXPECT_EQ(shown(), "validate");
 }
 

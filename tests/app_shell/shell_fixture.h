@@ -5,6 +5,8 @@
 #include "support/test_installation.h"
 
 #include <QAbstractItemView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
 
 namespace korvane::test {
@@ -12,11 +14,13 @@ namespace korvane::test {
 /// Stands in for the screen of any feature.
 class StubScreen : public Screen {
 public:
-    StubScreen(Installation& site, const QString& name, bool keeps_menu = false)
+    StubScreen(Installation& site, const QString& name, bool keeps_menu = false, bool next_keeps_menu = false)
         : Screen(site, name, name), keeps_menu_(keeps_menu)
     {
         body()->addWidget(close_button());
-        body()->addWidget(button("Go On", [this] { hand_over(std::make_unique<StubScreen>(this->site(), "next")); }));
+        body()->addWidget(button("Go On", [this, next_keeps_menu] {
+            hand_over(std::make_unique<StubScreen>(this->site(), "next", next_keeps_menu));
+        }));
     }
 
     bool keeps_menu_bar() const override { return keeps_menu_; }
@@ -59,6 +63,36 @@ protected:
         for (QAction* action : window->findChildren<QAction*>()) {
             if (action->text() == caption)
                 return *action;
+        }
+        throw std::logic_error("No menu entry " + caption.toStdString());
+    }
+
+    /// Clicks a title of the menu bar, or presses Alt and its letter, as a user would. Returns the menu that opened.
+    QMenu* open_menu(const QString& title, bool by_key = false) const
+    {
+        QMenuBar& bar = *window->menuBar();
+        const QList pads = bar.actions();
+        const auto pad = std::ranges::find_if(pads, [&](QAction* pad) { return pad->text().remove('&') == title; });
+        if (pad == pads.end())
+            throw std::logic_error("No menu " + title.toStdString());
+        window->activateWindow(); // the offscreen platform leaves no window active when a popup closes
+        QCoreApplication::processEvents();
+        if (by_key) {
+            QTest::keySequence(window.get(), QKeySequence::mnemonic((*pad)->text()));
+        } else {
+            const QPoint title_centre = bar.mapTo(window.get(), bar.actionGeometry(*pad).center());
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, title_centre);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->menuAction() == *pad ? menu : nullptr;
+    }
+
+    /// Clicks an entry of an open menu.
+    static void click_entry(QMenu& menu, const QString& caption)
+    {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == caption)
+                return QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
         }
         throw std::logic_error("No menu entry " + caption.toStdString());
     }

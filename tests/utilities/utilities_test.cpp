@@ -56,6 +56,32 @@ TEST_F(Utilities, DupcheckRemovesOrphansAndPacksOnClose)
     EXPECT_EQ(open().value<int>("PRAGMA freelist_count"), 0);
 }
 
+// Its boxes bring its window up with them, over the refusal of a program that was started meanwhile. However the
+// check ends, the window goes back beneath such windows.
+TEST_F(Utilities, DupcheckStepsBackAfterEachCheck)
+{
+    struct Restacks : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    };
+    DuplicateFixForm window(root.path(), user);
+    show(window);
+    Restacks restacks;
+    window.installEventFilter(&restacks);
+    user.expect_question("remove duplicate inspection records", Answer::cancel);
+    click(window, "Check and Remove Duplicate Records Now");
+    EXPECT_EQ(restacks.count, 1) << "cancelled";
+
+    user.expect_question("remove duplicate inspection records", Answer::ok);
+    user.expect_message("Duplicate utility check completed.");
+    click(window, "Check and Remove Duplicate Records Now");
+    EXPECT_EQ(restacks.count, 2) << "completed";
+}
+
 TEST_F(Utilities, DupcheckCanBeClosedWhileAnotherProgramHasTheDatabase)
 {
     const Database other = open();

@@ -317,25 +317,43 @@ TEST(DialogPrompts, ANoticeHidesNothingAndGoesByItself)
         EXPECT_FALSE(area(*notice).intersects(area(*needed))) << needed->metaObject()->className();
 }
 
-// Such as the refusal to start while a maintenance program, whose window stays on top, holds the database.
+// Such as the refusal to start while a maintenance program, whose window stays on top, holds the database: it stays
+// above that window, and comes back to the front when a window shown later takes the focus from it.
 TEST(DialogPrompts, AMessageBeforeTheProgramHasAWindowStaysInFrontOfEveryOther)
 {
-    const auto on_top = [] {
-        bool stays = false;
+    struct Raises : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    };
+    const auto kept_in_front = [] {
+        std::pair<bool, bool> kept;
         in_dialog(
             {},
             [] {
                 DialogPrompts().message("The database is in use by another program.", "Korvane", Severity::critical);
             },
-            [&](QWidget& box) { stays = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
-        return stays;
+            [&](QWidget& box) {
+                Raises raises;
+                box.installEventFilter(&raises);
+                QDialog later; // as another program's box would, it takes the focus
+                later.setWindowModality(Qt::ApplicationModal);
+                later.show();
+                later.activateWindow();
+                QCoreApplication::processEvents();
+                kept = {box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), raises.count > 0};
+            });
+        return kept;
     };
     ASSERT_EQ(front_window(), nullptr);
-    EXPECT_TRUE(on_top());
+    EXPECT_EQ(kept_in_front(), std::pair(true, true));
 
     QLineEdit window;
     show(window);
-    EXPECT_FALSE(on_top()) << "over a window of its own program it belongs to that window";
+    EXPECT_EQ(kept_in_front(), std::pair(false, false)) << "over a window of its own program it belongs to that window";
 }
 
 TEST(DialogPrompts, AStandingNoticeGoesAtAKeyPressWithoutTakingTheKey)

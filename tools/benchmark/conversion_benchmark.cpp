@@ -42,10 +42,16 @@ KORVANE_BENCHMARK(conversion_of_200000_reports)
         if (step.kind != StepKind::pool_operators)
             write_old_table(site, folder, step);
     }
-    Database::create(folder, [](Database& db) { db.insert("setup", {}); });
-    Database db(folder);
-    measure(state,
-            {.work = [&] { copy_old_database(db, folder, {}, site.today(), [](const QString&) {}); }, .rounds = 1});
+    std::optional<Database> db;
+    const auto start_empty = [&] {
+        db.reset();
+        QFile::remove(path_below(folder, {Database::file_name}));
+        Database::create(folder, [](Database& db) { db.insert("setup", {}); });
+        db.emplace(folder);
+    };
+    measure(state, {.work = [&] { copy_old_database(*db, folder, {}, site.today(), [](const QString&) {}); },
+                    .prepare = start_empty,
+                    .rounds = long_rounds});
 }
 
 } // namespace korvane::bench

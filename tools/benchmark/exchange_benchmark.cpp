@@ -38,7 +38,7 @@ struct Exporter : LargeInstallation {
 KORVANE_BENCHMARK(exchange_full_export)
 {
     Exporter site;
-    measure(state, {.work = [&] { site.write_set(); }, .floor = [&] { site.write_csv(); }, .rounds = 1});
+    measure(state, {.work = [&] { site.write_set(); }, .floor = [&] { site.write_csv(); }, .rounds = long_rounds});
 }
 
 KORVANE_BENCHMARK(exchange_full_import)
@@ -56,14 +56,19 @@ KORVANE_BENCHMARK(exchange_full_import)
     const auto import_csv = [&] {
         shell_for_each_table(target->filePath(Database::file_name), site.scratch.path(), ".import %1.csv %1");
     };
-    measure(state, {.work = import_set, .floor = import_csv, .prepare = start_empty, .rounds = 1});
+    measure(state, {.work = import_set, .floor = import_csv, .prepare = start_empty, .rounds = long_rounds});
 }
 
 KORVANE_BENCHMARK(exchange_transfer_of_25000_licences)
 {
-    LargeInstallation site(LargeInstallation::write);
-    write_central_office_files(site.db(), site.today());
-    measure(state, {.work = [&] { file_transfer(site); }, .rounds = 1});
+    // A transfer marks what it sent, and the next would send nothing: each round has a copy of its own.
+    std::optional<LargeInstallation> site;
+    const auto fresh_copy = [&] {
+        site.reset();
+        site.emplace(LargeInstallation::write);
+        write_central_office_files(site->db(), site->today());
+    };
+    measure(state, {.work = [&] { file_transfer(*site); }, .prepare = fresh_copy, .rounds = long_rounds});
 }
 
 } // namespace korvane::bench

@@ -10,19 +10,21 @@
 namespace korvane::bench {
 namespace {
 
-double median_seconds(const std::function<void()>& work, const Measurement& measurement)
+double seconds_of(const std::function<void()>& prepare, const std::function<void()>& work)
 {
-    std::vector<double> times;
-    for (int round = 0; round < measurement.rounds; ++round) {
-        if (measurement.prepare)
-            measurement.prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    if (prepare)
+        prepare();
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void forget_peak_memory()
@@ -54,13 +56,24 @@ void measure(benchmark::State& state, const Measurement& measurement)
 {
     for ([[maybe_unused]] auto once : state) {
         forget_peak_memory();
-        const double seconds = median_seconds(measurement.work, measurement);
-        state.SetIterationTime(seconds);
-        state.counters["peak_MB"] = std::round(peak_megabytes());
+        std::vector<double> times, floors, ratios;
+        double peak = 0;
+        for (int round = 0; round < measurement.rounds; ++round) {
+            times.push_back(seconds_of(measurement.prepare, measurement.work));
+            peak = std::max(peak, peak_megabytes());
+            if (!measurement.floor)
+                continue;
+            floors.push_back(seconds_of(measurement.prepare_floor ? measurement.prepare_floor : measurement.prepare,
+                                        measurement.floor));
+            ratios.push_back(times.back() / floors.back());
+            forget_peak_memory(); // the floor's is not the work's
+        }
+        state.SetIterationTime(median(times));
+        state.counters["peak_MB"] = std::round(peak);
+        state.counters["rounds"] = measurement.rounds;
         if (measurement.floor) {
-            const double floor = median_seconds(measurement.floor, measurement);
-            state.counters["floor_ms"] = floor * 1000;
-            state.counters["ratio"] = seconds / floor;
+            state.counters["floor_ms"] = median(floors) * 1000;
+            state.counters["ratio"] = median(ratios);
         }
     }
 }

@@ -15,12 +15,18 @@ namespace korvane::bench {
 
 struct Measurement {
     std::function<void()> work;
-    std::function<void()> floor;   ///< The least that the same job could cost, if there is such a thing.
-    std::function<void()> prepare; ///< Run before each round of either, and not timed.
-    int rounds = 3;
+    std::function<void()> floor;         ///< The least that the same job could cost, if there is such a thing.
+    std::function<void()> prepare;       ///< Run before each round of either, and not timed.
+    std::function<void()> prepare_floor; ///< Run before each round of the floor instead of `prepare`, if given.
+    int rounds = 5;
 };
 
-/// Reports the median time of the work and of its floor, their ratio, and the peak memory during the work.
+/// Rounds for a case that takes some seconds, of which a median still needs three.
+constexpr int long_rounds = 3;
+
+/// Runs the rounds, each of the work and then of its floor, and reports the median time of the work and of its floor,
+/// the median of the rounds' ratios, and the peak memory. Since a round's work and floor run side by side, a machine
+/// that slows down or speeds up over the case leaves the ratio as it is.
 void measure(benchmark::State& state, const Measurement& measurement);
 
 /// The folder of the large installation. Cases leave it as it is.

@@ -76,7 +76,7 @@ KORVANE_BENCHMARK(view_of_200000_rows_opens)
         RowsView view("Reports", report_rows(site.db()));
         show_painted(view);
     };
-    measure(state, {work, [&] { read_keys(site.db(), "rowid"); }});
+    measure(state, {.work = work, .floor = [&] { read_keys(site.db(), "rowid"); }, .rounds = 11});
 }
 
 KORVANE_BENCHMARK(view_of_200000_rows_sorts)

@@ -17,9 +17,9 @@ KORVANE_BENCHMARK(backup)
         copy_file(site.disk(), site.db().path(), path_below(folder, {Database::file_name}));
         Database(folder).texts("PRAGMA integrity_check");
     };
-    measure(
-        state,
-        {.work = [&] { back_up(site, folder, ProgressWindow().progress()); }, .floor = copy_and_check, .rounds = 1});
+    measure(state, {.work = [&] { back_up(site, folder, ProgressWindow().progress()); },
+                    .floor = copy_and_check,
+                    .rounds = long_rounds});
 }
 
 KORVANE_BENCHMARK(index_rebuild)
@@ -35,15 +35,13 @@ KORVANE_BENCHMARK(index_rebuild)
         });
     };
     // The rebuild is timed with its removal of the old indexes, the floor without.
-    bool rebuilt = false;
-    const auto drop_before_floor = [&] {
-        if (std::exchange(rebuilt, true))
-            for_each_index([](const Table& table, const Tag& tag) { return "DROP INDEX " + table.index_name(tag); });
+    const auto drop_indexes = [&] {
+        for_each_index([](const Table& table, const Tag& tag) { return "DROP INDEX " + table.index_name(tag); });
     };
     measure(state, {.work = [&] { reindex(db, ProgressWindow().progress()); },
                     .floor = [&] { for_each_index(&Table::create_index_sql); },
-                    .prepare = drop_before_floor,
-                    .rounds = 1});
+                    .prepare_floor = drop_indexes,
+                    .rounds = long_rounds});
 }
 
 KORVANE_BENCHMARK(repair_of_every_food_order_text)
@@ -51,16 +49,16 @@ KORVANE_BENCHMARK(repair_of_every_food_order_text)
     LargeInstallation site(LargeInstallation::write);
     measure(state, {.work = [&] { repair_database(site.db(), ProgressWindow().progress()); },
                     .prepare = [&] { site.db().execute("UPDATE food_det SET ord_desc = upper(ord_desc)"); },
-                    .rounds = 1});
+                    .rounds = long_rounds});
 }
 
 KORVANE_BENCHMARK(duplicate_fix_of_one_food_order_in_20)
 {
     LargeInstallation site(LargeInstallation::write);
     const auto repeat = [&] { site.db().execute("INSERT INTO food_det SELECT * FROM food_det WHERE rowid % 20 = 0"); };
-    measure(
-        state,
-        {.work = [&] { duplicate_order_fix(site.db(), ProgressWindow().progress()); }, .prepare = repeat, .rounds = 1});
+    measure(state, {.work = [&] { duplicate_order_fix(site.db(), ProgressWindow().progress()); },
+                    .prepare = repeat,
+                    .rounds = long_rounds});
 }
 
 KORVANE_BENCHMARK(system_setup_opens)

@@ -33,38 +33,65 @@ KORVANE_BENCHMARK(start_of_the_real_program)
             }});
 }
 
-KORVANE_BENCHMARK(return_to_the_main_screen)
+namespace {
+
+/// The return to the main screen, with the query of the newest full inspection of each place as its floor. `change`
+/// runs before each round.
+Measurement return_to_the_main_screen(Installation& site, MainWindow& window, const std::function<void()>& change)
 {
-    LargeInstallation site;
-    MainWindow window(site, destinations());
     show_painted(window);
-    const auto bare_due_query = [&] {
+    const auto bare_due_query = [&site] {
         for (const Kind& kind : kinds()) {
             site.db().rows("SELECT count(*) FROM (SELECT max(inspdate) FROM " + kind.header_table +
                            " WHERE insptype = '1' GROUP BY licennum, sub_num)");
         }
     };
-    measure(state, {.work =
-                        [&] {
-                            window.show_main_screen();
-                            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                            show_painted(window);
-                        },
-                    .floor = bare_due_query,
-                    // The screen goes on to read its widest due window in the background, which a user does not
-                    // wait for; nor should the next round.
-                    .prepare = [] { QThreadPool::globalInstance()->waitForDone(); },
-                    .rounds = 7});
+    return {.work =
+                [&window] {
+                    window.show_main_screen();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    show_painted(window);
+                },
+            .floor = bare_due_query,
+            // The screen goes on to read its widest due window in the background, which a user does not wait for;
+            // nor should the next round.
+            .prepare =
+                [change] {
+                    QThreadPool::globalInstance()->waitForDone();
+                    change();
+                },
+            .rounds = 11};
 }
 
-/// The first choice of a wider window on a fresh main screen, as soon as a quick hand could make it: the screen reads
-/// the widest list in the background a moment after it is shown.
-KORVANE_BENCHMARK(first_change_of_due_window)
+} // namespace
+
+/// After a screen that changed nothing that the lists show, such as a list print or the rolodex.
+KORVANE_BENCHMARK(return_to_the_main_screen)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
+    measure(state, return_to_the_main_screen(site, window, [] {}));
+}
+
+/// After a screen that stored something, so that the lists are read anew.
+KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change)
+{
+    LargeInstallation site(LargeInstallation::write);
+    MainWindow window(site, destinations());
+    measure(state, return_to_the_main_screen(site, window,
+                                             [&site] { site.db().execute("UPDATE setup SET agcytype = agcytype"); }));
+}
+
+/// The first choice of a wider window on a fresh main screen, as soon as a quick hand could make it: the screen reads
+/// the widest list in the background a moment after it is shown. A change comes first, or the screen would take the
+/// rows that the last one read.
+KORVANE_BENCHMARK(first_change_of_due_window)
+{
+    LargeInstallation site(LargeInstallation::write);
+    MainWindow window(site, destinations());
     const auto widest = [&] { return window.findChildren<QRadioButton*>("due_window").last(); };
     const auto fresh_main_screen = [&] {
+        site.db().execute("UPDATE setup SET agcytype = agcytype");
         window.show_main_screen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         show_painted(window);

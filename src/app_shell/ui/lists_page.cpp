@@ -21,11 +21,18 @@ std::vector<Column> list_columns()
 
 } // namespace
 
-ListsPage::ListsPage(Installation& site, Navigator& navigator)
-    : Page(site), navigator_(navigator), widest_due_(due_activity(site, DueWindow::now)),
-      latest_(latest_activity(db())), due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
+ListsPage::ListsPage(Installation& site, Navigator& navigator, KeptLists& kept)
+    : Page(site), navigator_(navigator), kept_(kept),
+      due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
       recent_list_(new ActivityView("Recent Activity", "No inspections have been recorded yet.")), total_(new QLineEdit)
 {
+    const std::optional<ListsMoment> now = lists_moment(site);
+    if (!now || kept_.read_at != now)
+        kept_ = {now, due_activity(site, DueWindow::now), DueWindow::now, latest_activity(db())};
+    widest_due_ = kept_.widest_due;
+    widest_window_ = kept_.widest_window;
+    latest_ = kept_.latest;
+
     auto* tabs = new QTabWidget;
     tabs->addTab(due_tab(), "&Due Inspections");
     tabs->addTab(recent_tab(), "Recent &Activity");
@@ -50,6 +57,7 @@ void ListsPage::showEvent(QShowEvent* event)
 void ListsPage::read_widest_window_ahead()
 {
     const QString folder = db().folder();
+    ahead_moment_ = lists_moment(site());
     const DueQuestion question{site().today(), site().setup().is_state()};
     widest_ahead_ = QtConcurrent::run([folder, question]() -> std::optional<std::vector<DueActivity>> {
         try {
@@ -70,10 +78,23 @@ void ListsPage::read_due(DueWindow window)
     if (ahead) {
         widest_due_ = std::move(*ahead);
         widest_window_ = DueWindow::three_months;
+        keep_widest_due(ahead_moment_);
     } else {
+        const std::optional<ListsMoment> now = lists_moment(site());
         widest_due_ = due_activity(site(), window);
         widest_window_ = window;
+        keep_widest_due(now);
     }
+}
+
+void ListsPage::keep_widest_due(const std::optional<ListsMoment>& read_at)
+{
+    if (!read_at || kept_.read_at != read_at) {
+        kept_.read_at.reset(); // rows of two moments would not agree
+        return;
+    }
+    kept_.widest_due = widest_due_;
+    kept_.widest_window = widest_window_;
 }
 
 const DueActivity& ListsPage::due_row() const

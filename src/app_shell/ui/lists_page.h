@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/core/kept_lists.h"
 #include "app_shell/ui/navigator.h"
 #include "records/activity.h"
 #include "widgets/screen.h"
@@ -15,7 +16,8 @@ class ActivityView;
 /// The tabs "Due Inspections" and "Recent Activity".
 class ListsPage : public Page {
 public:
-    ListsPage(Installation& site, Navigator& navigator);
+    /// Takes the rows from `kept` if nothing has changed since they were read, and otherwise reads them into it.
+    ListsPage(Installation& site, Navigator& navigator, KeptLists& kept);
 
     DueWindow due_window() const { return window_; }
     /// There must be a current row.
@@ -35,12 +37,16 @@ private:
     /// Starts reading the widest window over a connection of its own, so that it is at hand when it is chosen.
     void read_widest_window_ahead();
     void read_due(DueWindow window);
+    /// Keeps the rows of the widest window, if they were read at the moment of the others.
+    void keep_widest_due(const std::optional<ListsMoment>& read_at);
 
     Navigator& navigator_;
+    KeptLists& kept_;
     /// What the widest window chosen so far shows. A narrower window is taken from it without asking the database.
     std::vector<DueActivity> widest_due_;
     DueWindow widest_window_ = DueWindow::now;
     QFuture<std::optional<std::vector<DueActivity>>> widest_ahead_;
+    std::optional<ListsMoment> ahead_moment_;
     std::vector<DueActivity> due_;
     std::vector<Activity> latest_;
     DueWindow window_ = DueWindow::now;

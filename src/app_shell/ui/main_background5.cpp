@@ -45,10 +45,10 @@ QToolButton* on_rail(QToolButton* button, const QString& icon_name)
 
 } // namespace
 
-MainScreen::MainScreen(Installation& site, Navigator& navigator)
+MainScreen::MainScreen(Installation& site, Navigator& navigator, KeptLists& kept)
     : Page(site), navigator_(navigator), section_buttons_(new QButtonGroup(this)),
       exit_(icon_button({}, "Exit Korvane", [this] { navigator_.go(Place::exit); })), heading_(label({}, Role::title)),
-      left_(new QStackedWidget), right_(new QStackedWidget), lists_(new ListsPage(site, navigator))
+      left_(new QStackedWidget), right_(new QStackedWidget), lists_(new ListsPage(site, navigator, kept))
 {
     setObjectName("main_background5");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/core/kept_lists.h"
 #include "app_shell/ui/navigator.h"
 #include "records/activity.h"
 #include "widgets/screen.h"
@@ -18,7 +19,8 @@ class ListsPage;
 /// The hub of the main program: four sections on the left, the lists or one day on the right.
 class MainScreen : public Page {
 public:
-    MainScreen(Installation& site, Navigator& navigator);
+    /// The lists take their rows from `kept` while nothing that they show has changed.
+    MainScreen(Installation& site, Navigator& navigator, KeptLists& kept);
 
     DueWindow due_window() const;
     const DueActivity& due_row() const;

@@ -57,22 +57,20 @@ void MainWindow::go(Place place)
 
 void MainWindow::open(std::unique_ptr<Screen> screen)
 {
-    show_screen(screen.release());
-    discard(std::exchange(main_screen_, nullptr));
+    change_to(screen.release(), nullptr);
 }
 
 void MainWindow::open_over(std::unique_ptr<Screen> screen)
 {
-    show_screen(screen.release());
+    change_to(screen.release(), main_screen_);
 }
 
 void MainWindow::show_main_screen()
 {
     // If the lists cannot be read, the menu bar must still lead to the repairs and to the way out.
     MainScreen* fresh = nullptr;
-    attempt([&] { fresh = new MainScreen(site(), *this); });
-    bring_to_front(fresh ? fresh : blank_);
-    discard(std::exchange(main_screen_, fresh));
+    attempt([&] { fresh = new MainScreen(site(), *this, kept_lists_); });
+    change_to(nullptr, fresh);
 }
 
 void MainWindow::leave_through(Place place, Action last_words)
@@ -129,13 +127,9 @@ bool MainWindow::eventFilter(QObject*, QEvent* event)
     return event->type() == QEvent::MouseButtonDblClick && page_changed_since_click_;
 }
 
-void MainWindow::show_screen(Screen* screen)
+void MainWindow::hand_over_to(Screen* next)
 {
-    connect(screen, &Screen::finished, this, &MainWindow::screen_finished);
-    connect(screen, &Screen::handed_over, this, &MainWindow::show_screen);
-    Screen* previous = std::exchange(screen_, screen);
-    bring_to_front(screen);
-    discard(previous);
+    change_to(next, main_screen_);
 }
 
 void MainWindow::screen_finished()
@@ -147,18 +141,24 @@ void MainWindow::screen_finished()
         return;
     }
 
-    Screen* finished = std::exchange(screen_, nullptr);
-    if (main_screen_) {
-        main_screen_->rewind_lists();
-        bring_to_front(main_screen_);
-    } else {
-        show_main_screen();
-    }
-    discard(finished);
+    if (!main_screen_)
+        return show_main_screen();
+    main_screen_->rewind_lists();
+    change_to(nullptr, main_screen_);
 }
 
-void MainWindow::bring_to_front(QWidget* page)
+// Every change of what the window shows comes through here, and the menu bar, the status bar and the close box are
+// set only once both members say what is shown: set halfway, they would follow the screen that is going.
+void MainWindow::change_to(Screen* screen, MainScreen* main_screen)
 {
+    if (screen && screen != screen_) {
+        connect(screen, &Screen::finished, this, &MainWindow::screen_finished);
+        connect(screen, &Screen::handed_over, this, &MainWindow::hand_over_to);
+    }
+    Screen* previous_screen = std::exchange(screen_, screen);
+    MainScreen* previous_main_screen = std::exchange(main_screen_, main_screen);
+
+    QWidget* page = screen ? static_cast<QWidget*>(screen) : main_screen ? main_screen : blank_;
     QWidget* chosen = page->focusWidget();
     if (pages_->indexOf(page) < 0)
         pages_->addWidget(page);
@@ -169,6 +169,11 @@ void MainWindow::bring_to_front(QWidget* page)
     menuBar()->setEnabled(menu_bar_usable());
     statusBar()->setVisible(!screen_);
     windowHandle()->setFlag(Qt::WindowCloseButtonHint, !screen_); // QWidget::setWindowFlag() would hide the window
+
+    if (previous_screen != screen_)
+        discard(previous_screen);
+    if (previous_main_screen != main_screen_)
+        discard(previous_main_screen);
 }
 
 // A screen over the hidden main screen belongs to it, as a dialog would, and holds the menu bar until it finishes.

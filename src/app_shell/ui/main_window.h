@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/core/kept_lists.h"
 #include "app_shell/ui/navigator.h"
 #include "records/activity.h"
 #include "widgets/screen.h"
@@ -28,7 +29,7 @@ public:
     void open(std::unique_ptr<Screen> screen);
     /// Like open(), but the main screen is only hidden and comes back as it was. The menu bar is off meanwhile.
     void open_over(std::unique_ptr<Screen> screen);
-    /// Opens the main screen anew, with its lists read again.
+    /// Opens the main screen anew. Its lists are read again if anything has changed since they were last read.
     void show_main_screen();
     /// Goes to a screen whose finishing ends the program, without packing. `last_words` runs in between.
     void leave_through(Place place, Action last_words = {});
@@ -51,9 +52,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show_screen(Screen* screen);
+    void hand_over_to(Screen* next);
     void screen_finished();
-    void bring_to_front(QWidget* page);
+    /// Shows `screen`, or without one the main screen, and lets go of the pages that are no longer either.
+    void change_to(Screen* screen, MainScreen* main_screen);
     bool menu_bar_usable() const;
     void discard(QWidget* page);
     void answer_log_off(QSessionManager& manager);
@@ -62,6 +64,7 @@ private:
     QStackedWidget* pages_;
     QWidget* blank_;
     MainScreen* main_screen_ = nullptr;
+    KeptLists kept_lists_;
     Screen* screen_ = nullptr;
     bool ends_with_screen_ = false;
     Action last_words_;

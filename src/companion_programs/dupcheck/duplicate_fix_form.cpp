@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace korvane {
 namespace {
@@ -39,6 +40,10 @@ void DuplicateFixForm::closeEvent(QCloseEvent* event)
 
 void DuplicateFixForm::check()
 {
+    // A box of this window brings the window up with it, over what other programs showed meanwhile, such as their
+    // refusal to start while this one holds the database. Once the check is over it goes back beneath those; it still
+    // stays above ordinary windows.
+    const auto give_way = qScopeGuard([this] { lower(); });
     if (!prompts().confirm({"Do you want to check and remove duplicate inspection records in your database?", title,
                             Buttons::ok_cancel}))
         return;
