@@ -28,6 +28,17 @@ struct DataSets : testing::Test {
     void merge(ImportScope scope = ImportScope::all) { merge_data_set(other.db(), folder, scope); }
     static QStringList records(TestInstallation& of) { return contents(of.db(), imported_tables(ImportScope::all)); }
 
+    /// The site's records as an import gives them: no report has a way of delivery chosen or is under review, and no
+    /// order is to be complied with before opening.
+    QStringList as_imported()
+    {
+        for (const Kind& kind : kinds()) {
+            site.db().update(kind.header_table, {{"closure", 0}, {"review", false}}, "1");
+            site.db().update(kind.order_table, {{"cbo", false}}, "1");
+        }
+        return records(site);
+    }
+
     QWidget& open(const QString& tab)
     {
         show(screen.emplace(site));
@@ -55,16 +66,21 @@ TEST_F(DataSets, AnExportGivesTheSameRowsElsewhereHoweverOftenItIsImported)
     site.db().update("swpldata",
                      {{"location", "Blank and zero"}, {"total", {}}, {"free", 0.0}, {"alk", {}}, {"flowrate", 0}},
                      "rowid = 2");
-    site.db().execute("UPDATE foodinsp SET closure = 3, review = 1, comment = ' Café' || char(10) || 'closed '");
-    site.db().execute("UPDATE food_det SET cbo = 1");
+    site.db().execute("UPDATE foodinsp SET comment = ' Café' || char(10) || 'closed '");
+    for (const Kind& kind : kinds()) {
+        site.db().update(kind.header_table, {{"closure", 3}, {"review", true}}, "1");
+        site.db().update(kind.order_table, {{"cbo", true}}, "1");
+    }
     for (int twin = 0; twin < 2; ++twin)
         site.db().insert("lodg_det", Order{.rptnumber = "NO-HEADER", .e_num = "0010001", .order_num = "1"});
 
     write();
     EXPECT_EQ(file_names(folder, "*.dbf").size(), 22);
+    EXPECT_EQ(peer_rows(folder + "/youthinsp.dbf", "closure review").first(), "3|True");
+    const QStringList imported = as_imported();
     for (int round = 0; round < 2; ++round) {
         merge();
-        EXPECT_TRUE(records(other) == records(site)) << round;
+        EXPECT_TRUE(records(other) == imported) << round;
     }
 
     EXPECT_EQ(other.count("swpldata", "location = 'Blank and zero' AND total IS NULL AND free = 0 AND alk IS NULL"
@@ -85,7 +101,7 @@ TEST_F(DataSets, AnImportIsAllOrNothingWhereverItIsCutOff)
     add_sample_records(site.db(), 5, site.today());
     write();
     expect_all_or_nothing(other.db(), [&] { merge(); });
-    EXPECT_TRUE(records(other) == records(site));
+    EXPECT_TRUE(records(other) == as_imported());
 }
 
 TEST_F(DataSets, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
@@ -271,7 +287,7 @@ TEST_F(DataSets, AFolderThatRefusesWritesIsNamedAndKeepsWhatWasThere)
     }
     EXPECT_TRUE(records(other) == before);
     merge();
-    EXPECT_TRUE(records(other) == records(site));
+    EXPECT_TRUE(records(other) == as_imported());
 }
 
 TEST_F(DataSets, WhatIsTypedDuringTheWaitIsDropped)

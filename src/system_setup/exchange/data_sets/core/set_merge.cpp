@@ -11,6 +11,25 @@ namespace {
 
 using RowTest = std::function<bool(const QVariantList&)>;
 
+/// The fields of a file that the import leaves out, so that a new row has their blanks: a report arrives with no way
+/// of delivering its copy chosen (`closure`) and not under review, its orders with no comply-before-opening, and a
+/// licence of a set of directories with no report number.
+QStringList not_taken(const QString& table, ImportScope scope)
+{
+    if (table == u"licenz" && scope == ImportScope::directories)
+        return {"report_num"};
+    const auto header = std::ranges::find(kinds(), table, &Kind::header_table);
+    if (header != kinds().end())
+        return {"closure", "review"};
+    const auto orders = std::ranges::find(kinds(), table, &Kind::order_table);
+    return orders == kinds().end() ? QStringList() : QStringList{"cbo"};
+}
+
+SetReader open_file(const QString& folder, const QString& table, ImportScope scope)
+{
+    return {folder, table, not_taken(table, scope)};
+}
+
 /// Some of the fields of a file's rows.
 class Projection {
 public:
@@ -171,14 +190,14 @@ void merge_reports(Database& db, const QString& folder, const Kind& kind, const 
     // The headers come last, so that until then their table tells which reports were held before.
     const QSet<QString> held = report_numbers(db, kind.header_table);
     for (const QString& name : kind.detail_tables()) {
-        SetReader file(folder, name);
+        SetReader file = open_file(folder, name, ImportScope::inspections);
         HeaderlessRows headerless(db, file, kind);
         const qsizetype number = file.fields().indexOf("rptnumber");
         append_rows(db, file, progress, [&](const QVariantList& row) {
             return !held.contains(row[number].toString()) && !headerless.match(row);
         });
     }
-    add_new_reports(db, {folder, kind.header_table}, progress);
+    add_new_reports(db, open_file(folder, kind.header_table, ImportScope::inspections), progress);
 }
 
 } // namespace
@@ -191,14 +210,13 @@ QStringList imported_tables(ImportScope scope)
 
 void merge_data_set(Database& db, const QString& folder, ImportScope scope, const Progress& progress)
 {
-    const QStringList left_out = scope == ImportScope::directories ? QStringList{"report_num"} : QStringList();
     for (const QString& name : imported_tables(scope))
-        const SetReader checked(folder, name, left_out); // so that a faulty last file costs no long wait
+        const SetReader checked = open_file(folder, name, scope); // so that a faulty last file costs no long wait
 
     db.transaction([&] {
         if (scope != ImportScope::inspections) {
             for (const QString& name : directory_tables())
-                merge_by_key(db, {folder, name, left_out}, progress);
+                merge_by_key(db, open_file(folder, name, scope), progress);
         }
         if (scope == ImportScope::directories) {
             db.execute("UPDATE licenz SET changed = 0 WHERE changed");
