@@ -331,11 +331,11 @@ TEST_F(DataSets, AStateAgencyExportsTheCountiesItTicksOnceAllIsSent)
 
 TEST_F(DataSets, AnImportChecksTheFilesAndTheKindOfSet)
 {
-    const auto import = [&](const QString& caption) {
+    const auto import = [&](const QString& caption, const QString& message = {}) {
         site.user.expect_question("Are you sure you want to import", Answer::yes);
         site.user.expect_folder(folder);
-        if (caption.contains("Inspection Records Only"))
-            site.user.expect_message("Incorrect File Set");
+        if (!message.isEmpty())
+            site.user.expect_message(message);
         click(open("Import Records"), caption);
         return site.user.notices.last();
     };
@@ -348,11 +348,13 @@ TEST_F(DataSets, AnImportChecksTheFilesAndTheKindOfSet)
     click(open("Export Directories Only"), "Export Directories To Disk");
     EXPECT_EQ(import("Import Directories Only"), "Now copying records...ALL DONE!!");
     EXPECT_FALSE(closed);
-    import("Import Inspection Records Only");
+    import("Import Inspection Records Only", "Incorrect File Set");
     EXPECT_TRUE(closed);
 
     QFile::remove(folder + "/fei_report.dbf");
-    EXPECT_TRUE(import("Import All Directories and Inspection Records").contains("fei_report.dbf is missing"));
+    import("Import All Directories and Inspection Records",
+           "All necessary files are not on the selected drive, please re-run the EXPORT RECORDS routine.....\nThe "
+           "file fei_report.dbf is missing.");
     EXPECT_FALSE(closed);
 }
 

@@ -111,7 +111,9 @@ Afterwards import_records(Installation& site, ImportScope scope)
         return Afterwards::stay;
     }
     if (const auto file = first_missing_file(*folder, scope)) {
-        user.standing_notice(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file));
+        // The import did nothing, which a notice that goes by itself does not make plain.
+        user.message(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file), "Import Files",
+                     Severity::warning);
         return Afterwards::stay;
     }
     if (!is_set_of_type(*folder, chosen.type)) {
