@@ -193,6 +193,7 @@ DbfReader::DbfReader(const QString& path) : path_(existing_table(path)), file_(p
     if (!code_page)
         file_.fail(QString("its code page (mark %1) is not supported.").arg(hex(header[29])));
     code_page_ = CodePage(code_page);
+    is_windows_1252_ = qstrcmp(code_page, "CP1252") == 0;
 
     read_fields(file_.read(dbf::header_size, std::max(header_length_ - dbf::header_size, 0), "the header"));
     check_row_count();
