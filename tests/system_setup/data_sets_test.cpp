@@ -208,10 +208,44 @@ TEST_F(DataSets, AForeignFileIsReadByFieldNameAndAFaultyOneChangesNothing)
     expect_refusal("subfacility.dbf");
 
     peer_table(folder + "/subfacility.dbf", "master_id N(4,0); colour C(5); desc C(200); facility_i N(4,0); estab C(9)",
-               "[dict(estab='0000001', desc='é' * 150, master_id=4, facility_i=2)]");
+               "[dict(estab='0000001', desc='é' * 100, master_id=4, facility_i=2)]");
     merge();
     EXPECT_EQ(lines(other.db(), "SELECT estab, master_id, facility_id, desc FROM subfacility"),
               QStringList{"0000001|4|2|" + QString(100, u'é')});
+}
+
+TEST_F(DataSets, ATextTooLongForItsFieldRefusesTheSetAndOneFromAnotherCodePageIsNamed)
+{
+    site.add_report(KindId::pool, site.add_licensed());
+    write();
+    const auto import = [&](const QString& desc, const QString& code_page, const QString& message) {
+        peer_table(folder + "/subfacility.dbf", "estab C(7); master_id N(1,0); facility_i N(1,0); desc C(200)",
+                   QString("[dict(estab='0000001', master_id=4, facility_i=1, desc='Spa'), "
+                           "dict(estab='0000001', master_id=4, facility_i=2, desc='%1')]")
+                       .arg(desc),
+                   code_page);
+        other.user.expect_question("Are you sure you want to import", Answer::yes);
+        other.user.expect_folder(folder);
+        other.user.expect_message(message);
+        import_records(other, ImportScope::all);
+    };
+
+    import(QString(101, u'x'), "cp1252",
+           QString("These texts of the data set are longer than their fields:\n\nThe value \"%1...\" in the field desc "
+                   "of the sub-facility \"%2\" of the establishment 0000001 is 101 characters long, where the field "
+                   "holds 100 (subfacility.dbf, row 2).\n\nNothing was imported")
+               .arg(QString(57, u'x'), QString(100, u'x')));
+    EXPECT_EQ(records(other), QStringList());
+
+    const QString list = other.root.filePath("imported_texts.txt");
+    import("Πισίνα", "cp1253",
+           "The value \"Πισίνα\" in the field desc of the sub-facility \"Πισίνα\" of the establishment 0000001 holds "
+           "\"Πισίνα\", which files in code page 1252 (Western European) cannot carry (subfacility.dbf, row 2).\n\nAll "
+           "are listed in " +
+               list + ". Please correct them");
+    EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList({"Spa", "Πισίνα"}));
+    EXPECT_EQ(other.count("swplinsp"), 1);
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
 }
 
 TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
