@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace korvane {
 namespace {
@@ -192,6 +193,7 @@ DbfReader::DbfReader(const QString& path) : path_(existing_table(path)), file_(p
     if (!code_page)
         file_.fail(QString("its code page (mark %1) is not supported.").arg(hex(header[29])));
     code_page_ = CodePage(code_page);
+    is_windows_1252_ = qstrcmp(code_page, "CP1252") == 0;
 
     read_fields(file_.read(dbf::header_size, std::max(header_length_ - dbf::header_size, 0), "the header"));
     check_row_count();
@@ -208,8 +210,11 @@ void DbfReader::read_fields(QByteArrayView descriptors)
         if (descriptors.size() < dbf::descriptor_size)
             file_.fail("its header ends within the list of fields.");
         const QByteArrayView name = descriptors.first(qsizetype(qstrnlen(descriptors.data(), dbf::name_size)));
-        const DbfField field{code_page_.decode(trimmed(name)), descriptors[11], quint8(descriptors[16]),
-                             quint8(descriptors[17])};
+        DbfField field{code_page_.decode(trimmed(name)), descriptors[11], quint8(descriptors[16]),
+                       quint8(descriptors[17])};
+        // Texts of more than 255 characters keep the high byte of their length in place of the decimals.
+        if (field.type == 'C')
+            field.width += 256 * std::exchange(field.decimals, 0);
         if (!is_readable(field))
             file_.fail(QString("the field %1 has an unknown type or an impossible width.").arg(field.name));
 

@@ -28,10 +28,16 @@ public:
     int field(const QString& name) const;
     /// The number of rows, deleted ones included.
     qint64 count() const { return count_; }
+    /// The table as it was found.
+    const QString& path() const { return path_; }
+    /// False if the table is marked with another code page, whose texts may hold characters that 1252 lacks.
+    bool is_windows_1252() const { return is_windows_1252_; }
 
     /// Moves to the next row; false after the last. What follows below may be asked only after it returned true.
     bool next(DeletedRows deleted = DeletedRows::skip);
     bool is_deleted() const;
+    /// The number of the current row in the table, from 1.
+    qint64 row_number() const { return row_number_; }
 
     /// The value of the field with this index:
     ///
@@ -75,6 +81,7 @@ private:
     InputFile file_;
     mutable std::optional<DbfMemoReader> memos_;
     CodePage code_page_ = CodePage::windows_1252();
+    bool is_windows_1252_ = true;
     std::vector<DbfField> fields_;
     std::vector<Place> places_;
     Place null_flags_;

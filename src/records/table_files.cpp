@@ -1,7 +1,9 @@
 #include "records/table_files.h"
 
+#include "formats/code_page.h"
 #include "records/kind.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace korvane {
@@ -65,6 +67,15 @@ bool is_blank(const QByteArray& cell)
     return std::ranges::all_of(cell, [](char byte) { return byte == ' ' || byte == '\0'; });
 }
 
+/// The length of `text` without its trailing blanks, which no field keeps.
+qsizetype unpadded_size(const QString& text)
+{
+    qsizetype size = text.size();
+    while (size > 0 && text[size - 1] == u' ')
+        --size;
+    return size;
+}
+
 } // namespace
 
 QStringList directory_tables()
@@ -121,13 +132,18 @@ QString record_name(const Table& table, const QVariantList& row)
         const QString which = table.name == u"nonlicenz" ? "non-licensed" : "licensed";
         return QString("the %1 establishment %2 (%3)").arg(which, estab, value("name"));
     }
+    if (table.name == u"lic_code")
+        return QString("the license category code %1").arg(value("code"));
     static const QHash<QString, QString> parts = {
         {"l_type", "license category %1"}, {"subfacility", "sub-facility \"%1\""}, {"local_cat", "facility classes"},
         {"address2", "mailing address"},   {"estab_info", "extra information"},
     };
-    if (parts.contains(table.name))
-        return "the " + parts[table.name].arg(value(table.name == u"l_type" ? "category" : "desc")) +
-               " of the establishment " + estab;
+    if (parts.contains(table.name)) {
+        QString part = parts[table.name];
+        if (part.contains(u'%'))
+            part = part.arg(value(table.name == u"l_type" ? "category" : "desc"));
+        return "the " + part + " of the establishment " + estab;
+    }
 
     const Kind* kind = kind_of_table(table.name);
     if (table.name == u"rp_tmp") {
@@ -146,30 +162,78 @@ QString record_name(const Table& table, const QVariantList& row)
     return report;
 }
 
-TableReader::TableReader(const QString& path, const Table& table, const QStringList& names) : DbfReader(path)
+QString IncomingText::trouble() const
+{
+    QStringList troubles;
+    if (!lacking.isEmpty())
+        troubles << *dbf_misfit({{}, 'M'}, lacking);
+    if (kept > 0)
+        troubles << QString("is %1 characters long, where the field holds %2").arg(text.size()).arg(kept);
+    return troubles.join(", and ");
+}
+
+TableReader::TableReader(const QString& path, const Table& table, const QStringList& names)
+    : DbfReader(path), table_(table)
 {
     for (const QString& name : names)
         take(name, table.field(name));
 }
 
-void TableReader::take(const QString& name, const Field& target)
+void TableReader::take(const QString& name, const Field& target, Blanks blanks)
 {
-    taken_.emplace_back(field(name), &target);
+    taken_.push_back({field(name), &target, table_.field_names().indexOf(target.name), blanks});
 }
 
-QVariantList TableReader::fitted_row() const
+QVariantList TableReader::fitted_row(std::vector<IncomingText>* noted) const
 {
     QVariantList values;
     values.reserve(std::ssize(taken_));
-    for (const auto& [index, target] : taken_) {
-        if (target->type == FieldType::picture)
-            values << bytes(index);
-        else if (target->may_be_blank && is_blank(bytes(index)))
+    std::vector<IncomingText> texts;
+    for (const Taken& taken : taken_) {
+        const Field& target = *taken.target;
+        if (target.type == FieldType::picture) {
+            values << bytes(taken.index);
+            continue;
+        }
+        if (target.may_be_blank && is_blank(bytes(taken.index))) {
             values << QVariant(); // value() gives a blank number as 0
-        else
-            values << target->fitted(value(index));
+            continue;
+        }
+        QVariant value = this->value(taken.index);
+        const bool is_text = target.type == FieldType::text || target.type == FieldType::memo;
+        if (is_text && taken.blanks == Blanks::both)
+            value = value.toString().trimmed();
+        values << target.fitted(value);
+
+        if (!noted || !is_text || value.typeId() == QMetaType::Bool)
+            continue;
+        const QString text = value.toString();
+        const int kept =
+            target.type == FieldType::text && values.back().toString().size() < unpadded_size(text) ? target.width : 0;
+        QString lacking = is_windows_1252() ? QString() : CodePage::windows_1252().lacking(text);
+        if (kept > 0 || !lacking.isEmpty())
+            texts.push_back({.field = target.name, .text = text, .kept = kept, .lacking = std::move(lacking)});
     }
+    if (!texts.empty())
+        note(*noted, std::move(texts), values);
     return values;
+}
+
+/// Adds `texts` of the current row, whose fitted values are `values`, naming the file, the row and the record.
+void TableReader::note(std::vector<IncomingText>& noted, std::vector<IncomingText> texts,
+                       const QVariantList& values) const
+{
+    QVariantList row(qsizetype(table_.fields.size()));
+    for (std::size_t taken = 0; taken < taken_.size(); ++taken)
+        row[taken_[taken].place] = values[qsizetype(taken)];
+    const QString record = record_name(table_, row);
+    const QString file = QFileInfo(path()).fileName();
+    for (IncomingText& text : texts) {
+        text.file = file;
+        text.row = row_number();
+        text.record = record;
+        noted.push_back(std::move(text));
+    }
 }
 
 QString misfit_sentence(const Misfit& misfit, const QString& record)

@@ -9,6 +9,21 @@
 
 namespace korvane {
 
+/// A text of a file that its table does not hold whole, or holds with characters that code page 1252 lacks, so that
+/// files could not carry it on as it is.
+struct IncomingText {
+    QString file;    ///< The file's name, without its folder.
+    qint64 row = 0;  ///< In the file, from 1.
+    QString record;  ///< As record_name() names it.
+    QString field;   ///< As the table names it.
+    QString text;    ///< Whole, as the file holds it.
+    int kept = 0;    ///< The field's width, if the text is longer and only that many of its characters are held.
+    QString lacking; ///< The characters of the text that code page 1252 lacks, each once.
+
+    /// What is the matter with the text, as the end of a sentence that begins with it, as in misfit_sentence().
+    QString trouble() const;
+};
+
 /// A file's rows as a table of the database holds them. Fields are found by name, so the file may have more, or wider
 /// ones, in any order.
 class TableReader : public DbfReader {
@@ -16,14 +31,27 @@ public:
     /// Takes `names`, which `table` and the file both have.
     TableReader(const QString& path, const Table& table, const QStringList& names);
 
-    /// Adds the file's field `name` to fitted_row(), as a value of `target`. A file without it is a Failure.
-    void take(const QString& name, const Field& target);
+    enum class Blanks { trailing, both };
+    /// Adds the file's field `name` to fitted_row(), as a value of `target`, a field of the table. A file without it
+    /// is a Failure. `blanks` says which of a text's blanks go.
+    void take(const QString& name, const Field& target, Blanks blanks = Blanks::trailing);
     /// The current row's values of the fields taken, in that order. A blank cell of a number that may be blank is a
-    /// null QVariant.
-    QVariantList fitted_row() const;
+    /// null QVariant. A text longer than its field is cut to the field's width. Such a text, and one with characters
+    /// that code page 1252 lacks, is added to `noted` if it is given.
+    QVariantList fitted_row(std::vector<IncomingText>* noted = nullptr) const;
 
 private:
-    std::vector<std::pair<int, const Field*>> taken_;
+    struct Taken {
+        int index = 0; ///< The file's.
+        const Field* target = nullptr;
+        qsizetype place = 0; ///< The target's among the table's fields.
+        Blanks blanks = Blanks::trailing;
+    };
+
+    void note(std::vector<IncomingText>& noted, std::vector<IncomingText> texts, const QVariantList& values) const;
+
+    const Table& table_;
+    std::vector<Taken> taken_;
 };
 
 /// The two directories and their child tables, which data sets carry.

@@ -185,6 +185,19 @@ dbf.delete(t[0]); t.close())",
     }
 }
 
+// Texts longer than 255 characters keep the high byte of their length where other fields keep their decimals.
+TEST_F(Dbf, ReadsTextsLongerThanAByteCounts)
+{
+    run_python(R"(
+import dbf, sys
+t = dbf.Table(sys.argv[1], 'big C(300); n N(5,2)', dbf_type='clp', codepage='cp1252')
+t.open(dbf.READ_WRITE); t.append(('é' * 299 + '!', 1.5)); t.close())",
+               {table});
+    DbfReader reader(table);
+    EXPECT_EQ(reader.fields(), (std::vector<DbfField>{{"BIG", 'C', 300}, {"N", 'N', 5, 2}}));
+    EXPECT_EQ(read(), (QList<QVariantList>{{QString(299, u'é') + '!', 1.5}}));
+}
+
 TEST_F(Dbf, ReadsThePeersBinaryTypesAndNulls)
 {
     run_python(R"(

@@ -28,6 +28,17 @@ struct DataSets : testing::Test {
     void merge(ImportScope scope = ImportScope::all) { merge_data_set(other.db(), folder, scope); }
     static QStringList records(TestInstallation& of) { return contents(of.db(), imported_tables(ImportScope::all)); }
 
+    /// The site's records as an import gives them: no report has a way of delivery chosen or is under review, and no
+    /// order is to be complied with before opening.
+    QStringList as_imported()
+    {
+        for (const Kind& kind : kinds()) {
+            site.db().update(kind.header_table, {{"closure", 0}, {"review", false}}, "1");
+            site.db().update(kind.order_table, {{"cbo", false}}, "1");
+        }
+        return records(site);
+    }
+
     QWidget& open(const QString& tab)
     {
         show(screen.emplace(site));
@@ -55,16 +66,21 @@ TEST_F(DataSets, AnExportGivesTheSameRowsElsewhereHoweverOftenItIsImported)
     site.db().update("swpldata",
                      {{"location", "Blank and zero"}, {"total", {}}, {"free", 0.0}, {"alk", {}}, {"flowrate", 0}},
                      "rowid = 2");
-    site.db().execute("UPDATE foodinsp SET closure = 3, review = 1, comment = ' Café' || char(10) || 'closed '");
-    site.db().execute("UPDATE food_det SET cbo = 1");
+    site.db().execute("UPDATE foodinsp SET comment = ' Café' || char(10) || 'closed '");
+    for (const Kind& kind : kinds()) {
+        site.db().update(kind.header_table, {{"closure", 3}, {"review", true}}, "1");
+        site.db().update(kind.order_table, {{"cbo", true}}, "1");
+    }
     for (int twin = 0; twin < 2; ++twin)
         site.db().insert("lodg_det", Order{.rptnumber = "NO-HEADER", .e_num = "0010001", .order_num = "1"});
 
     write();
     EXPECT_EQ(file_names(folder, "*.dbf").size(), 22);
+    EXPECT_EQ(peer_rows(folder + "/youthinsp.dbf", "closure review").first(), "3|True");
+    const QStringList imported = as_imported();
     for (int round = 0; round < 2; ++round) {
         merge();
-        EXPECT_TRUE(records(other) == records(site)) << round;
+        EXPECT_TRUE(records(other) == imported) << round;
     }
 
     EXPECT_EQ(other.count("swpldata", "location = 'Blank and zero' AND total IS NULL AND free = 0 AND alk IS NULL"
@@ -85,7 +101,7 @@ TEST_F(DataSets, AnImportIsAllOrNothingWhereverItIsCutOff)
     add_sample_records(site.db(), 5, site.today());
     write();
     expect_all_or_nothing(other.db(), [&] { merge(); });
-    EXPECT_TRUE(records(other) == records(site));
+    EXPECT_TRUE(records(other) == as_imported());
 }
 
 TEST_F(DataSets, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
@@ -192,10 +208,44 @@ TEST_F(DataSets, AForeignFileIsReadByFieldNameAndAFaultyOneChangesNothing)
     expect_refusal("subfacility.dbf");
 
     peer_table(folder + "/subfacility.dbf", "master_id N(4,0); colour C(5); desc C(200); facility_i N(4,0); estab C(9)",
-               "[dict(estab='0000001', desc='é' * 150, master_id=4, facility_i=2)]");
+               "[dict(estab='0000001', desc='é' * 100, master_id=4, facility_i=2)]");
     merge();
     EXPECT_EQ(lines(other.db(), "SELECT estab, master_id, facility_id, desc FROM subfacility"),
               QStringList{"0000001|4|2|" + QString(100, u'é')});
+}
+
+TEST_F(DataSets, ATextTooLongForItsFieldRefusesTheSetAndOneFromAnotherCodePageIsNamed)
+{
+    site.add_report(KindId::pool, site.add_licensed());
+    write();
+    const auto import = [&](const QString& desc, const QString& code_page, const QString& message) {
+        peer_table(folder + "/subfacility.dbf", "estab C(7); master_id N(1,0); facility_i N(1,0); desc C(200)",
+                   QString("[dict(estab='0000001', master_id=4, facility_i=1, desc='Spa'), "
+                           "dict(estab='0000001', master_id=4, facility_i=2, desc='%1')]")
+                       .arg(desc),
+                   code_page);
+        other.user.expect_question("Are you sure you want to import", Answer::yes);
+        other.user.expect_folder(folder);
+        other.user.expect_message(message);
+        import_records(other, ImportScope::all);
+    };
+
+    import(QString(101, u'x'), "cp1252",
+           QString("These texts of the data set are longer than their fields:\n\nThe value \"%1...\" in the field desc "
+                   "of the sub-facility \"%2\" of the establishment 0000001 is 101 characters long, where the field "
+                   "holds 100 (subfacility.dbf, row 2).\n\nNothing was imported")
+               .arg(QString(57, u'x'), QString(100, u'x')));
+    EXPECT_EQ(records(other), QStringList());
+
+    const QString list = other.root.filePath("imported_texts.txt");
+    import("Πισίνα", "cp1253",
+           "The value \"Πισίνα\" in the field desc of the sub-facility \"Πισίνα\" of the establishment 0000001 holds "
+           "\"Πισίνα\", which files in code page 1252 (Western European) cannot carry (subfacility.dbf, row 2).\n\nAll "
+           "are listed in " +
+               list + ". Please correct them");
+    EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList({"Spa", "Πισίνα"}));
+    EXPECT_EQ(other.count("swplinsp"), 1);
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
 }
 
 TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
@@ -272,7 +322,7 @@ TEST_F(DataSets, AFolderThatRefusesWritesIsNamedAndKeepsWhatWasThere)
     }
     EXPECT_TRUE(records(other) == before);
     merge();
-    EXPECT_TRUE(records(other) == records(site));
+    EXPECT_TRUE(records(other) == as_imported());
 }
 
 TEST_F(DataSets, WhatIsTypedDuringTheWaitIsDropped)
@@ -316,11 +366,11 @@ TEST_F(DataSets, AStateAgencyExportsTheCountiesItTicksOnceAllIsSent)
 
 TEST_F(DataSets, AnImportChecksTheFilesAndTheKindOfSet)
 {
-    const auto import = [&](const QString& caption) {
+    const auto import = [&](const QString& caption, const QString& message = {}) {
         site.user.expect_question("Are you sure you want to import", Answer::yes);
         site.user.expect_folder(folder);
-        if (caption.contains("Inspection Records Only"))
-            site.user.expect_message("Incorrect File Set");
+        if (!message.isEmpty())
+            site.user.expect_message(message);
         click(open("Import Records"), caption);
         return site.user.notices.last();
     };
@@ -333,11 +383,13 @@ TEST_F(DataSets, AnImportChecksTheFilesAndTheKindOfSet)
     click(open("Export Directories Only"), "Export Directories To Disk");
     EXPECT_EQ(import("Import Directories Only"), "Now copying records...ALL DONE!!");
     EXPECT_FALSE(closed);
-    import("Import Inspection Records Only");
+    import("Import Inspection Records Only", "Incorrect File Set");
     EXPECT_TRUE(closed);
 
     QFile::remove(folder + "/fei_report.dbf");
-    EXPECT_TRUE(import("Import All Directories and Inspection Records").contains("fei_report.dbf is missing"));
+    import("Import All Directories and Inspection Records",
+           "All necessary files are not on the selected drive, please re-run the EXPORT RECORDS routine.....\nThe "
+           "file fei_report.dbf is missing.");
     EXPECT_FALSE(closed);
 }
 

@@ -19,17 +19,18 @@ for row in dbfread.DBF(sys.argv[1], lowernames=True):
 }
 
 /// Has python3-dbf write a table. `rows` is a Python list of dictionaries.
-inline void peer_table(const QString& path, const QString& fields, const QString& rows)
+inline void peer_table(const QString& path, const QString& fields, const QString& rows,
+                       const QString& code_page = "cp1252")
 {
     run_python(R"(
 import dbf, sys
 from datetime import date
-table = dbf.Table(sys.argv[1], sys.argv[2], dbf_type='db3', codepage='cp1252')
+table = dbf.Table(sys.argv[1], sys.argv[2], dbf_type='db3', codepage=sys.argv[4])
 table.open(dbf.READ_WRITE)
 for row in eval(sys.argv[3]):
     table.append(row)
 table.close())",
-               {path, fields, rows});
+               {path, fields, rows, code_page});
 }
 
 /// The result of a query, a line a row, with the values joined by "|" and pictures in hexadecimal.

@@ -223,12 +223,9 @@ TEST_F(Transfer, AValueThatTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
             "long, where the field holds 5.\n\nNothing was sent, and no record was marked as sent. Correct the value");
     refused("UPDATE foodinsp SET oper_id = '77'; UPDATE food_det SET tier = 'PF'",
             "in the field tier of order 1 of the Food & Beverage report KR14261001 is 2 characters long");
-    refused(
-        "UPDATE food_det SET tier = ''; UPDATE licenz SET name = 'Phở 東京', changed = 1",
-        "The value \"Phở 東京\" in the field name of the licensed establishment 0000001 (Phở 東京) holds \"ở東京\", "
-        "which files in code page 1252 (Western European) cannot carry.");
-    refused("UPDATE licenz SET name = 'Pho'; UPDATE fei_report SET food_recall = 'Ω'",
-            "in the field food_recall of the CFP form of the Food & Beverage report KR14261001 holds \"Ω\"");
+    refused("UPDATE food_det SET tier = ''; UPDATE fei_report SET food_recall = 'Phở 東京'",
+            "The value \"Phở 東京\" in the field food_recall of the CFP form of the Food & Beverage report KR14261001 "
+            "holds \"ở東京\", which files in code page 1252 (Western European) cannot carry.");
 
     db.execute("UPDATE fei_report SET food_recall = 'Eggs'");
     transfer();
@@ -296,7 +293,7 @@ TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
                           "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
                           "o_addr2 o_city o_state o_zip o_phone further ";
     peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D", R"([
-        dict(estab='0000007', cnty_code='01', city='Far', name='N' * 40, changed=True),
+        dict(estab='0000007', cnty_code='01', city='Far', name='N' * 30, changed=True),
         dict(estab='0000008', cnty_code='02'),
         dict(estab='0000001', cnty_code='01', city='Near', state='ZV', name='Café', pws_id='W1', mail_addr='O',
              cfm_name='Bo', cfm_nbr='FM1', cfm_exp=date(2028, 2, 3), ofname='Cy', olname='Day', o_addr1='  Box 1',
@@ -317,6 +314,55 @@ TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
     EXPECT_EQ(lines(db, "SELECT * FROM lic_code"), QStringList{"FBL|FNEW|New"});
     EXPECT_EQ(db.texts("SELECT DISTINCT county FROM city WHERE selected"), QStringList{"01"});
     EXPECT_EQ(peer_rows(out("LICTMP14.DBF"), "estab"), QStringList{"0000007"});
+}
+
+// The office cannot be made to send other texts, so none of them may stop a transfer.
+TEST_F(Transfer, NamesTheOfficesTextsThatItCannotKeepAsTheyStandAndSendsThemBackAsItCan)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
+                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
+                          "o_addr2 o_city o_state o_zip o_phone ";
+    const QString long_name = "Hidden Meadow Family Restaurant Inn";
+    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
+               QString(R"([
+        dict(estab='0000001', cnty_code='01', state='ZV', name='Ταβέρνα Ωμέγα', changed=True),
+        dict(estab='0000002', cnty_code='01', state='ZV', name='%1', o_addr1='   Box 1'),
+        dict(estab='0000003', cnty_code='02', name='%1')])")
+                   .arg(long_name),
+               "cp1253");
+    const QString list = in("incoming_texts.txt");
+    const QString sentences =
+        "The value \"Ταβέρνα Ωμέγα\" in the field name of the licensed establishment 0000001 (Ταβέρνα Ωμέγα) holds "
+        "\"ΤαβέρνΩμγ\", which files in code page 1252 (Western European) cannot carry (field_dl.dbf, row 1).\n"
+        "The value \"" +
+        long_name +
+        "\" in the field name of the licensed establishment 0000002 (Hidden Meadow Family Restauran) is 35 characters "
+        "long, where the field holds 30 (field_dl.dbf, row 2).\n\nAll are listed with their whole texts in " +
+        list + '.';
+    transfer(sentences);
+    EXPECT_EQ(lines(site.db(), "SELECT estab, name FROM licenz"),
+              QStringList({"0000001|Ταβέρνα Ωμέγα", "0000002|" + long_name.left(30)}));
+    EXPECT_EQ(lines(site.db(), "SELECT estab, address FROM address2"), QStringList({"0000001|", "0000002|Box 1"}));
+    const QString listed = QString::fromUtf8(read_file(list));
+    EXPECT_TRUE(listed.startsWith("\uFEFFTexts of the central office's files that the transfer of 06/15/2026"));
+    EXPECT_TRUE(listed.contains("\r\n\r\nfield_dl.dbf, row 2: the field name of the licensed establishment 0000002 "
+                                "(Hidden Meadow Family Restauran) is 35 characters long, where the field holds 30. Its "
+                                "whole text:\r\n    " +
+                                long_name + "\r\n"))
+        << listed;
+
+    // The licence that the office marked goes back to it as the files can carry it, and so does its hazard.
+    site.db().execute("UPDATE licenz SET hazard = 'Ω' WHERE estab = '0000001'");
+    site.add_report(KindId::food, diner);
+    transfer(sentences);
+    EXPECT_EQ(peer_rows(out("LICTMP14.DBF"), "estab name hazard"), QStringList{"0000001|??????? ?????|?"});
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "estab hazard"), QStringList{"0000001|?"});
+
+    site.db().execute("UPDATE licenz SET name = 'Taverna Omega' WHERE estab = '0000001'");
+    write_central_office_files(site.db(), site.today());
+    transfer();
+    EXPECT_FALSE(QFile::exists(list));
 }
 
 TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)

@@ -1,8 +1,12 @@
 #include "system_setup/exchange/data_sets/core/import_export.h"
 
 #include "formats/dbf_reader.h"
+#include "platform/paths.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
+#include "system_setup/exchange/incoming_texts.h"
 #include "system_setup/exchange/wait_notice.h"
+
+#include <QDir>
 
 namespace korvane {
 namespace {
@@ -69,6 +73,35 @@ std::optional<QString> first_missing_file(const QString& folder, ImportScope sco
     return std::nullopt;
 }
 
+/// The set stays as it was, with the whole texts, and so nothing is listed.
+void tell_of_long_texts(Prompts& user, const std::vector<IncomingText>& texts)
+{
+    user.message("These texts of the data set are longer than their fields:\n\n" + incoming_lines(texts) +
+                     "\n\nNothing was imported, rather than cut them. An export of Korvane writes no such text: have "
+                     "them shortened where the set was made, and export it again.",
+                 "Import Files", Severity::warning);
+}
+
+/// In this folder, since the set's own is to stay as it was and may be on a disk that takes no writing.
+void tell_of_foreign_texts(Installation& site, const std::vector<IncomingText>& texts)
+{
+    const QString list = path_below(site.folder(), {"imported_texts.txt"});
+    const QString heading =
+        QString("Texts of the data set imported on %1 from another code page, which hold characters that the central "
+                "office's files and data sets cannot carry.")
+            .arg(site.today().toString("MM/dd/yyyy"));
+    const auto unwritten = write_incoming_list(site.disk(), list, heading, texts);
+    const QString where = unwritten ? "They could not be listed in full: " + *unwritten
+                                    : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    site.prompts().message(
+        "The data set was imported, but some of its texts hold characters that the central office's files and data "
+        "sets cannot carry:\n\n" +
+            incoming_lines(texts) + "\n\n" + where +
+            " Please correct them on the screens that edit these records before the next transfer or export, which "
+            "cannot send them as they are.",
+        "Import Files", Severity::warning);
+}
+
 bool is_set_of_type(const QString& folder, SetType type)
 {
     DbfReader marker(set_file(folder, marker_table));
@@ -111,7 +144,9 @@ Afterwards import_records(Installation& site, ImportScope scope)
         return Afterwards::stay;
     }
     if (const auto file = first_missing_file(*folder, scope)) {
-        user.standing_notice(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file));
+        // The import did nothing, which a notice that goes by itself does not make plain.
+        user.message(QString("%1\nThe file %2 is missing.").arg(chosen.missing, *file), "Import Files",
+                     Severity::warning);
         return Afterwards::stay;
     }
     if (!is_set_of_type(*folder, chosen.type)) {
@@ -119,7 +154,14 @@ Afterwards import_records(Installation& site, ImportScope scope)
         return Afterwards::close;
     }
 
-    merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress());
+    const Merged merged =
+        merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress());
+    if (!merged.too_long.empty()) {
+        tell_of_long_texts(user, merged.too_long);
+        return Afterwards::stay;
+    }
+    if (!merged.foreign.empty())
+        tell_of_foreign_texts(site, merged.foreign);
     user.standing_notice(chosen.done);
     return chosen.afterwards;
 }

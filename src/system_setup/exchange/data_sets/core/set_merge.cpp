@@ -11,6 +11,25 @@ namespace {
 
 using RowTest = std::function<bool(const QVariantList&)>;
 
+/// The fields of a file that the import leaves out, so that a new row has their blanks: a report arrives with no way
+/// of delivering its copy chosen (`closure`) and not under review, its orders with no comply-before-opening, and a
+/// licence of a set of directories with no report number.
+QStringList not_taken(const QString& table, ImportScope scope)
+{
+    if (table == u"licenz" && scope == ImportScope::directories)
+        return {"report_num"};
+    const auto header = std::ranges::find(kinds(), table, &Kind::header_table);
+    if (header != kinds().end())
+        return {"closure", "review"};
+    const auto orders = std::ranges::find(kinds(), table, &Kind::order_table);
+    return orders == kinds().end() ? QStringList() : QStringList{"cbo"};
+}
+
+SetReader open_file(const QString& folder, const QString& table, ImportScope scope)
+{
+    return {folder, table, not_taken(table, scope)};
+}
+
 /// Some of the fields of a file's rows.
 class Projection {
 public:
@@ -75,7 +94,7 @@ std::optional<Query> prepare_update(Database& db, const SetReader& file)
     return db.prepare(QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(file.table().name, assignments.join(", ")));
 }
 
-void merge_by_key(Database& db, SetReader file, const Progress& progress)
+void merge_by_key(Database& db, SetReader file, const Progress& progress, std::vector<IncomingText>& noted)
 {
     const Projection key(file, key_fields(file.table()));
     const Projection replaced(file, replaced_fields(file));
@@ -83,13 +102,19 @@ void merge_by_key(Database& db, SetReader file, const Progress& progress)
     Query insert = db.prepare_insert(file.table().name, file.fields());
     std::optional<Query> update = prepare_update(db, file);
 
-    file.for_each_row(progress, [&](const QVariantList& row) {
-        lookup.bind(key.of(row)).next();
-        if (const QVariant rowid = lookup.value(0); rowid.isNull())
-            insert.run(row);
-        else if (update)
-            update->run(replaced.of(row) << rowid);
-    });
+    file.for_each_row(
+        progress,
+        [&](const QVariantList& row) {
+            lookup.bind(key.of(row)).next();
+            if (const QVariant rowid = lookup.value(0); rowid.isNull())
+                insert.run(row);
+            else if (update)
+                update->run(replaced.of(row) << rowid);
+            else
+                return false;
+            return true;
+        },
+        noted);
 }
 
 // Reports
@@ -100,14 +125,20 @@ QSet<QString> report_numbers(Database& db, const QString& table)
     return {numbers.begin(), numbers.end()};
 }
 
-void append_rows(Database& db, SetReader& file, const Progress& progress, const RowTest& is_new)
+void append_rows(Database& db, SetReader& file, const Progress& progress, const RowTest& is_new,
+                 std::vector<IncomingText>& noted)
 {
     const auto append = [&] {
         Query insert = db.prepare_insert(file.table().name, file.fields());
-        file.for_each_row(progress, [&](const QVariantList& row) {
-            if (is_new(row))
+        file.for_each_row(
+            progress,
+            [&](const QVariantList& row) {
+                if (!is_new(row))
+                    return false;
                 insert.run(row);
-        });
+                return true;
+            },
+            noted);
     };
     if (file.count() > db.value<qint64>("SELECT count(*) FROM " + file.table().name))
         bulk_load(db, file.table(), append, progress);
@@ -116,15 +147,18 @@ void append_rows(Database& db, SetReader& file, const Progress& progress, const 
 }
 
 /// For headers and CFP forms: one row a report.
-void add_new_reports(Database& db, SetReader file, const Progress& progress)
+void add_new_reports(Database& db, SetReader file, const Progress& progress, std::vector<IncomingText>& noted)
 {
     QSet<QString> held = report_numbers(db, file.table().name);
     const qsizetype number = file.fields().indexOf("rptnumber");
-    append_rows(db, file, progress, [&](const QVariantList& row) {
-        const qsizetype before = held.size();
-        held << row[number].toString();
-        return held.size() > before;
-    });
+    append_rows(
+        db, file, progress,
+        [&](const QVariantList& row) {
+            const qsizetype before = held.size();
+            held << row[number].toString();
+            return held.size() > before;
+        },
+        noted);
 }
 
 /// The rows of a dependent table that have no header, as an earlier import may have left them.
@@ -166,19 +200,21 @@ private:
     QHash<QStringList, int> unmatched_;
 };
 
-void merge_reports(Database& db, const QString& folder, const Kind& kind, const Progress& progress)
+void merge_reports(Database& db, const QString& folder, const Kind& kind, const Progress& progress,
+                   std::vector<IncomingText>& noted)
 {
     // The headers come last, so that until then their table tells which reports were held before.
     const QSet<QString> held = report_numbers(db, kind.header_table);
     for (const QString& name : kind.detail_tables()) {
-        SetReader file(folder, name);
+        SetReader file = open_file(folder, name, ImportScope::inspections);
         HeaderlessRows headerless(db, file, kind);
         const qsizetype number = file.fields().indexOf("rptnumber");
-        append_rows(db, file, progress, [&](const QVariantList& row) {
-            return !held.contains(row[number].toString()) && !headerless.match(row);
-        });
+        append_rows(
+            db, file, progress,
+            [&](const QVariantList& row) { return !held.contains(row[number].toString()) && !headerless.match(row); },
+            noted);
     }
-    add_new_reports(db, {folder, kind.header_table}, progress);
+    add_new_reports(db, open_file(folder, kind.header_table, ImportScope::inspections), progress, noted);
 }
 
 } // namespace
@@ -189,25 +225,37 @@ QStringList imported_tables(ImportScope scope)
            (scope == ImportScope::directories ? QStringList() : inspection_tables());
 }
 
-void merge_data_set(Database& db, const QString& folder, ImportScope scope, const Progress& progress)
+Merged merge_data_set(Database& db, const QString& folder, ImportScope scope, const Progress& progress)
 {
-    const QStringList left_out = scope == ImportScope::directories ? QStringList{"report_num"} : QStringList();
     for (const QString& name : imported_tables(scope))
-        const SetReader checked(folder, name, left_out); // so that a faulty last file costs no long wait
+        const SetReader checked = open_file(folder, name, scope); // so that a faulty last file costs no long wait
 
-    db.transaction([&] {
-        if (scope != ImportScope::inspections) {
-            for (const QString& name : directory_tables())
-                merge_by_key(db, {folder, name, left_out}, progress);
-        }
-        if (scope == ImportScope::directories) {
-            db.execute("UPDATE licenz SET changed = 0 WHERE changed");
-            return;
-        }
-        for (const Kind& kind : kinds())
-            merge_reports(db, folder, kind, progress);
-        add_new_reports(db, {folder, cfp_table}, progress);
-    });
+    // Thrown to take the merge back.
+    struct TooLong {
+        std::vector<IncomingText> texts;
+    };
+    std::vector<IncomingText> noted;
+    try {
+        db.transaction([&] {
+            if (scope != ImportScope::inspections) {
+                for (const QString& name : directory_tables())
+                    merge_by_key(db, open_file(folder, name, scope), progress, noted);
+            }
+            if (scope == ImportScope::directories) {
+                db.execute("UPDATE licenz SET changed = 0 WHERE changed");
+            } else {
+                for (const Kind& kind : kinds())
+                    merge_reports(db, folder, kind, progress, noted);
+                add_new_reports(db, {folder, cfp_table}, progress, noted);
+            }
+            if (std::ranges::any_of(noted, &IncomingText::kept))
+                throw TooLong{std::move(noted)};
+        });
+    } catch (TooLong& too_long) {
+        std::erase_if(too_long.texts, [](const IncomingText& text) { return text.kept == 0; });
+        return {.too_long = std::move(too_long.texts)};
+    }
+    return {.foreign = std::move(noted)};
 }
 
 } // namespace korvane

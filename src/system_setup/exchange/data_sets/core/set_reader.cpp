@@ -36,10 +36,14 @@ bool SetReader::is_optional(const QString& field) const
     return optional.value(table_.name).contains(field);
 }
 
-void SetReader::for_each_row(const Progress& progress, const std::function<void(const QVariantList&)>& use)
+void SetReader::for_each_row(const Progress& progress, const std::function<bool(const QVariantList&)>& use,
+                             std::vector<IncomingText>& noted)
 {
+    std::vector<IncomingText> texts;
     for (qint64 done = 1; file_.next(); ++done) {
-        use(file_.fitted_row());
+        texts.clear();
+        if (use(file_.fitted_row(&texts)))
+            std::ranges::move(texts, std::back_inserter(noted));
         progress(done, count());
     }
 }

@@ -18,7 +18,10 @@ public:
 
     /// Whether other writers of sets leave this field blank, or out.
     bool is_optional(const QString& field) const;
-    void for_each_row(const Progress& progress, const std::function<void(const QVariantList&)>& use);
+    /// `use` says whether it stored the row. The texts of the rows stored that the table does not hold as they stand
+    /// are added to `noted`.
+    void for_each_row(const Progress& progress, const std::function<bool(const QVariantList&)>& use,
+                      std::vector<IncomingText>& noted);
 
 private:
     const Table& table_;

@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/system_information.h"
+#include "system_setup/exchange/incoming_texts.h"
 #include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
 #include "system_setup/exchange/transfer/core/incoming_files.h"
 #include "system_setup/exchange/transfer/core/outgoing_files.h"
@@ -10,10 +11,14 @@
 #include "system_setup/exchange/transfer/core/transfer_log.h"
 #include "system_setup/exchange/wait_notice.h"
 
+#include <QDir>
+
 namespace korvane {
 namespace {
 
 constexpr char title[] = "System Transfer";
+/// Beside the office's files, which hold the texts too until the office replaces them.
+constexpr char incoming_list[] = "incoming_texts.txt";
 
 void tell_of_kept_directory(Prompts& user, Reload reload)
 {
@@ -23,6 +28,35 @@ void tell_of_kept_directory(Prompts& user, Reload reload)
     user.message("Your records were sent. " + reason +
                      ", so the license directory was kept as it is. Check the Counties page of the System Setup.",
                  title, Severity::warning);
+}
+
+/// The office cannot be made to send shorter texts, or others, so they are loaded and named, rather than refused.
+void tell_of_incoming_texts(Installation& site, const std::vector<IncomingText>& texts)
+{
+    const QString upload = site.setup().upload;
+    const QString list = path_below(upload, {incoming_list});
+    if (texts.empty()) {
+        QFile::remove(list); // it spoke of the directory that this transfer replaced
+        return;
+    }
+
+    const QString heading = QString("Texts of the central office's files that the transfer of %1 did not keep as they "
+                                    "stand. A text too long for its field keeps its first characters; a license goes "
+                                    "back to the office with \"?\" for a character that code page 1252 lacks.")
+                                .arg(site.today().toString("MM/dd/yyyy"));
+    const auto unwritten = write_incoming_list(site.disk(), list, heading, texts);
+    const QString where =
+        unwritten ? QString("They could not be listed in full: %1 The office's files in %2 hold them until it "
+                            "replaces them.")
+                        .arg(*unwritten, QDir::toNativeSeparators(upload))
+                  : QString("All are listed with their whole texts in %1.").arg(QDir::toNativeSeparators(list));
+    site.prompts().message("The central office's files hold texts that your database does not keep as they stand. "
+                           "Their records were loaded all the same.\n\n" +
+                               incoming_lines(texts) + "\n\n" + where +
+                               " A text too long for its field keeps its first characters, and a license goes back to "
+                               "the office with \"?\" for a character that code page 1252 lacks. Please ask the "
+                               "central office to correct these records.",
+                           title, Severity::warning);
 }
 
 } // namespace
@@ -42,7 +76,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
     struct Unsendable {
         QString refusal;
     };
-    Reload reload{};
+    Reloaded reloaded;
     try {
         db.transaction([&] {
             gather_outgoing_rows(db);
@@ -50,7 +84,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
                 throw Unsendable{std::move(*refusal)};
             OutgoingFiles files(site, progress);
             mark_as_sent(db);
-            reload = reload_from_incoming_files(db, upload, progress);
+            reloaded = reload_from_incoming_files(db, upload, progress);
             update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
             // Last, but before the commit: nothing counts as sent that is not in the files.
             files.commit();
@@ -58,7 +92,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
     } catch (Unsendable& unsendable) {
         return {.refusal = std::move(unsendable.refusal)};
     }
-    return {.reload = reload};
+    return {.reload = reloaded.outcome, .incoming = std::move(reloaded.texts)};
 }
 
 void file_transfer(Installation& site)
@@ -81,6 +115,7 @@ void file_transfer(Installation& site)
         user.notice("The network transfer log is not available. The transfer is not affected.");
     if (exchanged.reload != Reload::done)
         tell_of_kept_directory(user, exchanged.reload);
+    tell_of_incoming_texts(site, exchanged.incoming);
     user.message(
         "Download Completed. Remember to do a \"Database Backup\" from the \"File\" menu to save your database.", {});
 }

@@ -14,6 +14,8 @@ struct Exchanged {
     /// Set when nothing was written, since a value would not go into the office's files as it is. Says which and what
     /// to do.
     std::optional<QString> refusal;
+    /// The texts of the office's files that were cut to their fields, or hold characters that code page 1252 lacks.
+    std::vector<IncomingText> incoming;
 };
 
 /// Sends what is unsent and reloads the licences. Throws Failure; the database is then unchanged, and the next

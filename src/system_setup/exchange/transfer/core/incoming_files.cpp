@@ -64,9 +64,8 @@ public:
           fields_(feed.same_names), counties_(std::move(counties))
     {
         for (const auto& [from, to] : feed.renamed) {
-            if (feed.trimmed.contains(from))
-                trimmed_.emplace_back(fields_.size(), file_.field(from));
-            file_.take(from, table_.field(to));
+            using enum TableReader::Blanks;
+            file_.take(from, table_.field(to), feed.trimmed.contains(from) ? both : trailing);
             fields_ << to;
         }
         if (counties_)
@@ -85,19 +84,13 @@ public:
         return false;
     }
 
-    QVariantList row() const
-    {
-        QVariantList values = file_.fitted_row();
-        for (const auto& [place, source] : trimmed_)
-            values[place] = table_.field(fields_[place]).fitted(file_.value(source).toString().trimmed());
-        return values;
-    }
+    /// Adds the texts that the table does not hold as they stand to `noted`, if it is given.
+    QVariantList row(std::vector<IncomingText>* noted = nullptr) const { return file_.fitted_row(noted); }
 
 private:
     const Table& table_;
     TableReader file_;
     QStringList fields_;
-    std::vector<std::pair<qsizetype, int>> trimmed_;
     std::optional<Counties> counties_;
     int county_field_ = 0;
     qint64 done_ = 0;
@@ -112,7 +105,23 @@ public:
             working_ << code;
     }
 
-    Reload run()
+    Reloaded run()
+    {
+        const Reload outcome = replace_all();
+        // A row of field_dl.dbf fills a licence and its mailing address, which share some texts. Each is named once,
+        // by the licence, which was loaded first.
+        std::ranges::stable_sort(noted_, {}, [](const IncomingText& text) { return std::pair(text.file, text.row); });
+        QSet<QString> named;
+        std::erase_if(noted_, [&](const IncomingText& text) {
+            const qsizetype before = named.size();
+            named << QString("%1\n%2\n%3").arg(text.file, QString::number(text.row), text.text);
+            return named.size() == before;
+        });
+        return {outcome, std::move(noted_)};
+    }
+
+private:
+    Reload replace_all()
     {
         db_.execute("DELETE FROM lic_code");
         load(category_codes, std::nullopt);
@@ -122,19 +131,18 @@ public:
             return Reload::no_working_county;
         if (!FeedReader(folder_, licences, working_).next(progress_))
             return Reload::no_licences;
+        replace_licences();
         replace_child_rows(categories);
         replace_child_rows(mailing_addresses);
-        replace_licences();
         return Reload::done;
     }
 
-private:
     void load(const Feed& feed, const std::optional<Counties>& counties)
     {
         FeedReader file(folder_, feed, counties);
         Query insert = db_.prepare_insert(feed.table, file.fields());
         while (file.next(progress_))
-            insert.run(file.row());
+            insert.run(file.row(&noted_));
     }
 
     /// A non-licensed establishment keeps its rows, unless the office sends some for it.
@@ -169,6 +177,7 @@ private:
     const QString& folder_;
     const Progress& progress_;
     Counties working_;
+    std::vector<IncomingText> noted_;
 };
 
 } // namespace
@@ -184,7 +193,7 @@ void check_incoming_files(const QString& folder, const Progress& progress)
     }
 }
 
-Reload reload_from_incoming_files(Database& db, const QString& folder, const Progress& progress)
+Reloaded reload_from_incoming_files(Database& db, const QString& folder, const Progress& progress)
 {
     return Reloader(db, folder, progress).run();
 }

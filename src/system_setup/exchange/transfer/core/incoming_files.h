@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "platform/progress.h"
+#include "records/table_files.h"
 
 // The central office's three files in the upload folder: lic_code.dbf, l_type.dbf and field_dl.dbf.
 
@@ -16,8 +17,15 @@ enum class Reload {
     no_licences,       ///< The office sent none for the working counties, and the directory was kept.
 };
 
+struct Reloaded {
+    Reload outcome = Reload::done;
+    /// The texts of the rows loaded that the tables do not hold as the office's files give them: cut to their
+    /// fields, or with characters that code page 1252 lacks.
+    std::vector<IncomingText> texts;
+};
+
 /// Replaces the category codes, marks the cities of the working counties, and replaces the licensed directory with
 /// its categories and mailing addresses by the office's for those counties. To be run inside a transaction.
-Reload reload_from_incoming_files(Database& db, const QString& folder, const Progress& progress);
+Reloaded reload_from_incoming_files(Database& db, const QString& folder, const Progress& progress);
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "system_setup/exchange/transfer/core/outgoing_rows.h"
 
+#include "formats/code_page.h"
 #include "formats/dbf_field.h"
 #include "records/kind.h"
 #include "records/table_files.h"
@@ -73,6 +74,41 @@ void gather_copies(Database& db, const QString& work_table, const QString& sourc
                    .arg(work_table, column_list(fields), column_list(source_fields), source, where));
 }
 
+/// Puts "?" for each character that code page 1252 lacks in these texts of the work table.
+void replace_lacking_characters(Database& db, const QString& work_table, const QStringList& fields)
+{
+    const CodePage& code_page = CodePage::windows_1252();
+    QStringList beyond_ascii;
+    for (const QString& field : fields)
+        beyond_ascii << QString("length(%1) <> length(CAST(%1 AS BLOB))").arg(quoted(field));
+    const QString sql = "SELECT rowid, %1 FROM %2 WHERE %3";
+    for (const QVariantList& row : db.rows(sql.arg(column_list(fields), work_table, beyond_ascii.join(" OR ")))) {
+        Values sendable;
+        for (qsizetype field = 0; field < fields.size(); ++field) {
+            if (const QString text = row[field + 1].toString(); !code_page.lacking(text).isEmpty())
+                sendable.emplace_back(fields[field], code_page.decode(code_page.encode(text)));
+        }
+        if (!sendable.empty())
+            db.update(work_table, sendable, "rowid = ?", {row[0]});
+    }
+}
+
+/// A licence goes back to the central office, whose record it is: each transfer loads the licensed directory from
+/// the office's files, and the changed mark comes with them or with copies of their records. Entry leaves out the
+/// characters that code page 1252 lacks, so such a character in a licence is one that the office sent, and has. It
+/// goes back as "?", rather than stop every transfer until somebody edits a record that the next one replaces anyway.
+/// The same holds for the hazard that a report's rows take from the licence.
+void keep_office_texts_sendable(Database& db)
+{
+    QStringList licence_texts;
+    for (const Field& field : table("lctemp").fields) {
+        if (field.type == FieldType::text)
+            licence_texts << field.name;
+    }
+    replace_lacking_characters(db, "lctemp", licence_texts);
+    replace_lacking_characters(db, "rp_tmp", {"hazard"});
+}
+
 /// Names the field of a report or an order from which a field of `rp_tmp` is taken, and the record that holds it.
 void name_source(Misfit& misfit, QString& record)
 {
@@ -125,6 +161,7 @@ void gather_outgoing_rows(Database& db)
         gather_reports(db, kind);
     gather_copies(db, "lctemp", "licenz", "changed");
     gather_copies(db, "cfptemp", "fei_report", "NOT trans");
+    keep_office_texts_sendable(db);
 }
 
 void mark_as_sent(Database& db)

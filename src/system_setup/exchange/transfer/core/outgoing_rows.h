@@ -7,7 +7,8 @@
 namespace korvane {
 
 /// Fills the work tables anew with what the central office has not got yet: `rp_tmp` with the reports, a row for each
-/// order, `lctemp` with the changed licences and `cfptemp` with the CFP forms.
+/// order, `lctemp` with the changed licences and `cfptemp` with the CFP forms. The texts of licences hold "?" for the
+/// characters that code page 1252 lacks.
 void gather_outgoing_rows(Database& db);
 /// What to tell the user if the work tables hold a value that the office's files could not hold as it is, named by the
 /// record and field that it comes from; empty if they can take every value.
