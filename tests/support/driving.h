@@ -20,6 +20,17 @@ void show(QWidget& screen);
 /// Whether `box` would show `text` from the first character to the last. It keeps what it shows.
 bool shows_whole(QLineEdit& box, const QString& text);
 
+/// Counts the times that a window is moved up or down among the windows, from now on.
+struct Restacks : QObject {
+    explicit Restacks(QWidget& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+    int count = 0;
+};
+
 /// The visible widget with this caption, label, tooltip or objectName. "&" and a final colon or blank do not count.
 /// Throws, which fails the test, if there is none.
 QWidget& find_widget(const QWidget& root, const QString& name, const QMetaObject& type);

@@ -60,18 +60,9 @@ TEST_F(Utilities, DupcheckRemovesOrphansAndPacksOnClose)
 // check ends, the window goes back beneath such windows.
 TEST_F(Utilities, DupcheckStepsBackAfterEachCheck)
 {
-    struct Restacks : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::ZOrderChange;
-            return false;
-        }
-    };
     DuplicateFixForm window(root.path(), user);
     show(window);
-    Restacks restacks;
-    window.installEventFilter(&restacks);
+    Restacks restacks(window);
     user.expect_question("remove duplicate inspection records", Answer::cancel);
     click(window, "Check and Remove Duplicate Records Now");
     EXPECT_EQ(restacks.count, 1) << "cancelled";

@@ -321,14 +321,6 @@ TEST(DialogPrompts, ANoticeHidesNothingAndGoesByItself)
 // above that window, and comes back to the front when a window shown later takes the focus from it.
 TEST(DialogPrompts, AMessageBeforeTheProgramHasAWindowStaysInFrontOfEveryOther)
 {
-    struct Raises : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::ZOrderChange;
-            return false;
-        }
-    };
     const auto kept_in_front = [] {
         std::pair<bool, bool> kept;
         in_dialog(
@@ -337,8 +329,7 @@ TEST(DialogPrompts, AMessageBeforeTheProgramHasAWindowStaysInFrontOfEveryOther)
                 DialogPrompts().message("The database is in use by another program.", "Korvane", Severity::critical);
             },
             [&](QWidget& box) {
-                Raises raises;
-                box.installEventFilter(&raises);
+                Restacks raises(box);
                 QDialog later; // as another program's box would, it takes the focus
                 later.setWindowModality(Qt::ApplicationModal);
                 later.show();
