@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace korvane::bench {
 namespace {
@@ -14,6 +15,7 @@ double seconds_of(const std::function<void()>& prepare, const std::function<void
 {
     if (prepare)
         prepare();
+    ::sync(); // what earlier work left for the disk to write is not this one's to wait for
     QElapsedTimer timer;
     timer.start();
     work();
