@@ -56,8 +56,8 @@ void dbf_read(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-BENCHMARK(dbf_write)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(dbf_read)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(dbf_write)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(dbf_read)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace korvane
