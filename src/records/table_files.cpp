@@ -121,6 +121,25 @@ std::optional<Misfit> find_misfit(Database& db, const Table& table, const QStrin
     return std::nullopt;
 }
 
+std::optional<QString> carry_lacking_characters(const DbfField& field, QVariant& value)
+{
+    const bool is_text = field.type == 'C' || (field.type == 'M' && value.typeId() != QMetaType::QByteArray);
+    if (!is_text)
+        return std::nullopt;
+    const CodePage& code_page = CodePage::windows_1252();
+    const QString text = value.toString();
+    QString lacking = code_page.lacking(text);
+    if (lacking.isEmpty())
+        return std::nullopt;
+    value = code_page.decode(code_page.encode(text));
+    return lacking;
+}
+
+QString lacking_trouble(const QString& lacking)
+{
+    return *dbf_misfit({{}, 'M'}, lacking);
+}
+
 QString record_name(const Table& table, const QVariantList& row)
 {
     const auto value = [&](const QString& field) {
@@ -162,11 +181,11 @@ QString record_name(const Table& table, const QVariantList& row)
     return report;
 }
 
-QString IncomingText::trouble() const
+QString AlteredText::trouble() const
 {
     QStringList troubles;
     if (!lacking.isEmpty())
-        troubles << *dbf_misfit({{}, 'M'}, lacking);
+        troubles << lacking_trouble(lacking);
     if (kept > 0)
         troubles << QString("is %1 characters long, where the field holds %2").arg(text.size()).arg(kept);
     return troubles.join(", and ");
@@ -184,11 +203,11 @@ void TableReader::take(const QString& name, const Field& target, Blanks blanks)
     taken_.push_back({field(name), &target, table_.field_names().indexOf(target.name), blanks});
 }
 
-QVariantList TableReader::fitted_row(std::vector<IncomingText>* noted) const
+QVariantList TableReader::fitted_row(std::vector<AlteredText>* noted) const
 {
     QVariantList values;
     values.reserve(std::ssize(taken_));
-    std::vector<IncomingText> texts;
+    std::vector<AlteredText> texts;
     for (const Taken& taken : taken_) {
         const Field& target = *taken.target;
         if (target.type == FieldType::picture) {
@@ -212,7 +231,11 @@ QVariantList TableReader::fitted_row(std::vector<IncomingText>* noted) const
             target.type == FieldType::text && values.back().toString().size() < unpadded_size(text) ? target.width : 0;
         QString lacking = is_windows_1252() ? QString() : CodePage::windows_1252().lacking(text);
         if (kept > 0 || !lacking.isEmpty())
-            texts.push_back({.field = target.name, .text = text, .kept = kept, .lacking = std::move(lacking)});
+            texts.push_back({.file_field = fields()[taken.index].name,
+                             .field = target.name,
+                             .text = text,
+                             .kept = kept,
+                             .lacking = std::move(lacking)});
     }
     if (!texts.empty())
         note(*noted, std::move(texts), values);
@@ -220,7 +243,7 @@ QVariantList TableReader::fitted_row(std::vector<IncomingText>* noted) const
 }
 
 /// Adds `texts` of the current row, whose fitted values are `values`, naming the file, the row and the record.
-void TableReader::note(std::vector<IncomingText>& noted, std::vector<IncomingText> texts,
+void TableReader::note(std::vector<AlteredText>& noted, std::vector<AlteredText> texts,
                        const QVariantList& values) const
 {
     QVariantList row(qsizetype(table_.fields.size()));
@@ -228,7 +251,7 @@ void TableReader::note(std::vector<IncomingText>& noted, std::vector<IncomingTex
         row[taken_[taken].place] = values[qsizetype(taken)];
     const QString record = record_name(table_, row);
     const QString file = QFileInfo(path()).fileName();
-    for (IncomingText& text : texts) {
+    for (AlteredText& text : texts) {
         text.file = file;
         text.row = row_number();
         text.record = record;

@@ -9,16 +9,18 @@
 
 namespace korvane {
 
-/// A text of a file that its table does not hold whole, or holds with characters that code page 1252 lacks, so that
-/// files could not carry it on as it is.
-struct IncomingText {
-    QString file;    ///< The file's name, without its folder.
-    qint64 row = 0;  ///< In the file, from 1.
-    QString record;  ///< As record_name() names it.
-    QString field;   ///< As the table names it.
-    QString text;    ///< Whole, as the file holds it.
-    int kept = 0;    ///< The field's width, if the text is longer and only that many of its characters are held.
-    QString lacking; ///< The characters of the text that code page 1252 lacks, each once.
+/// A text that a file and the database do not hold alike. Coming in: a text of a file that its table does not hold
+/// whole, or holds with characters that code page 1252 lacks, so that files could not carry it on as it is. Going out:
+/// a stored text with such characters, which its file carries with "?" for each (carry_lacking_characters()).
+struct AlteredText {
+    QString file;       ///< The file's name, without its folder; empty for a text that went out.
+    qint64 row = 0;     ///< In the file, from 1.
+    QString file_field; ///< As the file names it.
+    QString record;     ///< As record_name() names it.
+    QString field;      ///< As the table names it.
+    QString text;       ///< Whole, as the file or the database holds it.
+    int kept = 0;       ///< The field's width, if the text is longer and only that many of its characters are held.
+    QString lacking;    ///< The characters of the text that code page 1252 lacks, each once.
 
     /// What is the matter with the text, as the end of a sentence that begins with it, as in misfit_sentence().
     QString trouble() const;
@@ -38,7 +40,7 @@ public:
     /// The current row's values of the fields taken, in that order. A blank cell of a number that may be blank is a
     /// null QVariant. A text longer than its field is cut to the field's width. Such a text, and one with characters
     /// that code page 1252 lacks, is added to `noted` if it is given.
-    QVariantList fitted_row(std::vector<IncomingText>* noted = nullptr) const;
+    QVariantList fitted_row(std::vector<AlteredText>* noted = nullptr) const;
 
 private:
     struct Taken {
@@ -48,7 +50,7 @@ private:
         Blanks blanks = Blanks::trailing;
     };
 
-    void note(std::vector<IncomingText>& noted, std::vector<IncomingText> texts, const QVariantList& values) const;
+    void note(std::vector<AlteredText>& noted, std::vector<AlteredText> texts, const QVariantList& values) const;
 
     const Table& table_;
     std::vector<Taken> taken_;
@@ -69,6 +71,13 @@ struct Misfit {
     QString trouble;  ///< What dbf_misfit() says.
     QVariantList row; ///< Every field of the row, in the table's order, so that the record can be named.
 };
+
+/// Puts "?" in `value` for each character that code page 1252 lacks, if it is a text for `field`, and returns those
+/// characters, each once; nothing if it has none. Files carry such texts so, rather than be stopped by them: entry
+/// leaves the characters out, so each came with a file of the central office or a data set.
+std::optional<QString> carry_lacking_characters(const DbfField& field, QVariant& value);
+/// What dbf_misfit() says of the characters `lacking`.
+QString lacking_trouble(const QString& lacking);
 
 /// The first of the rows of `table` that meet the SQL `condition` that holds a Misfit; most rows are passed over by
 /// the database itself.

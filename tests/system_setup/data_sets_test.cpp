@@ -5,6 +5,7 @@
 #include "support/folders.h"
 #include "support/interruption.h"
 #include "support/test_installation.h"
+#include "system_setup/exchange/cut_exchanges.h"
 #include "system_setup/exchange/data_sets/core/import_export.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
 #include "system_setup/exchange/wait_notice.h"
@@ -242,9 +243,40 @@ TEST_F(DataSets, ATextTooLongForItsFieldRefusesTheSetAndOneFromAnotherCodePageIs
            "The value \"Πισίνα\" in the field desc of the sub-facility \"Πισίνα\" of the establishment 0000001 holds "
            "\"Πισίνα\", which files in code page 1252 (Western European) cannot carry (subfacility.dbf, row 2).\n\nAll "
            "are listed in " +
-               list + ". Please correct them");
+               list + ". They go to the central office and into data sets with \"?\"");
     EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList({"Spa", "Πισίνα"}));
     EXPECT_EQ(other.count("swplinsp"), 1);
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
+}
+
+TEST_F(DataSets, TheListOfForeignTextsIsNeverLostWithoutSayingWhereTheyAre)
+{
+    site.add_licensed();
+    write(SetType::directories);
+    peer_table(folder + "/subfacility.dbf", "estab C(7); master_id N(1,0); facility_i N(1,0); desc C(100)",
+               "[dict(estab='0000001', master_id=4, facility_i=1, desc='Πισίνα')]", "cp1253");
+    const QString list = other.root.filePath("imported_texts.txt");
+    const auto import = [&](const QString& message) {
+        other.user.expect_question("Are you sure you want to import", Answer::yes);
+        other.user.expect_folder({folder});
+        if (!message.isEmpty())
+            other.user.expect_message(message);
+        import_records(other, ImportScope::directories);
+    };
+
+    other.failing_disk.fail_after(0);
+    import(" cannot be written: No space left on device. The data set in " + folder + " holds them as they stand.");
+    EXPECT_FALSE(QFile::exists(list));
+
+    // Cut off after the commit: the next start names the list.
+    other.failing_disk.recover();
+    other.db().execute("DELETE FROM subfacility");
+    ASSERT_TRUE(cut_off_before_naming(
+        other.failing_disk, [&](const QString& to) { return to == list; }, [&] { import({}); }));
+    EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList{"Πισίνα"});
+    other.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n"
+                              "Texts of the data set imported on 06/15/2026 from another code page");
+    finish_cut_exchanges(other);
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
 }
 
@@ -270,37 +302,52 @@ TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
     EXPECT_FALSE(QFile::exists(folder + "/file_check.dbf"));
 }
 
-TEST_F(DataSets, AnExportNamesACharacterThatItsFilesCannotCarryAndWritesNothing)
+// Entry leaves such characters out, so they came with an office's file or another set, and are sent as the files can
+// carry them. A text too long for its field, which only outside data can hold, is still refused rather than cut.
+TEST_F(DataSets, AnExportSendsCharactersThatItsFilesLackAsTheyCanNamesEachAndRefusesOnlyLongTexts)
 {
-    const Establishment cafe = site.add_licensed({.name = "Café Ω"});
-    site.db().execute("UPDATE licenz SET name = 'Café'");
-    write(SetType::directories);
-    const QStringList files = file_names(folder);
-    const QByteArray earlier = read_file(folder + "/licenz.dbf");
+    const QString name = "ŁÓDŹ PIEROGI BAR";
+    const Establishment bar = site.add_licensed({.name = name});
+    site.db().execute("UPDATE licenz SET o_corp = name");
+    site.add_report(KindId::food, bar, {}, {{.order_num = "1", .comment = "東京"}});
+    site.db().execute("UPDATE foodinsp SET name = ?", {name});
+    const QString list = site.root.filePath("exported_texts.txt");
+    const QString lacking = "\", which files in code page 1252 (Western European) cannot carry.";
 
-    site.db().execute("UPDATE licenz SET name = 'Café Ω'");
     site.user.expect_question("export all License", Answer::yes);
     site.user.expect_folder(folder);
-    site.user.expect_message("The value \"Café Ω\" in the field name of the licensed establishment 0000001 (Café Ω) "
-                             "holds \"Ω\", which files in code page 1252 (Western European) cannot carry.\n\n"
-                             "Nothing was exported. Correct the value");
+    site.user.expect_message("Some texts of your records hold characters that data sets cannot carry. Each such "
+                             "character was exported as \"?\"; your records keep them whole.\n\nThe value \"" +
+                             name + "\" in the field name of the licensed establishment 0000001 (" + name +
+                             ") holds \"ŁŹ" + lacking + "\nThe value \"" + name +
+                             "\" in the field o_corp of the licensed establishment 0000001 (" + name + ") holds \"ŁŹ" +
+                             lacking + "\n\nAll are listed in " + list + '.');
     export_directories(site);
+    EXPECT_EQ(peer_rows(folder + "/licenz.dbf", "name o_corp"), QStringList{"?ÓD? PIEROGI BAR|?ÓD? PIEROGI BAR"});
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
+
+    const auto written = write_data_set(site, SetType::full, folder);
+    EXPECT_FALSE(written.refusal);
+    QStringList named;
+    for (const AlteredText& text : written.altered)
+        named << text.record + ": " + text.field;
+    EXPECT_EQ(named, QStringList({"the licensed establishment 0000001 (" + name + "): name",
+                                  "the licensed establishment 0000001 (" + name + "): o_corp",
+                                  "order 1 of the Food & Beverage report KR14261001: comment",
+                                  "the Food & Beverage report KR14261001: name"}));
+    EXPECT_EQ(peer_rows(folder + "/food_det.dbf", "comment"), QStringList{"??"});
+    EXPECT_EQ(site.db().texts("SELECT comment FROM food_det"), QStringList{"東京"});
+
+    const QStringList files = file_names(folder);
+    const QByteArray earlier = read_file(folder + "/licenz.dbf");
+    site.db().execute("UPDATE licenz SET oper_id = '123456789'");
+    EXPECT_EQ(write_data_set(site, SetType::directories, folder).refusal.value_or(""),
+              "The value \"123456789\" in the field oper_id of the licensed establishment 0000001 (" + name +
+                  ") is 9 characters long, where the field holds 5.\n\nNothing was exported. Correct the value on the "
+                  "screen that edits this record, then export again. If no screen lets you change it, call technical "
+                  "support.");
     EXPECT_EQ(file_names(folder), files);
     EXPECT_EQ(read_file(folder + "/licenz.dbf"), earlier);
-
-    site.db().execute("UPDATE licenz SET name = 'Café'");
-    site.add_report(KindId::food, cafe, {}, {{.order_num = "1", .comment = "東京"}});
-    EXPECT_TRUE(
-        write_data_set(site, SetType::full, folder)
-            .value_or("")
-            .contains("in the field comment of order 1 of the Food & Beverage report KR14261001 holds \"東京\""));
-    site.db().execute("UPDATE food_det SET comment = ''");
-    site.db().execute("UPDATE foodinsp SET comment = printf('%.200c', 'x') || 'Ω'");
-    EXPECT_TRUE(write_data_set(site, SetType::full, folder)
-                    .value_or("")
-                    .startsWith(QString("The value \"%1...\" in the field comment of the Food & Beverage report")
-                                    .arg(QString(57, u'x'))));
-    EXPECT_EQ(file_names(folder), files);
 }
 
 TEST_F(DataSets, AFolderThatRefusesWritesIsNamedAndKeepsWhatWasThere)

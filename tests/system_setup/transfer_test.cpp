@@ -7,10 +7,13 @@
 #include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/exchange/central_history/core/ktz_central_data_import.h"
+#include "system_setup/exchange/cut_exchanges.h"
 #include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
 #include "system_setup/exchange/transfer/core/file_transfer.h"
 #include "system_setup/exchange/transfer/ui/file_transfer_screen.h"
 #include "system_setup/setup/ui/setup_screen.h"
+
+#include <QDirIterator>
 
 namespace korvane::test {
 namespace {
@@ -223,9 +226,9 @@ TEST_F(Transfer, AValueThatTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
             "long, where the field holds 5.\n\nNothing was sent, and no record was marked as sent. Correct the value");
     refused("UPDATE foodinsp SET oper_id = '77'; UPDATE food_det SET tier = 'PF'",
             "in the field tier of order 1 of the Food & Beverage report KR14261001 is 2 characters long");
-    refused("UPDATE food_det SET tier = ''; UPDATE fei_report SET food_recall = 'Phở 東京'",
-            "The value \"Phở 東京\" in the field food_recall of the CFP form of the Food & Beverage report KR14261001 "
-            "holds \"ở東京\", which files in code page 1252 (Western European) cannot carry.");
+    refused("UPDATE food_det SET tier = ''; UPDATE fei_report SET food_recall = printf('%.76c', 'x')",
+            "in the field food_recall of the CFP form of the Food & Beverage report KR14261001 is 76 characters long, "
+            "where the field holds 75.");
 
     db.execute("UPDATE fei_report SET food_recall = 'Eggs'");
     transfer();
@@ -355,7 +358,12 @@ TEST_F(Transfer, NamesTheOfficesTextsThatItCannotKeepAsTheyStandAndSendsThemBack
     // The licence that the office marked goes back to it as the files can carry it, and so does its hazard.
     site.db().execute("UPDATE licenz SET hazard = 'Ω' WHERE estab = '0000001'");
     site.add_report(KindId::food, diner);
-    transfer(sentences);
+    site.user.expect_question("download/upload system files", Answer::ok);
+    site.user.expect_message(sentences);
+    site.user.expect_message("The value \"Ω\" in the field hazard of the licensed establishment 0000001 (sent with the "
+                             "Food & Beverage report KR14261001) holds \"Ω\"");
+    site.user.expect_message("Download Completed.");
+    file_transfer(site);
     EXPECT_EQ(peer_rows(out("LICTMP14.DBF"), "estab name hazard"), QStringList{"0000001|??????? ?????|?"});
     EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "estab hazard"), QStringList{"0000001|?"});
 
@@ -363,6 +371,108 @@ TEST_F(Transfer, NamesTheOfficesTextsThatItCannotKeepAsTheyStandAndSendsThemBack
     write_central_office_files(site.db(), site.today());
     transfer();
     EXPECT_FALSE(QFile::exists(list));
+}
+
+// Entry leaves out what the files cannot carry, so such a text came from the office, or from a data set, and is
+// copied from the licence into the reports: no such text may stop a transfer either.
+TEST_F(Transfer, SendsTheOfficesCharactersThatItsFilesCannotCarryAsTheyCanAndNamesEachRecordAndField)
+{
+    const QString name = "ŁÓDŹ PIEROGI BAR";
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
+                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
+                          "o_addr2 o_city o_state o_zip o_phone ";
+    peer_table(
+        in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
+        QString("[dict(estab='0000001', name='%1', o_corp='%1', oper_id='Ł7', cnty_code='01', state='ZV')]").arg(name),
+        "cp1250");
+    const auto incoming = [&](const QString& field) {
+        return QString("The value \"%1\" in the field %2 of the licensed establishment 0000001 (%3) holds \"%4\"")
+            .arg(field == u"oper_id" ? "Ł7" : name, field, name, field == u"oper_id" ? "Ł" : "ŁŹ");
+    };
+    transfer(incoming("name") +
+             ", which files in code page 1252 (Western European) cannot carry (field_dl.dbf, row "
+             "1).\n" +
+             incoming("o_corp"));
+
+    // The inspection copies the licence's texts into the report and its CFP form.
+    const InspectionHeader header = site.add_report(KindId::food, diner, {}, {{.order_num = "1"}, {.order_num = "2"}});
+    site.db().execute("UPDATE foodinsp SET name = ?, o_corp = ?, oper_id = 'Ł7'", {name, name});
+    site.db().insert("fei_report", CfpRecord{.rptnumber = header.rptnumber, .estab = diner.estab, .name = name});
+    const QString sent = site.root.filePath("sent_texts.txt");
+    site.user.expect_question("download/upload system files", Answer::ok);
+    site.user.expect_message(incoming("name"));
+    site.user.expect_message(
+        "Some texts of your records hold characters that the central office's files cannot carry. Each such "
+        "character was sent as \"?\"; your records keep them whole.\n\n"
+        "The value \"Ł7\" in the field oper_id of the Food & Beverage report KR14261001 holds \"Ł\", which files in "
+        "code page 1252 (Western European) cannot carry.\n"
+        "The value \"" +
+        name + "\" in the field name of the CFP form of the Food & Beverage report KR14261001 holds \"ŁŹ\"");
+    site.user.expect_message("Download Completed.");
+    file_transfer(site);
+
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "order_num oper"), QStringList({"1|?7", "2|?7"}));
+    for (const char* file : {"CFP14.DBF", "CFPTMP14.DBF"})
+        EXPECT_EQ(peer_rows(out(file), "name"), QStringList{"?ÓD? PIEROGI BAR"}) << file;
+    EXPECT_EQ(lines(site.db(), "SELECT name, o_corp, oper_id, trans FROM foodinsp"),
+              QStringList{name + '|' + name + "|Ł7|true"});
+    EXPECT_EQ(site.db().texts("SELECT name FROM fei_report"), QStringList{name});
+    const QString listed = QString::fromUtf8(read_file(sent));
+    for (const QString line : {"field oper_id of the Food & Beverage report KR14261001 holds", //
+                               "field name of the CFP form of the Food & Beverage report KR14261001 holds"})
+        EXPECT_EQ(listed.count(line), 1) << listed;
+}
+
+TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatWasDone)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
+                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
+                          "o_addr2 o_city o_state o_zip o_phone ";
+    const QString long_name = "Hidden Meadow Family Restaurant Inn";
+    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
+               QString("[dict(estab='0000001', cnty_code='01', state='ZV', name='%1')]").arg(long_name));
+    const QString list = in("incoming_texts.txt");
+    const auto cut_before_naming = [&](const QString& name) {
+        ASSERT_TRUE(cut_off_before_naming(
+            site.failing_disk, [&](const QString& to) { return to.endsWith(name); }, [&] { exchange_files(site); }))
+            << name;
+    };
+    const auto leftovers = [&] {
+        QStringList found;
+        for (QDirIterator entries(site.root.path(), QDir::Files, QDirIterator::Subdirectories); entries.hasNext();) {
+            if (const QString name = entries.next(); name.endsWith(".tmp") || name.endsWith(".pending"))
+                found << name;
+        }
+        return found;
+    };
+
+    // Before the commit: the work was taken back, and so is its list.
+    add_food_report();
+    for (const QString name : {"RP_TMP14.DBF", ".pending"}) {
+        const QStringList before = everything();
+        cut_before_naming(name);
+        EXPECT_FALSE(leftovers().isEmpty()) << name;
+        finish_cut_exchanges(site);
+        EXPECT_EQ(leftovers(), QStringList()) << name;
+        EXPECT_TRUE(everything() == before) << name;
+        EXPECT_FALSE(QFile::exists(list)) << name;
+    }
+
+    // After it: the reports were sent and the office's licences loaded, so the start names the list.
+    cut_before_naming("incoming_texts.txt");
+    EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0);
+    site.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n"
+                             "Texts of the central office's files that the transfer of 06/15/2026 did not keep as "
+                             "they stand. A text too long for its field keeps its first characters; a license goes "
+                             "back to the office with \"?\" for a character that code page 1252 lacks.\n\nThey are "
+                             "listed in " +
+                             list + '.');
+    finish_cut_exchanges(site);
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + long_name + "\r\n"));
+    EXPECT_EQ(leftovers(), QStringList());
+    finish_cut_exchanges(site); // told once
 }
 
 TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)

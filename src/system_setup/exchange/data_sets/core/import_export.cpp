@@ -2,8 +2,9 @@
 
 #include "formats/dbf_reader.h"
 #include "platform/paths.h"
+#include "system_setup/exchange/committed_lists.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
-#include "system_setup/exchange/incoming_texts.h"
+#include "system_setup/exchange/text_lists.h"
 #include "system_setup/exchange/wait_notice.h"
 
 #include <QDir>
@@ -18,6 +19,24 @@ bool has_unsent_reports(Database& db)
     });
 }
 
+/// The database keeps them whole, so that a later export names them again if this list is lost.
+void tell_of_exported_texts(Installation& site, const std::vector<AlteredText>& texts)
+{
+    if (texts.empty())
+        return;
+    const QString list = path_below(site.folder(), {exported_list});
+    const QString heading = QString("Texts of your records that the data set exported on %1 holds with \"?\" for each "
+                                    "character that code page 1252 lacks. Your records keep them whole.")
+                                .arg(site.today().toString("MM/dd/yyyy"));
+    const auto unwritten = write_text_list(site.disk(), list, heading, texts);
+    const QString where = unwritten ? "They could not be listed in full: " + *unwritten
+                                    : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    site.prompts().message("Some texts of your records hold characters that data sets cannot carry. Each such "
+                           "character was exported as \"?\"; your records keep them whole.\n\n" +
+                               text_lines(texts) + "\n\n" + where,
+                           "Export Files", Severity::warning);
+}
+
 void ask_and_export(Installation& site, SetType type, const QString& question, const QString& wait_text)
 {
     Prompts& user = site.prompts();
@@ -28,8 +47,10 @@ void ask_and_export(Installation& site, SetType type, const QString& question, c
         return user.notice("Action Canceled...");
 
     try {
-        if (const auto refusal = write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress()))
-            return user.message(*refusal, "Export Files", Severity::warning);
+        const WrittenSet written = write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress());
+        if (written.refusal)
+            return user.message(*written.refusal, "Export Files", Severity::warning);
+        tell_of_exported_texts(site, written.altered);
         user.notice("Files exported successfully...");
     } catch (const BrokenSet& failure) {
         user.message(failure.text() + "\n\nThe folder now holds no set that can be imported. Please export again.",
@@ -74,31 +95,36 @@ std::optional<QString> first_missing_file(const QString& folder, ImportScope sco
 }
 
 /// The set stays as it was, with the whole texts, and so nothing is listed.
-void tell_of_long_texts(Prompts& user, const std::vector<IncomingText>& texts)
+void tell_of_long_texts(Prompts& user, const std::vector<AlteredText>& texts)
 {
-    user.message("These texts of the data set are longer than their fields:\n\n" + incoming_lines(texts) +
+    user.message("These texts of the data set are longer than their fields:\n\n" + text_lines(texts) +
                      "\n\nNothing was imported, rather than cut them. An export of Korvane writes no such text: have "
                      "them shortened where the set was made, and export it again.",
                  "Import Files", Severity::warning);
 }
 
 /// In this folder, since the set's own is to stay as it was and may be on a disk that takes no writing.
-void tell_of_foreign_texts(Installation& site, const std::vector<IncomingText>& texts)
+QString foreign_heading(QDate today)
 {
-    const QString list = path_below(site.folder(), {"imported_texts.txt"});
-    const QString heading =
-        QString("Texts of the data set imported on %1 from another code page, which hold characters that the central "
-                "office's files and data sets cannot carry.")
-            .arg(site.today().toString("MM/dd/yyyy"));
-    const auto unwritten = write_incoming_list(site.disk(), list, heading, texts);
-    const QString where = unwritten ? "They could not be listed in full: " + *unwritten
-                                    : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    return QString("Texts of the data set imported on %1 from another code page, which hold characters that the "
+                   "central office's files and data sets cannot carry.")
+        .arg(today.toString("MM/dd/yyyy"));
+}
+
+void tell_of_foreign_texts(Installation& site, const QString& folder, const std::vector<AlteredText>& texts,
+                           const std::optional<QString>& unlisted)
+{
+    const QString list = path_below(site.folder(), {imported_list});
+    const QString where =
+        unlisted ? QString("They could not be listed in full: %1 The data set in %2 holds them as they stand.")
+                       .arg(*unlisted, QDir::toNativeSeparators(folder))
+                 : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message(
         "The data set was imported, but some of its texts hold characters that the central office's files and data "
         "sets cannot carry:\n\n" +
-            incoming_lines(texts) + "\n\n" + where +
-            " Please correct them on the screens that edit these records before the next transfer or export, which "
-            "cannot send them as they are.",
+            text_lines(texts) + "\n\n" + where +
+            " They go to the central office and into data sets with \"?\" for each such character; to send them "
+            "whole, correct them on the screens that edit these records.",
         "Import Files", Severity::warning);
 }
 
@@ -154,14 +180,26 @@ Afterwards import_records(Installation& site, ImportScope scope)
         return Afterwards::close;
     }
 
+    // The list is written before the commit, so that a cut after it cannot lose it (finish_cut_exchanges()).
+    CommittedLists lists(site.disk());
+    std::optional<QString> unlisted;
     const Merged merged =
-        merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress());
+        merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress(),
+                       [&](const std::vector<AlteredText>& foreign) {
+                           if (foreign.empty())
+                               return;
+                           unlisted = lists.stage(path_below(site.folder(), {imported_list}),
+                                                  text_list(foreign_heading(site.today()), foreign));
+                           lists.mark(site.db());
+                       });
     if (!merged.too_long.empty()) {
         tell_of_long_texts(user, merged.too_long);
         return Afterwards::stay;
     }
+    if (const auto trouble = lists.finish(); trouble && !unlisted)
+        unlisted = trouble;
     if (!merged.foreign.empty())
-        tell_of_foreign_texts(site, merged.foreign);
+        tell_of_foreign_texts(site, *folder, merged.foreign, unlisted);
     user.standing_notice(chosen.done);
     return chosen.afterwards;
 }

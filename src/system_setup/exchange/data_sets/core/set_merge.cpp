@@ -94,7 +94,7 @@ std::optional<Query> prepare_update(Database& db, const SetReader& file)
     return db.prepare(QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(file.table().name, assignments.join(", ")));
 }
 
-void merge_by_key(Database& db, SetReader file, const Progress& progress, std::vector<IncomingText>& noted)
+void merge_by_key(Database& db, SetReader file, const Progress& progress, std::vector<AlteredText>& noted)
 {
     const Projection key(file, key_fields(file.table()));
     const Projection replaced(file, replaced_fields(file));
@@ -126,7 +126,7 @@ QSet<QString> report_numbers(Database& db, const QString& table)
 }
 
 void append_rows(Database& db, SetReader& file, const Progress& progress, const RowTest& is_new,
-                 std::vector<IncomingText>& noted)
+                 std::vector<AlteredText>& noted)
 {
     const auto append = [&] {
         Query insert = db.prepare_insert(file.table().name, file.fields());
@@ -147,7 +147,7 @@ void append_rows(Database& db, SetReader& file, const Progress& progress, const 
 }
 
 /// For headers and CFP forms: one row a report.
-void add_new_reports(Database& db, SetReader file, const Progress& progress, std::vector<IncomingText>& noted)
+void add_new_reports(Database& db, SetReader file, const Progress& progress, std::vector<AlteredText>& noted)
 {
     QSet<QString> held = report_numbers(db, file.table().name);
     const qsizetype number = file.fields().indexOf("rptnumber");
@@ -201,7 +201,7 @@ private:
 };
 
 void merge_reports(Database& db, const QString& folder, const Kind& kind, const Progress& progress,
-                   std::vector<IncomingText>& noted)
+                   std::vector<AlteredText>& noted)
 {
     // The headers come last, so that until then their table tells which reports were held before.
     const QSet<QString> held = report_numbers(db, kind.header_table);
@@ -225,16 +225,17 @@ QStringList imported_tables(ImportScope scope)
            (scope == ImportScope::directories ? QStringList() : inspection_tables());
 }
 
-Merged merge_data_set(Database& db, const QString& folder, ImportScope scope, const Progress& progress)
+Merged merge_data_set(Database& db, const QString& folder, ImportScope scope, const Progress& progress,
+                      const std::function<void(const std::vector<AlteredText>& foreign)>& before_commit)
 {
     for (const QString& name : imported_tables(scope))
         const SetReader checked = open_file(folder, name, scope); // so that a faulty last file costs no long wait
 
     // Thrown to take the merge back.
     struct TooLong {
-        std::vector<IncomingText> texts;
+        std::vector<AlteredText> texts;
     };
-    std::vector<IncomingText> noted;
+    std::vector<AlteredText> noted;
     try {
         db.transaction([&] {
             if (scope != ImportScope::inspections) {
@@ -248,11 +249,13 @@ Merged merge_data_set(Database& db, const QString& folder, ImportScope scope, co
                     merge_reports(db, folder, kind, progress, noted);
                 add_new_reports(db, {folder, cfp_table}, progress, noted);
             }
-            if (std::ranges::any_of(noted, &IncomingText::kept))
+            if (std::ranges::any_of(noted, &AlteredText::kept))
                 throw TooLong{std::move(noted)};
+            if (before_commit)
+                before_commit(noted);
         });
     } catch (TooLong& too_long) {
-        std::erase_if(too_long.texts, [](const IncomingText& text) { return text.kept == 0; });
+        std::erase_if(too_long.texts, [](const AlteredText& text) { return text.kept == 0; });
         return {.too_long = std::move(too_long.texts)};
     }
     return {.foreign = std::move(noted)};

@@ -37,9 +37,9 @@ bool SetReader::is_optional(const QString& field) const
 }
 
 void SetReader::for_each_row(const Progress& progress, const std::function<bool(const QVariantList&)>& use,
-                             std::vector<IncomingText>& noted)
+                             std::vector<AlteredText>& noted)
 {
-    std::vector<IncomingText> texts;
+    std::vector<AlteredText> texts;
     for (qint64 done = 1; file_.next(); ++done) {
         texts.clear();
         if (use(file_.fitted_row(&texts)))

@@ -21,7 +21,7 @@ public:
     /// `use` says whether it stored the row. The texts of the rows stored that the table does not hold as they stand
     /// are added to `noted`.
     void for_each_row(const Progress& progress, const std::function<bool(const QVariantList&)>& use,
-                      std::vector<IncomingText>& noted);
+                      std::vector<AlteredText>& noted);
 
 private:
     const Table& table_;

@@ -59,10 +59,13 @@ std::vector<Content> directory_contents()
     return contents;
 }
 
-/// Writes the rows of `content`. A value that its file cannot hold ends the writing, and is returned.
-std::optional<Misfit> write_rows(Database& db, const Content& content, DbfWriter& file, const Progress& progress)
+/// Writes the rows of `content`, noting in `altered` each text that goes with "?" for characters that the file cannot
+/// carry. Another value that the file cannot hold ends the writing, and is returned.
+std::optional<Misfit> write_rows(Database& db, const Content& content, DbfWriter& file, const Progress& progress,
+                                 std::vector<AlteredText>& altered)
 {
     const Table& source = table(content.table);
+    const std::vector<DbfField> layout = dbf_fields(source);
     const QString columns = column_list(source.field_names());
     QString not_yet_written;
     qint64 done = 0;
@@ -71,10 +74,18 @@ std::optional<Misfit> write_rows(Database& db, const Content& content, DbfWriter
                                        .arg(columns, content.table, not_yet_written, condition, content.order));
              rows.next();) {
             const QVariantList row = rows.values();
-            if (const auto field = file.try_add(row)) {
-                const DbfField described = dbf_fields(source)[*field];
-                return Misfit{source.fields[*field].name, row[*field].toString(),
-                              dbf_misfit(described, row[*field]).value_or("does not fit"), row};
+            QVariantList sendable = row; // shares its values until one is changed
+            // Only a row that the file refuses is looked at again, which keeps the others as fast as they were.
+            while (const auto field = file.try_add(sendable)) {
+                const auto lacking = carry_lacking_characters(layout[*field], sendable[*field]);
+                if (!lacking) {
+                    return Misfit{source.fields[*field].name, row[*field].toString(),
+                                  dbf_misfit(layout[*field], sendable[*field]).value_or("does not fit"), row};
+                }
+                altered.push_back({.record = record_name(source, row),
+                                   .field = source.fields[*field].name,
+                                   .text = row[*field].toString(),
+                                   .lacking = *lacking});
             }
             progress(++done, 0);
         }
@@ -97,18 +108,20 @@ void remove_unfinished_sets(const QString& folder)
 
 } // namespace
 
-std::optional<QString> write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
+WrittenSet write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
 {
     remove_unfinished_sets(folder);
     // Until every file is whole, the files are written under other names, which a refusal takes away.
     std::list<DbfWriter> files;
+    WrittenSet written;
     for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
         const Table& source = table(content.table);
         files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(source), DbfLevel::own,
                            site.today());
-        if (const auto misfit = write_rows(site.db(), content, files.back(), progress))
-            return misfit_sentence(*misfit, record_name(source, misfit->row)) + "\n\nNothing was exported. " +
-                   misfit_advice("export");
+        if (const auto misfit = write_rows(site.db(), content, files.back(), progress, written.altered)) {
+            return {.refusal = misfit_sentence(*misfit, record_name(source, misfit->row)) +
+                               "\n\nNothing was exported. " + misfit_advice("export")};
+        }
     }
     const QString marker_path = set_file(folder, marker_table);
     DbfWriter marker(site.disk(), marker_path, {{marker_field, 'C', 1}}, DbfLevel::own, site.today());
@@ -125,7 +138,7 @@ std::optional<QString> write_data_set(Installation& site, SetType type, const QS
     } catch (const Failure& failure) {
         throw BrokenSet(failure.text());
     }
-    return std::nullopt;
+    return written;
 }
 
 } // namespace korvane

@@ -12,10 +12,18 @@ struct BrokenSet : Failure {
     using Failure::Failure;
 };
 
+struct WrittenSet {
+    /// Set when nothing was written, since a value would not go into its file: says which and what to do.
+    std::optional<QString> refusal;
+    /// The texts that went with "?" for characters that code page 1252 lacks, each record and field once.
+    std::vector<AlteredText> altered;
+};
+
 /// Writes a set into `folder`: the whole directories, or everything of the counties marked for export. An earlier set
-/// is touched only when all new files are whole. Refuses, leaving the folder as it was, when a value would not go into
-/// its file as it is, and returns what to tell the user then. Throws Failure.
-std::optional<QString> write_data_set(Installation& site, SetType type, const QString& folder,
-                                      const Progress& progress = no_progress);
+/// is touched only when all new files are whole. A text with characters that its file cannot carry goes with "?" for
+/// them (carry_lacking_characters()); a value that would not go into its file otherwise, such as a text too long for
+/// its field, is refused, and the folder left as it was. Throws Failure.
+WrittenSet write_data_set(Installation& site, SetType type, const QString& folder,
+                          const Progress& progress = no_progress);
 
 } // namespace korvane

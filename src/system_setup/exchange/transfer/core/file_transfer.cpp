@@ -3,8 +3,9 @@
 #include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/system_information.h"
-#include "system_setup/exchange/incoming_texts.h"
+#include "system_setup/exchange/committed_lists.h"
 #include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
+#include "system_setup/exchange/text_lists.h"
 #include "system_setup/exchange/transfer/core/incoming_files.h"
 #include "system_setup/exchange/transfer/core/outgoing_files.h"
 #include "system_setup/exchange/transfer/core/outgoing_rows.h"
@@ -17,8 +18,21 @@ namespace korvane {
 namespace {
 
 constexpr char title[] = "System Transfer";
-/// Beside the office's files, which hold the texts too until the office replaces them.
-constexpr char incoming_list[] = "incoming_texts.txt";
+
+QString incoming_heading(QDate today)
+{
+    return QString("Texts of the central office's files that the transfer of %1 did not keep as they stand. A text too "
+                   "long for its field keeps its first characters; a license goes back to the office with \"?\" for a "
+                   "character that code page 1252 lacks.")
+        .arg(today.toString("MM/dd/yyyy"));
+}
+
+QString sent_heading(QDate today)
+{
+    return QString("Texts of your records that the transfer of %1 sent to the central office with \"?\" for each "
+                   "character that code page 1252 lacks. Your records keep them whole.")
+        .arg(today.toString("MM/dd/yyyy"));
+}
 
 void tell_of_kept_directory(Prompts& user, Reload reload)
 {
@@ -31,31 +45,36 @@ void tell_of_kept_directory(Prompts& user, Reload reload)
 }
 
 /// The office cannot be made to send shorter texts, or others, so they are loaded and named, rather than refused.
-void tell_of_incoming_texts(Installation& site, const std::vector<IncomingText>& texts)
+void tell_of_incoming_texts(Installation& site, const Exchanged& exchanged)
 {
+    if (exchanged.incoming.empty())
+        return;
     const QString upload = site.setup().upload;
     const QString list = path_below(upload, {incoming_list});
-    if (texts.empty()) {
-        QFile::remove(list); // it spoke of the directory that this transfer replaced
-        return;
-    }
-
-    const QString heading = QString("Texts of the central office's files that the transfer of %1 did not keep as they "
-                                    "stand. A text too long for its field keeps its first characters; a license goes "
-                                    "back to the office with \"?\" for a character that code page 1252 lacks.")
-                                .arg(site.today().toString("MM/dd/yyyy"));
-    const auto unwritten = write_incoming_list(site.disk(), list, heading, texts);
     const QString where =
-        unwritten ? QString("They could not be listed in full: %1 The office's files in %2 hold them until it "
-                            "replaces them.")
-                        .arg(*unwritten, QDir::toNativeSeparators(upload))
-                  : QString("All are listed with their whole texts in %1.").arg(QDir::toNativeSeparators(list));
+        exchanged.incoming_unlisted
+            ? QString("They could not be listed in full: %1 The office's files in %2 hold them until it replaces them.")
+                  .arg(*exchanged.incoming_unlisted, QDir::toNativeSeparators(upload))
+            : QString("All are listed with their whole texts in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message("The central office's files hold texts that your database does not keep as they stand. "
                            "Their records were loaded all the same.\n\n" +
-                               incoming_lines(texts) + "\n\n" + where +
+                               text_lines(exchanged.incoming) + "\n\n" + where +
                                " A text too long for its field keeps its first characters, and a license goes back to "
                                "the office with \"?\" for a character that code page 1252 lacks. Please ask the "
                                "central office to correct these records.",
+                           title, Severity::warning);
+}
+
+void tell_of_sent_texts(Installation& site, const Exchanged& exchanged)
+{
+    if (exchanged.sent.empty())
+        return;
+    const QString list = QDir::toNativeSeparators(path_below(site.folder(), {sent_list}));
+    const QString where = exchanged.sent_unlisted ? "They could not be listed in full: " + *exchanged.sent_unlisted
+                                                  : QString("All are listed in %1.").arg(list);
+    site.prompts().message("Some texts of your records hold characters that the central office's files cannot carry. "
+                           "Each such character was sent as \"?\"; your records keep them whole.\n\n" +
+                               text_lines(exchanged.sent) + "\n\n" + where,
                            title, Severity::warning);
 }
 
@@ -76,23 +95,44 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
     struct Unsendable {
         QString refusal;
     };
-    Reloaded reloaded;
+    Exchanged exchanged;
+    CommittedLists lists(site.disk());
     try {
         db.transaction([&] {
-            gather_outgoing_rows(db);
+            exchanged.sent = gather_outgoing_rows(db);
             if (auto refusal = find_unsendable(db))
                 throw Unsendable{std::move(*refusal)};
             OutgoingFiles files(site, progress);
             mark_as_sent(db);
-            reloaded = reload_from_incoming_files(db, upload, progress);
+            Reloaded reloaded = reload_from_incoming_files(db, upload, progress);
+            exchanged.reload = reloaded.outcome;
+            exchanged.incoming = std::move(reloaded.texts);
             update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
+
+            // The earlier list spoke of the directory that this transfer replaces.
+            const QString incoming = path_below(upload, {incoming_list});
+            if (!exchanged.incoming.empty() || QFile::exists(incoming)) {
+                exchanged.incoming_unlisted =
+                    lists.stage(incoming, exchanged.incoming.empty()
+                                              ? QByteArray()
+                                              : text_list(incoming_heading(site.today()), exchanged.incoming));
+            }
+            if (!exchanged.sent.empty()) {
+                exchanged.sent_unlisted = lists.stage(path_below(site.folder(), {sent_list}),
+                                                      text_list(sent_heading(site.today()), exchanged.sent));
+            }
+            lists.mark(db);
             // Last, but before the commit: nothing counts as sent that is not in the files.
             files.commit();
         });
     } catch (Unsendable& unsendable) {
         return {.refusal = std::move(unsendable.refusal)};
     }
-    return {.reload = reloaded.outcome, .incoming = std::move(reloaded.texts)};
+    if (const auto trouble = lists.finish()) {
+        for (std::optional<QString>* unlisted : {&exchanged.incoming_unlisted, &exchanged.sent_unlisted})
+            *unlisted = unlisted->value_or(*trouble);
+    }
+    return exchanged;
 }
 
 void file_transfer(Installation& site)
@@ -115,7 +155,8 @@ void file_transfer(Installation& site)
         user.notice("The network transfer log is not available. The transfer is not affected.");
     if (exchanged.reload != Reload::done)
         tell_of_kept_directory(user, exchanged.reload);
-    tell_of_incoming_texts(site, exchanged.incoming);
+    tell_of_incoming_texts(site, exchanged);
+    tell_of_sent_texts(site, exchanged);
     user.message(
         "Download Completed. Remember to do a \"Database Backup\" from the \"File\" menu to save your database.", {});
 }

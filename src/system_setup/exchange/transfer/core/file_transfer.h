@@ -14,12 +14,19 @@ struct Exchanged {
     /// Set when nothing was written, since a value would not go into the office's files as it is. Says which and what
     /// to do.
     std::optional<QString> refusal;
-    /// The texts of the office's files that were cut to their fields, or hold characters that code page 1252 lacks.
-    std::vector<IncomingText> incoming;
+    /// The texts of the office's files that were cut to their fields, or hold characters that code page 1252 lacks,
+    /// and what kept their list, in the upload folder, from being written, if anything did.
+    std::vector<AlteredText> incoming;
+    std::optional<QString> incoming_unlisted;
+    /// The texts of records that went with "?" for characters that code page 1252 lacks, and what kept their list, in
+    /// the installation, from being written, if anything did.
+    std::vector<AlteredText> sent;
+    std::optional<QString> sent_unlisted;
 };
 
-/// Sends what is unsent and reloads the licences. Throws Failure; the database is then unchanged, and the next
-/// transfer sends it all.
+/// Sends what is unsent and reloads the licences, and lists the texts that it did not send or keep as they stand.
+/// Throws Failure; the database is then unchanged, and the next transfer sends it all. A transfer that is cut off
+/// after its commit leaves its lists to the next start (finish_cut_exchanges()).
 Exchanged exchange_files(Installation& site, const Progress& progress = no_progress);
 /// A State agency's exchange_files(), from its question to its closing message.
 void file_transfer(Installation& site);

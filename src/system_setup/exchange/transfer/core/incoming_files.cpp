@@ -85,7 +85,7 @@ public:
     }
 
     /// Adds the texts that the table does not hold as they stand to `noted`, if it is given.
-    QVariantList row(std::vector<IncomingText>* noted = nullptr) const { return file_.fitted_row(noted); }
+    QVariantList row(std::vector<AlteredText>* noted = nullptr) const { return file_.fitted_row(noted); }
 
 private:
     const Table& table_;
@@ -108,13 +108,13 @@ public:
     Reloaded run()
     {
         const Reload outcome = replace_all();
-        // A row of field_dl.dbf fills a licence and its mailing address, which share some texts. Each is named once,
-        // by the licence, which was loaded first.
-        std::ranges::stable_sort(noted_, {}, [](const IncomingText& text) { return std::pair(text.file, text.row); });
+        // A row of field_dl.dbf fills a licence and its mailing address, which take some of its fields both. Each
+        // field is named once, by the licence, which was loaded first; fields that only hold the same text are not one.
+        std::ranges::stable_sort(noted_, {}, [](const AlteredText& text) { return std::pair(text.file, text.row); });
         QSet<QString> named;
-        std::erase_if(noted_, [&](const IncomingText& text) {
+        std::erase_if(noted_, [&](const AlteredText& text) {
             const qsizetype before = named.size();
-            named << QString("%1\n%2\n%3").arg(text.file, QString::number(text.row), text.text);
+            named << QString("%1\n%2\n%3").arg(text.file, QString::number(text.row), text.file_field);
             return named.size() == before;
         });
         return {outcome, std::move(noted_)};
@@ -177,7 +177,7 @@ private:
     const QString& folder_;
     const Progress& progress_;
     Counties working_;
-    std::vector<IncomingText> noted_;
+    std::vector<AlteredText> noted_;
 };
 
 } // namespace

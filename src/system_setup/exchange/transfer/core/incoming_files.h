@@ -21,7 +21,7 @@ struct Reloaded {
     Reload outcome = Reload::done;
     /// The texts of the rows loaded that the tables do not hold as the office's files give them: cut to their
     /// fields, or with characters that code page 1252 lacks.
-    std::vector<IncomingText> texts;
+    std::vector<AlteredText> texts;
 };
 
 /// Replaces the category codes, marks the cities of the working counties, and replaces the licensed directory with

@@ -40,16 +40,24 @@ private:
     QSet<QStringList> keys_;
 };
 
+constexpr const char* prefixes[] = {"RP_TMP", "LICTMP", "CFPTMP", "CFP"};
+
 } // namespace
+
+QStringList outgoing_file_names(const Setup& setup)
+{
+    QStringList names;
+    for (const char* prefix : prefixes)
+        names << prefix + setup.swcopy.trimmed() + ".*";
+    return names;
+}
 
 OutgoingFiles::OutgoingFiles(Installation& site, const Progress& progress)
     : site_(site), setup_(site.setup()), progress_(progress)
 {
-    QStringList unfinished;
-    for (const char* prefix : {"RP_TMP", "LICTMP", "CFPTMP", "CFP"})
-        unfinished << QFileInfo(path(prefix)).completeBaseName() + ".*";
-    remove_unfinished_writes(setup_.download, unfinished);
+    remove_unfinished_writes(setup_.download, outgoing_file_names(setup_));
 
+    static_assert(std::size(prefixes) == 4);
     write_newest_first("RP_TMP", table("rp_tmp"));
     write_newest_first("LICTMP", table("lctemp"));
     if (site_.db().exists("SELECT 1 FROM cfptemp") || !QFile::exists(path("CFPTMP")))

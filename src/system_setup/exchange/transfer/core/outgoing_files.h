@@ -7,6 +7,9 @@
 
 namespace korvane {
 
+/// The names of the four files below, and of what writing them leaves beside them, as wildcards.
+QStringList outgoing_file_names(const Setup& setup);
+
 /// The four files of the download folder that the central office collects. They only grow: each is written anew with
 /// the rows of its work table and those it held before. Everything here throws a Failure that names the file.
 class OutgoingFiles {

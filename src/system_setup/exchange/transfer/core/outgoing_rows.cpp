@@ -1,9 +1,10 @@
 #include "system_setup/exchange/transfer/core/outgoing_rows.h"
 
-#include "formats/code_page.h"
 #include "formats/dbf_field.h"
 #include "records/kind.h"
 #include "records/table_files.h"
+
+#include <QSet>
 
 namespace korvane {
 namespace {
@@ -74,94 +75,101 @@ void gather_copies(Database& db, const QString& work_table, const QString& sourc
                    .arg(work_table, column_list(fields), column_list(source_fields), source, where));
 }
 
-/// Puts "?" for each character that code page 1252 lacks in these texts of the work table.
-void replace_lacking_characters(Database& db, const QString& work_table, const QStringList& fields)
-{
-    const CodePage& code_page = CodePage::windows_1252();
-    QStringList beyond_ascii;
-    for (const QString& field : fields)
-        beyond_ascii << QString("length(%1) <> length(CAST(%1 AS BLOB))").arg(quoted(field));
-    const QString sql = "SELECT rowid, %1 FROM %2 WHERE %3";
-    for (const QVariantList& row : db.rows(sql.arg(column_list(fields), work_table, beyond_ascii.join(" OR ")))) {
-        Values sendable;
-        for (qsizetype field = 0; field < fields.size(); ++field) {
-            if (const QString text = row[field + 1].toString(); !code_page.lacking(text).isEmpty())
-                sendable.emplace_back(fields[field], code_page.decode(code_page.encode(text)));
-        }
-        if (!sendable.empty())
-            db.update(work_table, sendable, "rowid = ?", {row[0]});
-    }
-}
+constexpr const char* work_tables[] = {"rp_tmp", "lctemp", "cfptemp"};
 
-/// A licence goes back to the central office, whose record it is: each transfer loads the licensed directory from
-/// the office's files, and the changed mark comes with them or with copies of their records. Entry leaves out the
-/// characters that code page 1252 lacks, so such a character in a licence is one that the office sent, and has. It
-/// goes back as "?", rather than stop every transfer until somebody edits a record that the next one replaces anyway.
-/// The same holds for the hazard that a report's rows take from the licence.
-void keep_office_texts_sendable(Database& db)
+/// The record of the database, and its field, from which `field` of `row`, a row of a work table, is taken.
+std::pair<QString, QString> source_of(const Table& work_table, const QString& field, const QVariantList& row)
 {
-    QStringList licence_texts;
-    for (const Field& field : table("lctemp").fields) {
-        if (field.type == FieldType::text)
-            licence_texts << field.name;
-    }
-    replace_lacking_characters(db, "lctemp", licence_texts);
-    replace_lacking_characters(db, "rp_tmp", {"hazard"});
-}
+    QString record = record_name(work_table, row);
+    if (work_table.name != u"rp_tmp")
+        return {record, source_name(work_table.name == u"lctemp" ? "licenz" : "fei_report", field)};
 
-/// Names the field of a report or an order from which a field of `rp_tmp` is taken, and the record that holds it.
-void name_source(Misfit& misfit, QString& record)
-{
     static const QHash<QString, QString> header_fields = {
         {"insp", "rptnumber"}, {"oper", "oper_id"}, {"date", "inspdate"}, {"type", "insptype"}};
     static const QStringList order_fields = {"order_num", "ord_code", "clrdate", "tier"};
-    const Table& rp_tmp = table("rp_tmp");
-    const auto value = [&](const char* field) { return misfit.row[rp_tmp.field_names().indexOf(field)].toString(); };
+    const auto value = [&](const char* name) { return row[work_table.field_names().indexOf(name)].toString(); };
     const bool has_orders = value("order_num") != u"AAAA";
 
-    if (misfit.field == u"hazard") {
-        record = QString("the licensed establishment %1 (sent with %2)").arg(value("estab"), record);
-    } else if (order_fields.contains(misfit.field) || (misfit.field == u"estab" && has_orders)) {
-        record = QString("order %1 of %2").arg(value("order_num"), record);
-        misfit.field = misfit.field == u"estab" ? "e_num" : misfit.field;
-    } else if (misfit.field == u"estab") {
-        misfit.field = "licennum";
-    } else if (misfit.field == u"num_ncrit") {
-        misfit.field = value("ord_type") == kind(KindId::lodging).transfer_letter ? "score" : "violat";
-    } else {
-        misfit.field = header_fields.value(misfit.field, misfit.field);
+    if (field == u"hazard")
+        return {QString("the licensed establishment %1 (sent with %2)").arg(value("estab"), record), field};
+    if (order_fields.contains(field) || (field == u"estab" && has_orders))
+        return {QString("order %1 of %2").arg(value("order_num"), record), field == u"estab" ? "e_num" : field};
+    if (field == u"estab")
+        return {record, "licennum"};
+    if (field == u"num_ncrit")
+        return {record, value("ord_type") == kind(KindId::lodging).transfer_letter ? "score" : "violat"};
+    return {record, header_fields.value(field, field)};
+}
+
+/// Puts "?" in the texts of the work tables for each character that code page 1252 lacks, and names each record and
+/// field whose text is so sent, once. Reports, CFP forms and changed licences copy such texts from a licence, which
+/// holds them as the central office sent them (carry_lacking_characters()); a refusal would stop every transfer, since
+/// no screen edits most of these copies.
+std::vector<AlteredText> make_sendable(Database& db)
+{
+    std::vector<AlteredText> altered;
+    QSet<std::pair<QString, QString>> named;
+    for (const char* name : work_tables) {
+        const Table& work_table = table(name);
+        const std::vector<DbfField> layout = dbf_fields(work_table);
+        QStringList beyond_ascii;
+        for (const Field& field : work_table.fields) {
+            if (field.type == FieldType::text || field.type == FieldType::memo)
+                beyond_ascii << QString("length(%1) <> length(CAST(%1 AS BLOB))").arg(quoted(field.name));
+        }
+        // Most rows are passed over by the database itself: a character beyond ASCII takes more than one byte.
+        const QString sql = "SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid";
+        for (const QVariantList& selected :
+             db.rows(sql.arg(column_list(work_table.field_names()), work_table.name, beyond_ascii.join(" OR ")))) {
+            const QVariantList row = selected.mid(1);
+            Values sendable;
+            for (qsizetype field = 0; field < row.size(); ++field) {
+                QVariant value = row[field];
+                const auto lacking = carry_lacking_characters(layout[std::size_t(field)], value);
+                if (!lacking)
+                    continue;
+                sendable.emplace_back(work_table.fields[std::size_t(field)].name, value);
+                auto [record, source_field] = source_of(work_table, work_table.fields[std::size_t(field)].name, row);
+                if (!named.contains({record, source_field})) {
+                    named.insert({record, source_field});
+                    altered.push_back({.record = std::move(record),
+                                       .field = std::move(source_field),
+                                       .text = row[field].toString(),
+                                       .lacking = *lacking});
+                }
+            }
+            db.update(work_table.name, sendable, "rowid = ?", {selected[0]});
+        }
     }
+    return altered;
 }
 
 } // namespace
 
 std::optional<QString> find_unsendable(Database& db)
 {
-    for (const char* name : {"rp_tmp", "lctemp", "cfptemp"}) {
+    for (const char* name : work_tables) {
         const Table& work_table = table(name);
         auto misfit = find_misfit(db, work_table, "1");
         if (!misfit)
             continue;
-        QString record = record_name(work_table, misfit->row);
-        if (work_table.name == u"rp_tmp")
-            name_source(*misfit, record);
-        else
-            misfit->field = source_name(work_table.name == u"lctemp" ? "licenz" : "fei_report", misfit->field);
+        auto [record, field] = source_of(work_table, misfit->field, misfit->row);
+        misfit->field = std::move(field);
         return misfit_sentence(*misfit, record) + "\n\nNothing was sent, and no record was marked as sent. " +
                misfit_advice("transfer");
     }
     return std::nullopt;
 }
 
-void gather_outgoing_rows(Database& db)
+std::vector<AlteredText> gather_outgoing_rows(Database& db)
 {
-    for (const QString work_table : {"rp_tmp", "lctemp", "cfptemp"})
+    for (const QString work_table : work_tables)
         db.execute("DELETE FROM " + work_table);
     for (const Kind& kind : kinds())
         gather_reports(db, kind);
     gather_copies(db, "lctemp", "licenz", "changed");
     gather_copies(db, "cfptemp", "fei_report", "NOT trans");
-    keep_office_texts_sendable(db);
+    return make_sendable(db);
 }
 
 void mark_as_sent(Database& db)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/atomic_file.h"
+#include "records/table_files.h"
+
+// Telling the inspector of the texts that a file and the database do not hold alike.
+
+namespace korvane {
+
+/// The lists, each in the folder named.
+inline constexpr char incoming_list[] = "incoming_texts.txt"; ///< The upload folder: the office's texts.
+inline constexpr char sent_list[] = "sent_texts.txt";         ///< The installation: texts sent with "?".
+inline constexpr char imported_list[] = "imported_texts.txt"; ///< The installation: a data set's foreign texts.
+inline constexpr char exported_list[] = "exported_texts.txt"; ///< The installation: texts exported with "?".
+
+/// A sentence a line for the first of `texts`, each with its file and row if it has them, and how many more there are.
+QString text_lines(const std::vector<AlteredText>& texts);
+
+/// The list of `texts`, each whole and with its file and row if it has them, below `heading`, as it is written.
+QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts);
+
+/// Writes text_list() into `path`. Returns what kept it from being written, or nothing.
+std::optional<QString> write_text_list(Disk& disk, const QString& path, const QString& heading,
+                                       const std::vector<AlteredText>& texts);
+
+} // namespace korvane
