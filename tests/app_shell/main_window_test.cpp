@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 #include "support/folders.h"
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -174,6 +175,35 @@ TEST_F(Shell, TheMenuBarOpensOverTheScreensThatLeaveItOnAndOverNoOther)
         find<Screen>(w, shown()).close();
         ASSERT_EQ(shown(), "main_background5");
     }
+}
+
+// Where the menu bar is off, Alt and the letter of one of its menus does nothing at all, even in a box that takes text,
+// while the screen's own access keys still work.
+TEST_F(Shell, AMenuLetterDoesNothingWhereTheMenuBarIsOff)
+{
+    MainWindow& w = start();
+    // As the window system delivers it: to the window, which hands it to the focused control.
+    const auto press_alt = [&](Qt::Key letter) {
+        QTest::keyClick(w.windowHandle(), letter, Qt::AltModifier);
+        return QApplication::activePopupWidget() == nullptr;
+    };
+    w.go(Place::backup);
+    type(w, "Backup Location:", "/backups");
+    for (const Qt::Key letter : {Qt::Key_F, Qt::Key_I, Qt::Key_R, Qt::Key_U, Qt::Key_H})
+        EXPECT_TRUE(press_alt(letter)) << "a menu opened";
+    EXPECT_EQ(find<QLineEdit>(w, "Backup Location:").text(), "/backups");
+    click(w, "Close");
+
+    w.go(Place::rules);
+    const auto& words = find<QComboBox>(w);
+    press_alt(Qt::Key_F); // "Find", which needs a text first
+    EXPECT_EQ(words.currentText(), "");
+    type(w, "Text to search for:", "absent");
+    press_alt(Qt::Key_H);
+    EXPECT_EQ(words.currentText(), "absent");
+    site.user.expect_question("Search string not found.", Answer::no);
+    press_alt(Qt::Key_F);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site.user.all_seen(); })) << "Alt+F did not press Find";
 }
 
 // Whichever way a screen came to the front, and whichever way the main screen came back, the menu bar is as the screen

@@ -175,12 +175,38 @@ TEST(Docstow, SaysWhyItOpensNothing)
     FakeDesktop::answer_now();
     EXPECT_EQ(site.fake_desktop.opened.size(), 1) << "a missing file is not handed on";
 
-    // A program that fails after it took its file is told with the rest.
+    // A program that fails after it took its file is told of when it fails.
     site.fake_desktop.fails_late = true;
     site.user.expect_message("No program on this computer could open these PDF files:\n" +
-                             QDir::toNativeSeparators(files[0].path() + u'\n' + files[1].path()));
+                             QDir::toNativeSeparators(files[1].path()));
     pdf_stow(site, site.folder(), files);
     FakeDesktop::answer_now();
+    site.user.expect_message("No program on this computer could open these PDF files:\n" +
+                             QDir::toNativeSeparators(files[0].path()));
+    site.fake_desktop.fail_late();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site.user.all_seen(); }));
+}
+
+// Programs that took their files and then fail, one after another, are told of in one box.
+TEST(Docstow, TellsInOneBoxOfTheFilesWhoseProgramsFailLate)
+{
+    TestInstallation site;
+    std::vector<PdfFile> files;
+    for (const char* name : {"FKR14260001_0000001.pdf", "FKR14260002_0000002.pdf", "FKR14260003_0000003.pdf"}) {
+        files.push_back({.full_name = name, .full_path = site.folder() + u'/'});
+        write_file(site.disk(), files.back().path(), "%PDF");
+    }
+    site.fake_desktop.fails_late = true;
+    pdf_stow(site, site.folder(), files);
+    FakeDesktop::answer_now();
+
+    site.user.expect_message("No program on this computer could open these PDF files:\n" +
+                             QDir::toNativeSeparators(files[0].path() + u'\n' + files[1].path()));
+    for (int failing = 0; failing < 2; ++failing) { // the third file stays open
+        site.fake_desktop.fail_late(1);
+        FakeDesktop::answer_now();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site.user.all_seen(); }));
 }
 
 } // namespace korvane::test

@@ -15,8 +15,9 @@ QString bin_folder();
 /// The text of the Failure that `action` throws; fails the test if it throws none.
 QString failure_of(const std::function<void()>& action);
 
-/// What some tests need that not every machine offers. Where the system allows it, the test programs that need them
-/// run in namespaces of their own (tests/CMakeLists.txt), which give them mounts and a process list of their own.
+/// What some tests need that not every machine offers. Where the system lets the account that runs the tests make
+/// namespaces, the test programs that need them run in namespaces of their own (tests/support/own_namespaces), which
+/// give them mounts and a process list of their own.
 enum class Offer {
     unwritable_folders, ///< for UnwritableFolder
     small_disks,        ///< for FullDisk

@@ -13,13 +13,15 @@ ScriptedPrompts::~ScriptedPrompts()
         ADD_FAILURE() << "The expected " << missed.sort << " never came: " << missed.text;
 }
 
-void ScriptedPrompts::message(const QString& text, const QString&, Severity)
+void ScriptedPrompts::message(const QString& text, const QString& title, Severity)
 {
+    titles << title;
     take("message", text);
 }
 
 Answer ScriptedPrompts::ask(const Question& question)
 {
+    titles << question.title;
     const QVariant answer = take("question", question.text);
     return answer.isValid() ? Answer(answer.toInt()) : Answer::no;
 }

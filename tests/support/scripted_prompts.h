@@ -29,6 +29,8 @@ public:
     /// Whether every expected prompt has come.
     bool all_seen() const { return expected_.empty(); }
     QStringList notices;
+    /// Of every message and question that came, in order.
+    QStringList titles;
 
     void message(const QString& text, const QString& title, Severity severity) override;
     Answer ask(const Question& question) override;

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace korvane::test {
 
@@ -28,7 +29,15 @@ struct FakeDesktop : Desktop {
             return answer_later(std::move(answer), can_open);
         const auto shared = std::make_shared<Taken>(std::move(answer)); // the one function, told twice
         answer_later([shared](bool taken) { (*shared)(taken); }, true);
-        answer_later([shared](bool taken) { (*shared)(taken); }, false);
+        taken_to_fail_.push_back([shared](bool taken) { (*shared)(taken); });
+    }
+    /// The first `count` programs that took what they were handed and are to fail, fail now, one after another.
+    void fail_late(std::size_t count = SIZE_MAX)
+    {
+        count = std::min(count, taken_to_fail_.size());
+        for (const Taken& answer : std::span(taken_to_fail_).first(count))
+            answer_later(answer, false);
+        taken_to_fail_.erase(taken_to_fail_.begin(), taken_to_fail_.begin() + std::ptrdiff_t(count));
     }
     bool run_and_wait(const QString& program, const QString&) override { return on_run && on_run(program); }
     QSize screen_size() const override { return screen; }
@@ -38,9 +47,12 @@ struct FakeDesktop : Desktop {
     QStringList running;
     QList<QUrl> opened;
     bool can_open = true;
-    bool fails_late = false; ///< The program takes what it is handed, and then fails.
+    bool fails_late = false; ///< The program takes what it is handed, and fails at fail_late().
     std::function<bool(const QString& program)> on_run;
     QSize screen{1024, 768};
+
+private:
+    std::vector<Taken> taken_to_fail_;
 };
 
 /// The parts of a TestInstallation that must be there before it opens.

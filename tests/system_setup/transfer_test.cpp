@@ -584,6 +584,24 @@ TEST(PdfUpload, PassesOverALinkThatLeadsOutOfEitherFolderAndSaysSo)
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"c.pdf"});
 }
 
+TEST(PdfUpload, CountsARefusedCountyLinkAsOneFolderHoweverManyCitiesTheDirectoryHas)
+{
+    TestInstallation site;
+    const QString county = site.add_licensed({.city = "Ashgrove"}).cnty_name;
+    for (const char* city : {"Riverton", "Cedar Bluff", "Oakvale"})
+        site.add_licensed({.city = city});
+    const QString elsewhere = site.root.filePath("elsewhere");
+    make_folder(elsewhere + "/Ashgrove");
+    write_file(site.disk(), elsewhere + "/Ashgrove/a.pdf", "report");
+    const QString link = site.setup().pdf_dir + county;
+    QFile::link(elsewhere, link);
+
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\nThe files of 1 folder(s) were not uploaded, nor "
+                             "will they be until this is put right: " +
+                             QDir::toNativeSeparators(link) + " is a link");
+    pdf_upload(site);
+}
+
 TEST(CentralHistory, AddsEachQualifyingReportOnce)
 {
     TestInstallation site;

@@ -24,6 +24,7 @@ TEST_F(Utilities, ReindexerWaitsForOtherProgramsAndThenKeepsThemOut)
             user.expect_question("restore your index files", Answer::ok);
             user.expect_message("in use by another program");
             start();
+            EXPECT_EQ(user.titles, QStringList({"Index Restore", "Index Restore", "Index Restore"}));
             EXPECT_FALSE(shows(window, "Re-Index completed...") || shows(window, "Please wait"));
         }
         user.expect_question("restore your index files", Answer::ok);
@@ -80,6 +81,7 @@ TEST_F(Utilities, DupcheckCanBeClosedWhileAnotherProgramHasTheDatabase)
     show(window);
     user.expect_message("in use by another program");
     click(window, "Close");
+    EXPECT_EQ(user.titles, QStringList{"Record Duplication Check"});
     EXPECT_FALSE(window.isVisible());
 }
 

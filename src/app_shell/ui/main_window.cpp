@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QStackedWidget>
@@ -120,11 +121,29 @@ void MainWindow::closeEvent(QCloseEvent* event)
 }
 
 // When the first half of a double-click changes the page, the second must not press what now lies under the pointer.
+// Where the menu bar is off, Alt and the letter of one of its menus does nothing.
 bool MainWindow::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease)
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
         page_changed_since_click_ = false;
-    return event->type() == QEvent::MouseButtonDblClick && page_changed_since_click_;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        return page_changed_since_click_;
+    case QEvent::KeyPress:
+        return !menuBar()->isEnabled() && opens_a_menu(static_cast<const QKeyEvent&>(*event));
+    default:
+        return false;
+    }
+}
+
+// A disabled menu bar takes no shortcut, so the key goes on to the focused control, and a box would take the letter as
+// text. A shortcut of the screen's own, such as a button's access key, has been tried before a key press gets here.
+bool MainWindow::opens_a_menu(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return std::ranges::any_of(menuBar()->actions(),
+                               [&](const QAction* pad) { return QKeySequence::mnemonic(pad->text()) == pressed; });
 }
 
 void MainWindow::hand_over_to(Screen* next)

@@ -17,7 +17,7 @@ constexpr char title[] = "Record Duplication Check";
 
 DuplicateFixForm::DuplicateFixForm(const QString& folder, Prompts& prompts)
     : UtilityWindow(
-          folder, prompts, "cards", "Duplicate Record Check",
+          folder, prompts, title, "cards", "Duplicate Record Check",
           "This automated utility will check your Korvane database for duplicate or orphan records and remove them.")
 {
     setObjectName("duplicate_fix_form");

@@ -7,7 +7,7 @@
 namespace korvane {
 
 ReindexWindow::ReindexWindow(const QString& folder, Prompts& prompts)
-    : UtilityWindow(folder, prompts, "tools", "Index Copy and Repair",
+    : UtilityWindow(folder, prompts, "Index Restore", "tools", "Index Copy and Repair",
                     "This automated utility will copy and repair all database index files for Korvane. ")
 {
     setObjectName("reindex");
@@ -22,8 +22,8 @@ ReindexWindow::ReindexWindow(const QString& folder, Prompts& prompts)
 
 void ReindexWindow::rebuild()
 {
-    if (!prompts().confirm({"Are you SURE you want to restore your index files?", "Index Restore", Buttons::ok_cancel,
-                            Severity::warning}))
+    if (!prompts().confirm(
+            {"Are you SURE you want to restore your index files?", box_title(), Buttons::ok_cancel, Severity::warning}))
         return;
     if (work_under("Reindexing files. Please wait...", [this] { reindex(db(), ProgressWindow().progress()); }))
         set_status("Re-Index completed...", std::chrono::seconds(3));

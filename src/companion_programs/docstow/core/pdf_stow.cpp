@@ -4,11 +4,57 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace korvane {
 namespace {
 
 constexpr char export_title[] = "Export Files";
+
+/// The answers for the files opened at once, which tell the user in one box of those that no program took. Each file
+/// is answered once, and a second time if its program took it and then failed after all. The box comes when every
+/// file has been answered once. A failure after that waits a moment for others: programs that fail late mostly fail
+/// together, and their end is the only sign of it, which may come only when their window is closed, so the box cannot
+/// wait for every one of them.
+class OpenAnswers : public std::enable_shared_from_this<OpenAnswers> {
+public:
+    OpenAnswers(Prompts& user, qsizetype files) : user_(user), due_(files) {}
+
+    void add(const QString& file, bool taken, bool first)
+    {
+        if (!taken)
+            not_taken_ << file;
+        if (first)
+            --due_;
+        if (due_ > 0 || not_taken_.isEmpty())
+            return;
+        if (first)
+            return tell();
+        QTimer::singleShot(gathering, [self = shared_from_this(), latest = ++late_] {
+            if (latest == self->late_)
+                self->tell();
+        });
+    }
+
+private:
+    static constexpr std::chrono::milliseconds gathering{1000};
+
+    void tell()
+    {
+        constexpr qsizetype shown = 10;
+        QStringList lines = not_taken_.mid(0, shown);
+        if (not_taken_.size() > shown)
+            lines << QString("and %1 more.").arg(not_taken_.size() - shown);
+        not_taken_.clear();
+        user_.message("No program on this computer could open these PDF files:\n" + lines.join(u'\n'), "Open PDF Files",
+                      Severity::warning);
+    }
+
+    Prompts& user_;
+    qsizetype due_;         ///< Files not yet answered once.
+    QStringList not_taken_; ///< Not yet told.
+    int late_ = 0;          ///< Failures after the first answers; the latest is told with those before it.
+};
 
 } // namespace
 
@@ -25,31 +71,12 @@ void pdf_stow(Installation& site, const QString& pdfupload, const std::vector<Pd
 {
     site.prompts().notice("Opening PDF files...");
     if (folder_exists(pdfupload)) {
-        // The answers come one by one, and those that no program took are told together; a program that fails
-        // after it took its file answers twice, and is told with the rest or, once they are told, by itself.
-        struct Answers {
-            qsizetype due;
-            QStringList not_taken;
-        };
-        const auto answers = std::make_shared<Answers>(Answers{std::ssize(load_pdf), {}});
+        const auto answers = std::make_shared<OpenAnswers>(site.prompts(), std::ssize(load_pdf));
         for (const PdfFile& file : load_pdf) {
             const QString path = file.path();
-            site.desktop().open_document(
-                path, [answers, path, answered = false, &user = site.prompts()](bool taken) mutable {
-                    if (!taken)
-                        answers->not_taken << QDir::toNativeSeparators(path);
-                    if (!std::exchange(answered, true))
-                        --answers->due;
-                    if (answers->due > 0 || answers->not_taken.isEmpty())
-                        return;
-                    constexpr qsizetype shown = 10;
-                    QStringList lines = answers->not_taken.mid(0, shown);
-                    if (answers->not_taken.size() > shown)
-                        lines << QString("and %1 more.").arg(answers->not_taken.size() - shown);
-                    answers->not_taken.clear();
-                    user.message("No program on this computer could open these PDF files:\n" + lines.join(u'\n'),
-                                 "Open PDF Files", Severity::warning);
-                });
+            site.desktop().open_document(path, [answers, path, answered = false](bool taken) mutable {
+                answers->add(QDir::toNativeSeparators(path), taken, !std::exchange(answered, true));
+            });
         }
     } else {
         const QString advice = "You must define the storage location of your PDF files in the Korvane system setup.";

@@ -10,9 +10,9 @@
 
 namespace korvane {
 
-UtilityWindow::UtilityWindow(const QString& folder, Prompts& prompts, const QString& icon_name, const QString& heading,
-                             const QString& text)
-    : folder_(folder), prompts_(prompts), status_(label({}, Role::heading)),
+UtilityWindow::UtilityWindow(const QString& folder, Prompts& prompts, const QString& box_title,
+                             const QString& icon_name, const QString& heading, const QString& text)
+    : folder_(folder), prompts_(prompts), box_title_(box_title), status_(label({}, Role::heading)),
       body_(column(
           {row({icon_label(icon_name, 32), {label(heading, Role::title), 1}}), paragraph(text), status_, stretch}))
 {
@@ -33,12 +33,13 @@ Database& UtilityWindow::db()
 
 bool UtilityWindow::work_under(const QString& wait_message, const std::function<void()>& work)
 {
-    return attempt(prompts_, [&] {
+    const auto attempted = [&] {
         set_status(wait_message);
         const auto clear = qScopeGuard([this] { set_status({}); });
         repaint();
         work();
-    });
+    };
+    return attempt(prompts_, attempted, box_title_);
 }
 
 void UtilityWindow::set_status(const QString& text, std::chrono::milliseconds lasting)

@@ -93,8 +93,10 @@ Outcome copy_archive(Installation& site, const Progress& progress)
                 copy_new_files(site.disk(), from, archive_folder(setup.pdf_updir, county, city), outcome, progress);
             else
                 outcome.passed_over << QString("The folder %1 cannot be read.").arg(from);
-        } catch (const Failure& failure) {
-            outcome.passed_over << failure.text();
+        } catch (const Failure& refusal) {
+            // A refused county folder refuses each of its cities alike, and is still one folder.
+            if (!outcome.passed_over.contains(refusal.text()))
+                outcome.passed_over << refusal.text();
         }
     }
     return outcome;
