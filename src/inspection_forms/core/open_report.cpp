@@ -68,7 +68,7 @@ void OpenReport::select(const Facility& facility)
     // Worked on a copy, so that a failure leaves no report that is half about one establishment and half about another.
     Inspection next = report;
     put_on_report(next, facility);
-    const QString caption = selected_caption(next);
+    const QString caption = selected_caption(next, modifying);
     site.prompts().notice("Establishment Saved To Report...");
     carry_forward(site, next, facility, modifying);
     previous_cos = History(site.db(), next, facility.sub_num(), modifying).previous_cos();
