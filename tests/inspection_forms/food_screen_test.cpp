@@ -1,3 +1,4 @@
+#include "cfp_form/core/cfp_items.h"
 #include "inspecting.h"
 #include "inspection_forms/core/directory_listing.h"
 #include "inspection_forms/ui/onbookmark.h"
@@ -157,6 +158,98 @@ TEST_F(FoodScreen, AReportSelectedAgainAfterItsPreviewCanStillBeSavedAndFilesIts
     EXPECT_EQ(site.count("foodinsp", "licennum = '0000002'"), 1);
     EXPECT_EQ(archived(site), QStringList{"Aldermoor/Ashgrove/FKR14261001_0000002.pdf"});
     EXPECT_TRUE(archived_text(site).contains("Diner"));
+}
+
+TEST_F(FoodScreen, StoresAndPrintsTheCfpFormOfTheOrdersAsSavedWhateverChangedSinceThePreview)
+{
+    struct Item {
+        int number;
+        int status;
+        bool repeat;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(OrderForm&)> change;
+        std::vector<Item> items; ///< Items 21 (judged), 49 and 55, as stored and printed.
+        bool asked_again = false;
+    };
+    const std::vector<Case> cases = {
+        {"nothing",
+         [](OrderForm&) {},
+         {{21, CfpStatus::out, false}, {49, CfpStatus::out, true}, {55, CfpStatus::out, true}}},
+        {"another establishment selected",
+         [](OrderForm& form) {
+             open_tab(form, "License Directory");
+             click_node(form, "Establishments", "Diner ~ 0000002");
+             click(form, "Select Record");
+         },
+         {{21, CfpStatus::out, false}, {49, CfpStatus::in, false}, {55, CfpStatus::in, false}}},
+        {"a carried order cleared",
+         [](OrderForm& form) {
+             open_tab(form, "Clear Orders");
+             set_cell(form, "Carried Orders", 1, "Clrd", true); // 6-501.11
+         },
+         {{21, CfpStatus::out, false}, {49, CfpStatus::out, true}, {55, CfpStatus::in, false}}},
+        // Item 21 is the inspector's to judge once no order puts it out, so the save asks for it.
+        {"the order of a judged item deleted",
+         [](OrderForm& form) {
+             open_tab(form, "Browse/Edit");
+             set_cell(form, "Current Orders", 0, "Delete", true);
+         },
+         {{21, CfpStatus::not_applicable, false}, {49, CfpStatus::out, true}, {55, CfpStatus::out, true}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestInstallation site;
+        update_setup(site.db(), {{"fei_form", true}});
+        const Establishment cafe = site.add_licensed({.name = "Cafe"});
+        site.add_licensed({.name = "Diner"});
+        site.add_report(KindId::food, cafe, {.inspdate = {2026, 1, 5}},
+                        {site.order(KindId::food, "6-501.11"), site.order(KindId::food, "4-602.13")});
+        const InspectionStart start = new_start(site, food);
+        OrderForm form(site, start);
+        show(form);
+        for (const char* node : {"ALDERMOOR   Total: 2", "Ashgrove", "Cafe ~ 0000001"})
+            click_node(form, "Establishments", node);
+        site.user.expect_message("There are 2 outstanding orders");
+        click(form, "Select Record");
+        open_tab(form, "Standard Orders");
+        add_order(form, "3-501.16A1");
+        print_through_cfp_form(form);
+
+        c.change(form);
+        site.user.expect_question("Do you want to save this report?", Answer::yes);
+        if (!c.asked_again) {
+            click(form, "Close");
+        } else {
+            site.user.expect_message("The CFP form has items without a status.");
+            previewed_text([&] {
+                in_dialog(
+                    "fei_form", [&] { click(form, "Close"); },
+                    [](QWidget& cfp) {
+                        click(find(cfp, "Optiongroup21"), "N/A");
+                        click(cfp, "Print Preview");
+                    });
+            });
+        }
+
+        const auto saved = load_inspection(site.db(), food, start.lcrptnum);
+        ASSERT_TRUE(saved && saved->fei_report);
+        const CfpRecord& stored = *saved->fei_report;
+        const QString pdf = archived_text(site).simplified();
+        for (const Item& item : c.items) {
+            EXPECT_EQ(stored.item(item.number).status, item.status) << item.number;
+            EXPECT_EQ(stored.item(item.number).repeat, item.repeat) << item.number;
+            const QString line =
+                QString("%1 %2 %3%4")
+                    .arg(item.number)
+                    .arg(cfp_status_text(item.status), cfp_item_caption(item.number), item.repeat ? " X" : "");
+            EXPECT_TRUE(pdf.contains(line)) << line.toStdString();
+        }
+        EXPECT_EQ(stored.estab, saved->current_insp.licennum);
+        EXPECT_EQ(pdf.contains("No new orders were issued"), stored.item(21).status != CfpStatus::out);
+    }
 }
 
 TEST_F(FoodScreen, GoesToASearchResultAndEditsItsCategories)

@@ -1,5 +1,7 @@
 #include "inspecting.h"
 
+#include "cfp_form/core/cfp_calculation.h"
+#include "cfp_form/core/cfp_items.h"
 #include "report_programs/inspection_report/ui/report_preview.h"
 #include "support/peers.h"
 #include "widgets/rows_view.h"
@@ -35,16 +37,34 @@ QString archived_text(TestInstallation& site)
     return pdf_text(QDir(site.setup().pdf_dir).filePath(archived(site).value(0)));
 }
 
+void fill_in_cfp_form(Inspection& report)
+{
+    CfpRecord& form = report.fei_report.emplace(current_cfp_form(report));
+    for (const JudgedItem& item : judged_items()) {
+        if (item.required && form.item(item.number).status == CfpStatus::unmarked)
+            form.item(item.number).status = CfpStatus::in;
+    }
+}
+
 void print(OpenReport& open)
 {
+    if (open.form.is_food() && open.site.setup().fei_form)
+        fill_in_cfp_form(open.report);
     const FinalReport report = open.final_for_printing();
     open.printed(report, report_document(open.site, report));
 }
 
-OpenReport::Closing close(TestInstallation& site, OpenReport& open, Answer save)
+OpenReport::Closing close(TestInstallation& site, OpenReport& open, Answer save,
+                          const std::function<bool()>& complete_cfp_form)
 {
     site.user.expect_question("Do you want to save this report?", save);
-    return open.close();
+    if (complete_cfp_form)
+        site.user.expect_message("The CFP form has items without a status.");
+    const std::function<bool()> unexpected = [] {
+        ADD_FAILURE() << "The CFP form was asked for.";
+        return false;
+    };
+    return open.close(complete_cfp_form ? complete_cfp_form : unexpected);
 }
 
 void click_node(const QWidget& root, const QString& name, const QString& text)

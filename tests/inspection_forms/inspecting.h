@@ -14,9 +14,14 @@ QStringList numbers(const std::vector<Order>& orders);
 QStringList archived(TestInstallation& site);
 QString archived_text(TestInstallation& site);
 
-/// Prints as the screen does, without the preview.
+/// Marks IN every item that the CFP screen still wants, as an inspector in a hurry would.
+void fill_in_cfp_form(Inspection& report);
+/// Prints as the screen does, without the preview: through the CFP form when the report prints one.
 void print(OpenReport& open);
-OpenReport::Closing close(TestInstallation& site, OpenReport& open, Answer save);
+/// Answers the question of the save. With `complete_cfp_form` the save must ask for the CFP form, without it it must
+/// not.
+OpenReport::Closing close(TestInstallation& site, OpenReport& open, Answer save,
+                          const std::function<bool()>& complete_cfp_form = {});
 
 /// Clicks the node of a tree whose text begins with `text`. It must be below open branches or already built.
 void click_node(const QWidget& root, const QString& tree, const QString& text);

@@ -181,6 +181,20 @@ TEST(EveryKind, KeepsItsOwnWaysOnTheSharedScreen)
     }
 }
 
+TEST(EveryKind, AModificationSaysSoAfterItsEstablishmentIsSelectedAgain)
+{
+    for (const Kind& of : kinds()) {
+        SCOPED_TRACE(of.name.toStdString());
+        TestInstallation site;
+        const QString number = site.add_report(of.id, site.add_licensed({.name = "Lakeside"}, of.id)).rptnumber;
+        site.user.expect_message("no outstanding violations");
+        OrderForm screen(site, {&of, number, true});
+        show(screen);
+        click(screen, "Select Record");
+        EXPECT_EQ(screen.windowTitle(), of.short_name + " Inspection (Modify): Lakeside");
+    }
+}
+
 TEST(Lodging, AReportOfAnUnknownCountyKeepsItsHeaderWhenModified)
 {
     TestInstallation site;

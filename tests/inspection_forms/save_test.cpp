@@ -110,8 +110,7 @@ TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
 
     open.select({site.add_licensed({.city = "../.."})});
     EXPECT_EQ(archived(site), QStringList());
-    site.user.expect_question("Do you want to save this report?", Answer::cancel);
-    EXPECT_EQ(open.close(), Closing::stays_open); // it may still be saved
+    EXPECT_EQ(close(site, open, Answer::cancel), Closing::stays_open); // it may still be saved
 
     print(open);
     EXPECT_EQ(archived(site).size(), 1);
@@ -311,6 +310,7 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
         const char* what;
         std::function<void(TestInstallation&, OpenReport&)> make;
         QString shown;
+        bool asks_for_cfp_form = false; ///< An item that an order put out is the inspector's again.
     };
     const auto carried = [](TestInstallation& site) {
         Order order = site.order(KindId::food, "2-501.11");
@@ -328,7 +328,7 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
          [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).comment = "Held at 120 F."; },
          "Held at 120 F."},
         {"an order deleted",
-         [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).deleted = true; }, ""},
+         [](TestInstallation&, OpenReport& open) { open.report.current_orders.at(0).deleted = true; }, "", true},
         {"a carried order cleared",
          [](TestInstallation& site, OpenReport& open) {
              set_cleared(open.report.past_orders.at(0), true, site.today());
@@ -343,8 +343,10 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
          "Second thoughts."},
         {"the details", [](TestInstallation&, OpenReport& open) { open.header().resp_perso = "Pat Doe"; }, "Pat Doe"},
         {"the CFP form",
-         [](TestInstallation&, OpenReport& open) { open.report.fei_report.emplace().item(21).status = CfpStatus::out; },
-         "OUT"},
+         [](TestInstallation&, OpenReport& open) {
+             open.report.fei_report->item(22).status = CfpStatus::not_applicable;
+         },
+         "22 N/A " + cfp_item_caption(22)},
     };
     for (const bool modifying : {false, true}) {
         for (const Change& change : changes) {
@@ -357,7 +359,10 @@ TEST(SavingAfterAPrint, WritesThePdfAnewFromWhatItStoresWhateverChangedSinceThen
             open.report.past_orders = {carried(site)};
             print(open);
             change.make(site, open);
-            close(site, open, Answer::yes);
+            if (change.asks_for_cfp_form)
+                close(site, open, Answer::yes, [&] { return print(open), true; });
+            else
+                close(site, open, Answer::yes);
 
             const QString printed = archive_agreeing_with_the_tables(site);
             if (!change.shown.isEmpty()) {
@@ -384,7 +389,7 @@ TEST(SavingAfterAPrint, TellsOfAPdfThatItCannotStoreAndKeepsTheEarlierOne)
         site.user.expect_question("Do you want to save this report?", Answer::yes);
         site.user.expect_message("The report was saved, but its PDF was not stored. The archive still holds the "
                                  "earlier one.");
-        EXPECT_EQ(modified->close(), OpenReport::Closing::saved);
+        EXPECT_EQ(modified->close([] { return false; }), OpenReport::Closing::saved);
         site.failing_disk.recover();
         EXPECT_EQ(site.count("foodinsp", "comment = 'Second thoughts'"), 1);
         EXPECT_EQ(archived(site), QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"});
@@ -442,14 +447,18 @@ TEST_F(Saving, ASaveCutOffBeforeItsPdfIsNamedIsFinishedAtTheNextStart)
     // Cut off before the commit, where the note says what is to be finished: nothing has changed.
     int notes = 0;
     const auto second_note = [&](const QString& to) { return to.endsWith("unsaved_pdf.json") && ++notes == 2; };
-    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, second_note, [&] { close(site, modified, Answer::yes); }));
+    // Item 21 lost its order, and the inspector marks it as the save asks.
+    const auto complete_cfp_form = [&] { return print(modified), true; };
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, second_note,
+                                      [&] { close(site, modified, Answer::yes, complete_cfp_form); }));
     recover_unsaved_pdf(site);
     EXPECT_EQ(stored_orders(), 2);
     EXPECT_EQ(leftovers(), QStringList());
     archive_agreeing_with_the_tables(site);
 
     // Cut off after it.
-    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named, [&] { close(site, modified, Answer::yes); }));
+    ASSERT_TRUE(cut_off_before_naming(site.failing_disk, pdf_named,
+                                      [&] { close(site, modified, Answer::yes, complete_cfp_form); }));
     EXPECT_EQ(stored_orders(), 1);
     recover_unsaved_pdf(site);
     EXPECT_EQ(leftovers(), QStringList());

@@ -1,4 +1,6 @@
 #include "benchmark/harness.h"
+#include "cfp_form/core/cfp_calculation.h"
+#include "cfp_form/core/cfp_items.h"
 #include "inspection_forms/core/orders.h"
 #include "inspection_forms/ui/inspections.h"
 #include "inspection_forms/ui/orderform.h"
@@ -45,9 +47,16 @@ struct Inspecting : LargeInstallation {
         return open;
     }
 
-    /// Prints as the screen does, without the preview.
+    /// Prints as the screen does, without the preview: through the CFP form, where every item that it wants is IN.
     static void print(OpenReport& open)
     {
+        if (open.site.setup().fei_form) {
+            CfpRecord& form = open.report.fei_report.emplace(current_cfp_form(open.report));
+            for (const JudgedItem& item : judged_items()) {
+                if (item.required && form.item(item.number).status == CfpStatus::unmarked)
+                    form.item(item.number).status = CfpStatus::in;
+            }
+        }
         const FinalReport report = open.final_for_printing();
         open.printed(report, report_document(open.site, report));
     }
@@ -107,7 +116,7 @@ KORVANE_BENCHMARK(inspection_save_of_30_orders)
 {
     Inspecting site;
     std::unique_ptr<OpenReport> open;
-    measure(state, {.work = [&] { open->close(); },
+    measure(state, {.work = [&] { open->close([] { return false; }); },
                     .prepare =
                         [&] {
                             open = site.report_of_30_orders();
@@ -119,7 +128,7 @@ KORVANE_BENCHMARK(inspection_save_with_a_pdf_rewrite_of_30_orders)
 {
     Inspecting site;
     std::unique_ptr<OpenReport> open;
-    measure(state, {.work = [&] { open->close(); },
+    measure(state, {.work = [&] { open->close([] { return false; }); },
                     .floor = [&] { site.print(*open); }, // the print's PDF of the same report
                     .prepare =
                         [&] {

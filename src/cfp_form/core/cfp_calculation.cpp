@@ -69,6 +69,14 @@ void calculate_cfp(CfpRecord& record, const Inspection& report, const CfpEdition
     }
 }
 
+CfpRecord current_cfp_form(const Inspection& report)
+{
+    CfpRecord form = report.fei_report.value_or(CfpRecord());
+    take_header(form, report.current_insp);
+    calculate_cfp(form, report);
+    return form;
+}
+
 bool is_complete(const CfpRecord& record)
 {
     return std::ranges::all_of(judged_items(), [&](const JudgedItem& item) {

@@ -19,10 +19,7 @@ constexpr int options_width = 164;
 
 CfpRecord& calculated_record(Inspection& report)
 {
-    if (!report.fei_report)
-        report.fei_report.emplace();
-    take_header(*report.fei_report, report.current_insp);
-    calculate_cfp(*report.fei_report, report);
+    report.fei_report = current_cfp_form(report);
     return *report.fei_report;
 }
 

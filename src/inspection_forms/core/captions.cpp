@@ -31,10 +31,14 @@ QString opening_caption(const Inspection& report, bool modifying)
                      : report.kind->short_name + " Inspection For:";
 }
 
-QString selected_caption(const Inspection& report)
+QString selected_caption(const Inspection& report, bool modifying)
 {
-    return report.kind->is_plan_review ? "Plan Review For: " + report.current_insp.name.trimmed()
-                                       : typed_caption(report.kind->short_name, report);
+    const InspectionHeader& header = report.current_insp;
+    if (report.kind->is_plan_review)
+        return (modifying ? "Plan Review For (Modify): " : "Plan Review For: ") + header.name.trimmed();
+    // A modification says so for as long as it is open, since its save replaces the saved report.
+    return modifying ? modify_text(*report.kind) + facility_text(header)
+                     : typed_caption(report.kind->short_name, report);
 }
 
 QString edited_caption(const Inspection& report, bool modifying)

@@ -7,7 +7,7 @@
 namespace korvane {
 
 QString opening_caption(const Inspection& report, bool modifying);
-QString selected_caption(const Inspection& report);
+QString selected_caption(const Inspection& report, bool modifying);
 QString edited_caption(const Inspection& report, bool modifying);
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "inspection_forms/core/open_report.h"
 
+#include "cfp_form/core/cfp_calculation.h"
 #include "inspection_forms/core/captions.h"
 #include "inspection_forms/core/history.h"
 #include "inspection_forms/core/orders.h"
@@ -67,7 +68,7 @@ void OpenReport::select(const Facility& facility)
     // Worked on a copy, so that a failure leaves no report that is half about one establishment and half about another.
     Inspection next = report;
     put_on_report(next, facility);
-    const QString caption = selected_caption(next);
+    const QString caption = selected_caption(next, modifying);
     site.prompts().notice("Establishment Saved To Report...");
     carry_forward(site, next, facility, modifying);
     previous_cos = History(site.db(), next, facility.sub_num(), modifying).previous_cos();
@@ -99,7 +100,7 @@ void OpenReport::printed(const FinalReport& printed_report, const Document& docu
     archive_.printed(printed_report, document);
 }
 
-OpenReport::Closing OpenReport::close()
+OpenReport::Closing OpenReport::close(const std::function<bool()>& complete_cfp_form)
 {
     if (!report_created_) {
         const bool quit =
@@ -112,6 +113,13 @@ OpenReport::Closing OpenReport::close()
 
     switch (site.prompts().ask({"Do you want to save this report?", "Quit Report", Buttons::yes_no_cancel})) {
     case Answer::yes:
+        if (cfp_form_wanted()) {
+            site.prompts().message("The CFP form has items without a status. Complete the form and preview the "
+                                   "report before it is saved.",
+                                   "CFP Form");
+            if (!complete_cfp_form() || cfp_form_wanted())
+                return Closing::stays_open;
+        }
         save();
         return Closing::saved;
     case Answer::no:
@@ -134,6 +142,11 @@ void OpenReport::announce_loaded_orders() const
     site.prompts().message(loaded_orders_text(reissued, cleared, form.plural_for_one_cleared) +
                                " for this establishment.",
                            reissued == 1 && cleared > 1 ? "Order Found" : "Orders Found", Severity::question);
+}
+
+bool OpenReport::cfp_form_wanted() const
+{
+    return report.kind->is(KindId::food) && site.setup().fei_form && !is_complete(current_cfp_form(report));
 }
 
 void OpenReport::save()

@@ -38,10 +38,17 @@ public:
     void printed(const FinalReport& printed_report, const Document& document);
 
     /// Asks what is to become of the report, and does that. If the save throws, all is as it was.
-    Closing close();
+    ///
+    /// A food report whose CFP page is printed is saved only with every item of its form that the inspector must judge
+    /// marked: an item that an order put out of compliance is the inspector's again once that order is gone. If one
+    /// is unmarked, the user is told and `complete_cfp_form` is to have the form completed and the report printed; if
+    /// it returns false, the report stays open.
+    Closing close(const std::function<bool()>& complete_cfp_form);
 
 private:
     void announce_loaded_orders() const;
+    /// Whether the CFP page would be printed with an item unmarked that the inspector must judge.
+    bool cfp_form_wanted() const;
     void save();
 
     ArchiveCopy archive_;

@@ -58,7 +58,7 @@ OrderForm::OrderForm(Installation& site, const InspectionStart& start)
 
 void OrderForm::request_close()
 {
-    const OpenReport::Closing closing = open_.close();
+    const OpenReport::Closing closing = open_.close([this] { return open_cfp_form(); });
     if (closing == OpenReport::Closing::stays_open)
         return;
     if (closing == OpenReport::Closing::saved && !open_.form.is_plan_review()) {
@@ -295,11 +295,12 @@ void OrderForm::print_report()
         inspection_report();
 }
 
-void OrderForm::open_cfp_form()
+bool OrderForm::open_cfp_form()
 {
     if (FeiForm(site(), this, open_.report).exec() != QDialog::Accepted || !open_.may_print())
-        return;
+        return false;
     inspection_report();
+    return true;
 }
 
 void OrderForm::inspection_report()

@@ -41,7 +41,8 @@ private:
     void edit_record(SelectionPage& page);
 
     void print_report();
-    void open_cfp_form();
+    /// Whether the form was completed and the report printed.
+    bool open_cfp_form();
     void inspection_report();
     void search(const QString& word);
 

@@ -72,12 +72,9 @@ void take_food_records(FinalReport& result, const Inspection& report, ReportRun 
 {
     result.current_food_san_final = filed_under(report.current_insp, report.current_food_san);
     result.current_foodtemp_final = filed_under(report.current_insp, report.current_foodtemp);
-    result.fei_report = report.fei_report;
-    if (run == ReportRun::live) {
-        if (!result.fei_report)
-            result.fei_report.emplace();
-        take_header(*result.fei_report, report.current_insp);
-    }
+    // What the orders decide is worked out from the orders as printed, also when they changed since the CFP screen was
+    // last open. A reprint shows the form as it was saved.
+    result.fei_report = run == ReportRun::live ? current_cfp_form(report) : report.fei_report;
 }
 
 void take_pools(FinalReport& result, const Inspection& report)
