@@ -28,8 +28,11 @@ std::vector<Row> filed_under(const InspectionHeader& header, const std::vector<R
 
 void take_orders(FinalReport& result, const Inspection& report, ReportRun run)
 {
-    for (Order& order : filed_under(report.current_insp, report.past_orders))
+    for (Order& order : filed_under(report.current_insp, report.past_orders)) {
+        if (order.clrd)
+            order.wt = 0; // a cleared order weighs nothing, and is stored so; it regains its weight if reissued
         (order.clrd ? result.past_orders_cleared : result.past_orders_final).push_back(std::move(order));
+    }
     // Their days stay as they are: under which day each is stored is for the save to say.
     result.current_orders_final = filed_under(report.current_insp, report.current_orders);
 
@@ -167,7 +170,7 @@ FinalReport finalize(const Inspection& report, ReportRun run)
         count_priorities(result);
         take_food_records(result, report, run);
     }
-    if (kind.is(KindId::lodging) && !kind.is_plan_review)
+    if (kind.weighs_orders())
         sum_severities(result);
     if (kind.is(KindId::pool))
         take_pools(result, report);
