@@ -281,6 +281,22 @@ TEST(Lodging, AClearedOrderIsStoredWithoutItsWeightAndWeighsAgainWhenReissued)
     }
 }
 
+TEST(Lodging, ALicenceWithoutACityIsFoundUnderItsOwnNodeAndPrintedWithoutAStrayComma)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Ridge Inn", .zip = "59008"}, KindId::lodging);
+    site.db().execute("UPDATE licenz SET city = ''");
+    OrderForm screen(site, new_start(site, lodging));
+    show(screen);
+    open_tab(screen, "License Directory");
+    for (const char* node : {"ALDERMOOR   Total: 1", "(No city)", "Ridge Inn ~ 0000001"})
+        click_node(screen, "Establishments", node);
+    click(screen, "Select Record");
+    const QString printed = print_report(screen);
+    EXPECT_TRUE(printed.contains("1 Main Street") && printed.contains("ZV59008")) << printed;
+    EXPECT_FALSE(printed.contains(", ZV59008")) << printed;
+}
+
 TEST(Lodging, FindsCategoriesWhole)
 {
     TestInstallation site;

@@ -129,7 +129,8 @@ QString address_block(const InspectionHeader& header)
     QStringList lines = {facility_name(header, " - "), header.addr1};
     if (!header.addr2.trimmed().isEmpty())
         lines << header.addr2;
-    lines << header.city.trimmed() + ", " + header.state + header.zip.trimmed();
+    lines << city_line(header.city, header.state, header.zip,
+                       {}); // the report has always run the zip on from the state
     lines << proper_case(header.county) + " County, " + header.cnty_code.trimmed();
     return lines.join(u'\n');
 }
