@@ -529,6 +529,36 @@ TEST(Pools, EveryPoolTakesItsChecksFromTheOrdersAsPrintedUnlessSetByHand)
     EXPECT_EQ(printed.count("No"), 1 + 4) << "not announced, and the four checks that the page must fail";
 }
 
+TEST(Pools, AModificationSelectedAgainTakesItsPoolsAnewWithoutTheirReadings)
+{
+    TestInstallation site;
+    const Establishment club = site.add_licensed();
+    const QString number = site.add_report(KindId::pool, club).rptnumber;
+    site.db().insert("swpldata", PoolData{.rptnumber = number,
+                                          .estab = club.estab,
+                                          .location = "Indoor",
+                                          .total = 2.0,
+                                          .ph = 7.9,
+                                          .alk = 90,
+                                          .flowrate = 120,
+                                          .records = true});
+    site.db().insert("pool_cpo", PoolOperator{.rptnumber = number, .estab = club.estab, .cpo_name = "Saved"});
+    site.db().insert("pool_cpo", PoolOperator{.estab = club.estab, .insp_date = site.today(), .cpo_name = "Newest"});
+    site.user.expect_message("no outstanding violations");
+    OpenReport open(site, {&pools, number, true});
+    open.report.temp_pool_data.push_back({.location = "Added"});
+
+    site.user.expect_message("There is 1 individual pool data record for this establishment.");
+    open.select({club});
+    const FinalReport report = finalize(open.report);
+    ASSERT_EQ(report.temp_pool_data_final.size(), 1);
+    const PoolData& pool = report.temp_pool_data_final[0];
+    EXPECT_EQ(std::tuple(pool.location, pool.total, pool.ph, pool.alk, pool.flowrate),
+              std::tuple("Indoor", std::optional<double>(), std::optional<double>(), 90, 120));
+    EXPECT_TRUE(pool.drain_covers && pool.lg_staff) << "the checks follow the orders, none of which is open";
+    EXPECT_EQ(report.pool_cpo_final.cpo_name, "Newest");
+}
+
 TEST(Pools, AModifiedReportHasOneCertificateOfItsEstablishment)
 {
     TestInstallation site;
