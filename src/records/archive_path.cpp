@@ -3,6 +3,9 @@
 #include "platform/paths.h"
 #include "records/text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace korvane {
 
 QString archive_folder(const QString& root, const QString& county, const QString& city)
@@ -17,6 +20,24 @@ QString archive_path(const QString& pdf_dir, const Kind& kind, const InspectionH
     const QString filename =
         kind.archive_letter + header.rptnumber.leftJustified(10) + u'_' + header.licennum.trimmed() + ".pdf";
     return path_below(archive_folder(pdf_dir, header.county, header.city), {filename});
+}
+
+QStringList make_folder_for(const QString& path)
+{
+    QStringList made;
+    for (QString folder = QFileInfo(path).path(); !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
+        made << folder;
+    if (!made.isEmpty())
+        make_folder(made.front());
+    return made;
+}
+
+void remove_made_folders(const QStringList& made)
+{
+    for (const QString& folder : made) {
+        if (QFileInfo::exists(folder) && !QDir().rmdir(folder))
+            return;
+    }
 }
 
 } // namespace korvane

@@ -10,4 +10,11 @@ QString archive_folder(const QString& root, const QString& county, const QString
 /// establishment numbers, the county's name and the city. Empty if no archive is set.
 QString archive_path(const QString& pdf_dir, const Kind& kind, const InspectionHeader& header);
 
+/// Makes the folder that is to hold the file at `path`, with those above it that are missing, and returns the folders
+/// that it made, the deepest first. Throws Failure.
+QStringList make_folder_for(const QString& path);
+/// Removes the folders of `made`, as make_folder_for() returned them, that hold nothing: it stops at the first that
+/// holds something, which its parents then do too.
+void remove_made_folders(const QStringList& made);
+
 } // namespace korvane

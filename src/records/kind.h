@@ -34,6 +34,9 @@ struct Kind {
     /// A condition on a row of the header table: whether it is a report of this kind. Plan reviews share the lodging
     /// tables, marked by `archve`.
     QString own_reports() const;
+    /// Lodging orders carry a severity weight, from their category, and a lodging report a score; a plan review's do
+    /// not.
+    bool weighs_orders() const { return id == KindId::lodging && !is_plan_review; }
     int number() const { return int(id); }
     bool is(KindId other) const { return id == other; }
 };

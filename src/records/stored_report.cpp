@@ -2,6 +2,8 @@
 
 #include "records/establishment.h"
 
+#include <QHash>
+
 namespace korvane {
 namespace {
 
@@ -36,6 +38,7 @@ std::optional<Inspection> load_inspection(Database& db, const Kind& kind, const 
             report.past_orders.push_back(std::move(order));
     }
     std::ranges::stable_sort(report.past_orders, {}, &Order::order_num);
+    weigh_cleared_orders(db, kind, report.past_orders);
 
     if (kind.is(KindId::food)) {
         report.current_foodtemp = rows_of<Reading>(db, "foodtemp", rptnumber);
@@ -49,6 +52,19 @@ std::optional<Inspection> load_inspection(Database& db, const Kind& kind, const 
         report.pool_cpo = first_of<PoolOperator>(db, "pool_cpo", rptnumber).value_or(PoolOperator());
     }
     return report;
+}
+
+void weigh_cleared_orders(Database& db, const Kind& kind, std::vector<Order>& orders)
+{
+    if (!kind.weighs_orders() || std::ranges::none_of(orders, &Order::clrd))
+        return;
+    QHash<QString, int> weights;
+    for (Query category = db.query("SELECT categ, wt FROM " + kind.category_table); category.next();)
+        weights.insert(category.text(0), int(category.integer(1)));
+    for (Order& order : orders) {
+        if (order.clrd)
+            order.wt = weights.value(order.categ, order.wt);
+    }
 }
 
 } // namespace korvane

@@ -44,4 +44,9 @@ QString join_filled(const QStringList& parts, const QString& separator)
     return filled.join(separator);
 }
 
+QString city_line(const QString& city, const QString& state, const QString& zip, const QString& before_zip)
+{
+    return join_filled({city, join_filled({state, zip}, before_zip)}, ", ");
+}
+
 } // namespace korvane

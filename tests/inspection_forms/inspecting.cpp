@@ -32,6 +32,18 @@ QStringList archived(TestInstallation& site)
     return files;
 }
 
+QStringList archive_entries(TestInstallation& site)
+{
+    const QDir archive(site.setup().pdf_dir);
+    QStringList entries;
+    for (QDirIterator entry(archive.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();)
+        entries << archive.relativeFilePath(entry.next());
+    entries.sort();
+    return entries;
+}
+
 QString archived_text(TestInstallation& site)
 {
     return pdf_text(QDir(site.setup().pdf_dir).filePath(archived(site).value(0)));

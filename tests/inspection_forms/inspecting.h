@@ -13,6 +13,8 @@ QStringList numbers(const std::vector<Order>& orders);
 /// The files in the PDF archive, by their paths below it.
 QStringList archived(TestInstallation& site);
 QString archived_text(TestInstallation& site);
+/// The folders and files in the PDF archive, by their paths below it, in order.
+QStringList archive_entries(TestInstallation& site);
 
 /// Marks IN every item that the CFP screen still wants, as an inspector in a hurry would.
 void fill_in_cfp_form(Inspection& report);

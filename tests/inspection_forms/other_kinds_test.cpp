@@ -6,6 +6,7 @@
 #include "records/pool_checks.h"
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
+#include "report_programs/completed_inspections/ui/data_activity.h"
 #include "report_programs/inspection_report/layouts/inspection_report.h"
 #include "support/peers.h"
 #include "widgets/rows_view.h"
@@ -231,7 +232,7 @@ TEST(Lodging, StoresTheDeductionsAndPrintsWhatIsLeft)
     EXPECT_TRUE(print_report(screen).contains("95 of 100"));
     save(site, screen);
     EXPECT_EQ(site.count("lodginsp", "score = 5"), 1);
-    EXPECT_EQ(site.count("lodg_det", "(clrd AND wt = 4) OR (cbo AND complydate = '2026-06-15')"), 2);
+    EXPECT_EQ(site.count("lodg_det", "(clrd AND wt = 0) OR (cbo AND complydate = '2026-06-15')"), 2);
 
     site.user.expect_message("1 reissued and 1 cleared");
     OpenReport modified(site, {&lodging, "KR14261002", true});
@@ -239,6 +240,75 @@ TEST(Lodging, StoresTheDeductionsAndPrintsWhatIsLeft)
     print(modified);
     close(site, modified, Answer::yes);
     EXPECT_EQ(site.count("lodginsp", "score = 2"), 1);
+}
+
+TEST(Lodging, AClearedOrderIsStoredWithoutItsWeightAndWeighsAgainWhenReissued)
+{
+    TestInstallation site;
+    site.add_report(KindId::lodging, site.add_licensed(), {.inspdate = {2026, 1, 5}},
+                    {site.order(KindId::lodging, "04A"), site.order(KindId::lodging, "08A")});
+    const auto stored = [&] {
+        return site.db().texts("SELECT order_num || ' ' || ord_code || ' wt ' || wt FROM lodg_det"
+                               " WHERE rptnumber = 'KR14261002' ORDER BY order_num");
+    };
+    const auto clear_and_save = [&](OrderForm& screen, bool cleared, const QString& score) {
+        open_tab(screen, "Clear Orders");
+        set_cell(screen, "Carried Orders", 0, "Clrd", cleared);
+        EXPECT_TRUE(print_report(screen).contains(score + " of 100")) << score.toStdString();
+        save(site, screen);
+    };
+    {
+        OrderForm screen(site, new_start(site, lodging));
+        show(screen);
+        site.user.expect_message("There are 2 outstanding orders");
+        click(screen, "Select Record");
+        clear_and_save(screen, true, "98");
+    }
+    EXPECT_EQ(stored(), (QStringList{"04A 3 wt 0", "08A 2 wt 2"}));
+    {
+        DataActivity completed(site);
+        show(completed);
+        open_tab(completed, "Lodging");
+        EXPECT_EQ(column_texts(find<RowsView>(completed, "Issued Orders"), "Wt"), (QStringList{"0", "2"}));
+    }
+
+    // A modification reissues the cleared order with its weight, whether it goes on from the report as it was opened
+    // or from the report selected again, and clears it again without.
+    struct Step {
+        bool select_again, cleared;
+        const char* score;
+        QStringList rows;
+    };
+    for (const Step& step :
+         {Step{false, false, "94", {"04A 2 wt 4", "08A 2 wt 2"}}, Step{false, true, "98", {"04A 3 wt 0", "08A 2 wt 2"}},
+          Step{true, false, "94", {"04A 2 wt 4", "08A 2 wt 2"}}}) {
+        site.user.expect_message(step.cleared ? "2 reissued" : "1 reissued and 1 cleared");
+        OrderForm screen(site, {&lodging, "KR14261002", true});
+        show(screen);
+        if (step.select_again) {
+            site.user.expect_message("outstanding");
+            click(screen, "Select Record");
+        }
+        clear_and_save(screen, step.cleared, step.score);
+        EXPECT_EQ(stored(), step.rows) << step.score;
+        EXPECT_EQ(site.count("lodginsp", QString("score = %1").arg(100 - QString(step.score).toInt())), 1);
+    }
+}
+
+TEST(Lodging, ALicenceWithoutACityIsFoundUnderItsOwnNodeAndPrintedWithoutAStrayComma)
+{
+    TestInstallation site;
+    site.add_licensed({.name = "Ridge Inn", .zip = "59008"}, KindId::lodging);
+    site.db().execute("UPDATE licenz SET city = ''");
+    OrderForm screen(site, new_start(site, lodging));
+    show(screen);
+    open_tab(screen, "License Directory");
+    for (const char* node : {"ALDERMOOR   Total: 1", "(No city)", "Ridge Inn ~ 0000001"})
+        click_node(screen, "Establishments", node);
+    click(screen, "Select Record");
+    const QString printed = print_report(screen);
+    EXPECT_TRUE(printed.contains("1 Main Street") && printed.contains("ZV59008")) << printed;
+    EXPECT_FALSE(printed.contains(", ZV59008")) << printed;
 }
 
 TEST(Lodging, FindsCategoriesWhole)
@@ -471,6 +541,36 @@ TEST(Pools, EveryPoolTakesItsChecksFromTheOrdersAsPrintedUnlessSetByHand)
     EXPECT_EQ(checks(saved.temp_pool_data[1]), "001111") << "what was unticked by hand stays so";
     EXPECT_EQ(checks(saved.temp_pool_data[2]), "101111") << "a pool never in view is no different";
     EXPECT_EQ(printed.count("No"), 1 + 4) << "not announced, and the four checks that the page must fail";
+}
+
+TEST(Pools, AModificationSelectedAgainTakesItsPoolsAnewWithoutTheirReadings)
+{
+    TestInstallation site;
+    const Establishment club = site.add_licensed();
+    const QString number = site.add_report(KindId::pool, club).rptnumber;
+    site.db().insert("swpldata", PoolData{.rptnumber = number,
+                                          .estab = club.estab,
+                                          .location = "Indoor",
+                                          .total = 2.0,
+                                          .ph = 7.9,
+                                          .alk = 90,
+                                          .flowrate = 120,
+                                          .records = true});
+    site.db().insert("pool_cpo", PoolOperator{.rptnumber = number, .estab = club.estab, .cpo_name = "Saved"});
+    site.db().insert("pool_cpo", PoolOperator{.estab = club.estab, .insp_date = site.today(), .cpo_name = "Newest"});
+    site.user.expect_message("no outstanding violations");
+    OpenReport open(site, {&pools, number, true});
+    open.report.temp_pool_data.push_back({.location = "Added"});
+
+    site.user.expect_message("There is 1 individual pool data record for this establishment.");
+    open.select({club});
+    const FinalReport report = finalize(open.report);
+    ASSERT_EQ(report.temp_pool_data_final.size(), 1);
+    const PoolData& pool = report.temp_pool_data_final[0];
+    EXPECT_EQ(std::tuple(pool.location, pool.total, pool.ph, pool.alk, pool.flowrate),
+              std::tuple("Indoor", std::optional<double>(), std::optional<double>(), 90, 120));
+    EXPECT_TRUE(pool.drain_covers && pool.lg_staff) << "the checks follow the orders, none of which is open";
+    EXPECT_EQ(report.pool_cpo_final.cpo_name, "Newest");
 }
 
 TEST(Pools, AModifiedReportHasOneCertificateOfItsEstablishment)

@@ -119,6 +119,49 @@ TEST_F(Saving, ThePdfGoesWithTheEstablishmentOrTheDiscardedReport)
     EXPECT_EQ(site.count("foodinsp"), 0);
 }
 
+TEST(DiscardingAPrintedReport, TakesAwayTheFoldersThatItsPdfAloneMade)
+{
+    // What the archive holds before the report is begun, which is all that it holds again once the report is given up.
+    for (const QStringList& before : {QStringList(), QStringList{"Bellhaven/"},
+                                      QStringList{"Bellhaven/Elmsworthy/LKR14260999_0000009.pdf", "Caskwell/"}}) {
+        TestInstallation site;
+        for (const QString& entry : before) {
+            const QString path = site.setup().pdf_dir + entry;
+            make_folder(QFileInfo(path).path());
+            if (!entry.endsWith(u'/'))
+                write_file(site.disk(), path, "pdf");
+        }
+        const QStringList held = archive_entries(site);
+        const auto held_and = [&](const QString& county, const QString& city, const QString& pdf) {
+            QStringList entries = held;
+            for (const QString& entry : {county, county + '/' + city, county + '/' + city + '/' + pdf}) {
+                if (!entries.contains(entry))
+                    entries << entry;
+            }
+            entries.sort();
+            return entries;
+        };
+        site.add_licensed({.name = "Ridge Inn", .city = "ELMSWORTHY", .cnty_code = "02"}, KindId::lodging);
+        site.add_licensed({.name = "Harbour Inn", .city = "OAK FALLS", .cnty_code = "03"}, KindId::lodging);
+        OrderForm screen(site, new_start(site, kind(KindId::lodging)));
+        show(screen);
+        const auto print_for = [&](const QString& county, const QString& city, const QString& establishment) {
+            for (const QString& node : {county, city, establishment})
+                click_node(screen, "Establishments", node);
+            click(screen, "Select Record");
+            previewed_text([&] { click(screen, "Print Report"); });
+        };
+
+        print_for("BELLHAVEN", "Elmsworthy", "Ridge Inn");
+        EXPECT_EQ(archive_entries(site), held_and("Bellhaven", "Elmsworthy", "LKR14261001_0000001.pdf"));
+        print_for("CASKWELL", "Oak Falls", "Harbour Inn"); // the report moves, and its first PDF goes
+        EXPECT_EQ(archive_entries(site), held_and("Caskwell", "Oak Falls", "LKR14261001_0000002.pdf"));
+        site.user.expect_question("Do you want to save this report?", Answer::no);
+        click(screen, "Close");
+        EXPECT_EQ(archive_entries(site), held) << before.join(' ').toStdString();
+    }
+}
+
 TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
 {
     print(open);
@@ -140,7 +183,8 @@ TEST_F(Saving, TheSaveFilesTheLastPreviewWhereTheReportIsLookedFor)
     print(open);
     open.header().city = "ELM";
     close(site, open, Answer::yes);
-    EXPECT_EQ(archived(site), QStringList{"Aldermoor/Elm/FKR14261001_0000001.pdf"});
+    EXPECT_EQ(archive_entries(site),
+              (QStringList{"Aldermoor", "Aldermoor/Elm", "Aldermoor/Elm/FKR14261001_0000001.pdf"}));
 }
 
 TEST_F(Saving, TheSaveMakesUpForAPdfThatWasNotStored)

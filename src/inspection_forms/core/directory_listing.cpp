@@ -1,5 +1,6 @@
 #include "inspection_forms/core/directory_listing.h"
 
+#include "estab_directory/profile/core/profile.h"
 #include "records/text.h"
 
 namespace korvane {
@@ -33,7 +34,7 @@ std::vector<DirectoryListing::Node> DirectoryListing::cities(const QString& cnty
     std::vector<Node> nodes;
     for (const QString& city :
          db_.texts("SELECT DISTINCT fold(city) FROM " + source_ + " WHERE cnty_code = ? ORDER BY 1", {cnty_code}))
-        nodes.push_back({proper_case(city), city});
+        nodes.push_back({city.isEmpty() ? QString(no_city_label) : proper_case(city), city});
     return nodes;
 }
 

@@ -19,6 +19,7 @@ public:
 
     /// Those that have establishments, with their totals. An establishment of an unknown county is in no tree.
     std::vector<Node> counties() const;
+    /// Those without a city come first, under the node that the profile gives them.
     std::vector<Node> cities(const QString& cnty_code) const;
     std::vector<Node> establishments(const QString& cnty_code, const QString& city) const;
     /// Spellings of a city that differ only in letter case have the same key.

@@ -35,7 +35,7 @@ struct FormKind {
     bool is_food() const { return kind.is(KindId::food); }
     bool is_pool() const { return kind.is(KindId::pool); }
     bool is_plan_review() const { return kind.is_plan_review; }
-    bool is_weighted() const { return kind.is(KindId::lodging) && !kind.is_plan_review; }
+    bool is_weighted() const { return kind.weighs_orders(); }
 };
 
 /// For one of kinds(), or plan_review_kind().

@@ -1,5 +1,7 @@
 #include "inspection_forms/core/history.h"
 
+#include "records/stored_report.h"
+
 namespace korvane {
 
 History::History(Database& db, const Inspection& report, std::optional<int> sub_num, bool modifying)
@@ -17,9 +19,11 @@ std::optional<QString> History::source_report() const
 std::vector<Order> History::open_orders(const QString& source) const
 {
     if (modifying_ && source == header_.rptnumber) {
-        return db_.all<Order>("SELECT * FROM " + kind_.order_table +
-                                  " WHERE rptnumber = ? AND ord_code IN (?, ?) ORDER BY +order_num, rowid",
-                              {source, OrderCode::reissued, OrderCode::cleared});
+        auto orders = db_.all<Order>("SELECT * FROM " + kind_.order_table +
+                                         " WHERE rptnumber = ? AND ord_code IN (?, ?) ORDER BY +order_num, rowid",
+                                     {source, OrderCode::reissued, OrderCode::cleared});
+        weigh_cleared_orders(db_, kind_, orders);
+        return orders;
     }
     auto orders = db_.all<Order>("SELECT * FROM " + kind_.order_table +
                                      " WHERE rptnumber = ? AND NOT clrd AND NOT cos ORDER BY +order_num, rowid",

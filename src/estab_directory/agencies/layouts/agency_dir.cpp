@@ -27,7 +27,7 @@ Band name_band(const Agency& a)
 
 Band details_band(const Agency& a)
 {
-    const QString town = join_filled({join_filled({a.city, a.state}, ", "), a.zip});
+    const QString town = city_line(a.city, a.state, a.zip);
     const QString county = join_filled({proper_case(a.cnty_name), a.cnty_code}, ", ");
     return {.cells = {block("Address", {a.address, town, labelled("County: ", county)}),
                       block("Contact Person",

@@ -7,7 +7,7 @@ namespace korvane {
 QStringList DirPrint::lines() const
 {
     QStringList all{join_filled({ofname, olname}), name.trimmed(), addr1.trimmed(), addr2.trimmed(),
-                    join_filled({join_filled({city, state}, ", "), zip})};
+                    city_line(city, state, zip)};
     all.removeAll(QString());
     return all;
 }

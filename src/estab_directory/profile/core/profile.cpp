@@ -11,9 +11,6 @@ namespace {
 /// The first row of the city table for each name, however its letters are cased.
 constexpr char known_cities[] = "(SELECT min(rowid) AS city_row, fold(trim(city)) AS folded FROM city GROUP BY 2)";
 
-/// The node of a county's establishments whose city is blank, whose folded name is empty.
-constexpr char no_city[] = "(No city)";
-
 /// A city node stands for the county's establishments of that city alone, so it shows ticked while all of them are in
 /// the profile. The city table's tick is one for every county that has a city of the name, and many cities have no
 /// row there. Establishments without a city come first, under a node of their own.
@@ -28,7 +25,7 @@ std::vector<ProfileNode> cities_of(Database& db, const QString& cnty_code)
 
     std::vector<ProfileNode> nodes;
     if (whole.contains(QString()))
-        nodes.push_back({{cnty_code, QString()}, no_city, whole.value(QString())});
+        nodes.push_back({{cnty_code, QString()}, no_city_label, whole.value(QString())});
     for (const CountyCity& city : county_cities(db, cnty_code))
         nodes.push_back({{cnty_code, city.folded}, city.name, whole.value(city.folded)});
     return nodes;

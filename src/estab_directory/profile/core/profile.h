@@ -14,6 +14,9 @@ struct ProfileKey {
     std::optional<QString> estab;
 };
 
+/// The node of a county's establishments whose city is blank, here and in every tree of counties and cities.
+inline constexpr char no_city_label[] = "(No city)";
+
 struct ProfileNode {
     ProfileKey key;
     QString text;

@@ -4,7 +4,7 @@
 #include "printing/output.h"
 #include "records/archive_path.h"
 
-#include <QFileInfo>
+#include <QScopeGuard>
 
 namespace korvane {
 
@@ -26,21 +26,23 @@ void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
     if (modifying_)
         return;
     const QString path = path_of(report);
+    QStringList made;
     try {
         if (!is_same_file(filed_, path)) // the note can name only one
-            remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+            remove_filed();
         const UnsavedPdf note{.kind = report.kind,
                               .rptnumber = report.current_insp_final.rptnumber,
                               .licennum = report.current_insp_final.licennum,
                               .printed = path};
         note_unsaved_pdf(site_, note);
         noted_ = note;
-        pdf_to_file(report, pages)->commit();
+        pdf_to_file(report, pages, made)->commit();
     } catch (const Failure& failure) {
         tell_not_stored("The report's PDF was not stored.", failure);
+        remove_made_folders(made);
         return;
     }
-    filed(path);
+    filed(path, made);
     printed_->written = true;
 }
 
@@ -50,7 +52,7 @@ void ArchiveCopy::withdraw()
         printed_->written = false;
     if (modifying_)
         return;
-    remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+    remove_filed();
     forget_unsaved_pdf(site_);
     noted_ = {};
 }
@@ -63,11 +65,13 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
     note.kind = report.kind;
     note.rptnumber = report.current_insp_final.rptnumber;
     note.replaced = filed_;
+    QStringList made; // unless the PDF is filed, they go once what was written of it is gone
+    const auto unfiled = qScopeGuard([&] { remove_made_folders(made); });
     std::unique_ptr<AtomicFile> pdf;
     std::optional<Failure> not_stored;
     if (printed_) {
         try {
-            pdf = pdf_to_file(report, pages_(site_, report), &note);
+            pdf = pdf_to_file(report, pages_(site_, report), made, &note);
         } catch (const Failure& failure) {
             not_stored = failure;
         }
@@ -88,7 +92,8 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
         if (pdf) {
             try {
                 pdf->commit();
-                filed(pdf->path());
+                filed(pdf->path(), made);
+                made.clear();
             } catch (const Failure& failure) {
                 not_stored = failure;
             }
@@ -119,12 +124,12 @@ QString ArchiveCopy::path_of(const FinalReport& report) const
 }
 
 std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, const Document& pages,
-                                                     UnsavedPdf* note) const
+                                                     QStringList& made, UnsavedPdf* note) const
 {
     const QString path = path_of(report);
     if (printed_->written && pages == printed_->pages && is_same_file(filed_, path))
         return nullptr;
-    make_folder(QFileInfo(path).path());
+    made = make_folder_for(path);
     if (note) { // before the PDF is begun, so that the next start can clear away what a cut-off write left
         note->target = path;
         note_unsaved_pdf(site_, *note);
@@ -138,12 +143,20 @@ std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, 
     return pdf;
 }
 
-void ArchiveCopy::filed(const QString& path)
+void ArchiveCopy::filed(const QString& path, const QStringList& made)
 {
-    if (!is_same_file(filed_, path))
-        remove_outdated_pdf(site_.prompts(), filed_);
+    if (!is_same_file(filed_, path)) {
+        remove_filed();
+        made_for_filed_ = made;
+    }
     filed_ = path;
     site_.prompts().notice("PDF Document Saved...");
+}
+
+void ArchiveCopy::remove_filed()
+{
+    remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+    remove_made_folders(std::exchange(made_for_filed_, {}));
 }
 
 void ArchiveCopy::tell_not_stored(const QString& text, const Failure& failure) const

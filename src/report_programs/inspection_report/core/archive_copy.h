@@ -41,18 +41,22 @@ private:
 
     bool archive_exists(const QString& pdf_dir) const;
     QString path_of(const FinalReport& report) const;
-    /// The report's PDF, whole and waiting for its name; null if the archive holds it already. A `note` is given the
-    /// PDF's name and written before the PDF is begun, and then given where it lies.
-    std::unique_ptr<AtomicFile> pdf_to_file(const FinalReport& report, const Document& pages,
+    /// The report's PDF, whole and waiting for its name; null if the archive holds it already. `made` is given the
+    /// folders that were made to hold it. A `note` is given the PDF's name and written before the PDF is begun, and
+    /// then given where it lies.
+    std::unique_ptr<AtomicFile> pdf_to_file(const FinalReport& report, const Document& pages, QStringList& made,
                                             UnsavedPdf* note = nullptr) const;
-    /// The PDF at `path` is the report's now.
-    void filed(const QString& path);
+    /// The PDF at `path`, for which the folders `made` were made, is the report's now.
+    void filed(const QString& path, const QStringList& made);
+    /// Removes the PDF that the archive holds of the report, and the folders that were made for it alone.
+    void remove_filed();
     void tell_not_stored(const QString& text, const Failure& failure) const;
 
     Installation& site_;
     bool modifying_;
     Pages pages_;
-    QString filed_; ///< Where the archive holds this report now, if anywhere.
+    QString filed_;              ///< Where the archive holds this report now, if anywhere.
+    QStringList made_for_filed_; ///< The folders made to hold `filed_`, the deepest first.
     std::optional<Printed> printed_;
     UnsavedPdf noted_; ///< What the installation's note says now; nothing if its kind is null.
 };

@@ -28,8 +28,11 @@ std::vector<Row> filed_under(const InspectionHeader& header, const std::vector<R
 
 void take_orders(FinalReport& result, const Inspection& report, ReportRun run)
 {
-    for (Order& order : filed_under(report.current_insp, report.past_orders))
+    for (Order& order : filed_under(report.current_insp, report.past_orders)) {
+        if (order.clrd)
+            order.wt = 0; // a cleared order weighs nothing, and is stored so; it regains its weight if reissued
         (order.clrd ? result.past_orders_cleared : result.past_orders_final).push_back(std::move(order));
+    }
     // Their days stay as they are: under which day each is stored is for the save to say.
     result.current_orders_final = filed_under(report.current_insp, report.current_orders);
 
@@ -123,7 +126,8 @@ QString address_block(const InspectionHeader& header)
     QStringList lines = {facility_name(header, " - "), header.addr1};
     if (!header.addr2.trimmed().isEmpty())
         lines << header.addr2;
-    lines << header.city.trimmed() + ", " + header.state + header.zip.trimmed();
+    lines << city_line(header.city, header.state, header.zip,
+                       {}); // the report has always run the zip on from the state
     lines << proper_case(header.county) + " County, " + header.cnty_code.trimmed();
     return lines.join(u'\n');
 }
@@ -164,7 +168,7 @@ FinalReport finalize(const Inspection& report, ReportRun run)
         count_priorities(result);
         take_food_records(result, report, run);
     }
-    if (kind.is(KindId::lodging) && !kind.is_plan_review)
+    if (kind.weighs_orders())
         sum_severities(result);
     if (kind.is(KindId::pool))
         take_pools(result, report);

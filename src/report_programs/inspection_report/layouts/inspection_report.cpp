@@ -11,11 +11,6 @@ namespace {
 
 constexpr TextStyle comment_style{.italic = true};
 
-bool is_scored(const Kind& kind)
-{
-    return kind.is(KindId::lodging) && !kind.is_plan_review;
-}
-
 QString report_title(const Kind& kind)
 {
     return kind.short_name + (kind.is_plan_review ? " Report" : " Inspection Report");
@@ -89,7 +84,7 @@ void add_establishment(Pager& pager, const FinalReport& report)
     }
     if (report.kind->is(KindId::pool))
         pager.add(pool_operator_band(report.pool_cpo_final));
-    if (is_scored(*report.kind)) {
+    if (report.kind->weighs_orders()) {
         Band score = facts_band({{"Deductions for New Orders", QString::number(report.sum_severity_current), 2},
                                  {"Deductions for Uncorrected Orders", QString::number(report.sum_severity_past), 2},
                                  {"Score", QString("%1 of 100").arg(report.sum_severity_total())}});
@@ -110,8 +105,8 @@ void add_orders(Pager& pager, const Kind& kind, const QString& title, const QStr
                 const std::vector<Order>& orders)
 {
     std::vector<ReportColumn> columns = {{"Order", 96}, {"Requirement and Comment", 310}, {"Comply By", 92}};
-    if (kind.is(KindId::food) || is_scored(kind))
-        columns.insert(columns.begin() + 1, {is_scored(kind) ? "Weight" : "Priority", 42, Qt::AlignHCenter});
+    if (kind.is(KindId::food) || kind.weighs_orders())
+        columns.insert(columns.begin() + 1, {kind.weighs_orders() ? "Weight" : "Priority", 42, Qt::AlignHCenter});
 
     std::vector<std::vector<Cell>> rows;
     for (const Order& order : orders) {
@@ -120,7 +115,7 @@ void add_orders(Pager& pager, const Kind& kind, const QString& title, const QStr
         cells.push_back({.text = order.order_num, .style = print_style::strong, .more = {{issued, print_style::note}}});
         if (kind.is(KindId::food))
             cells.push_back({.text = order.tier, .style = order.tier == u"1" ? alarm_style : print_style::strong});
-        else if (is_scored(kind))
+        else if (kind.weighs_orders())
             cells.push_back({.text = QString::number(order.wt), .style = print_style::strong});
         cells.push_back({.text = order.ord_desc.trimmed(),
                          .label = order.categ_desc,
