@@ -424,6 +424,20 @@ TEST_F(Transfer, SendsTheOfficesCharactersThatItsFilesCannotCarryAsTheyCanAndNam
         EXPECT_EQ(listed.count(line), 1) << listed;
 }
 
+// Most texts beyond ASCII are letters of code page 1252, which leave as they are and need no word.
+TEST_F(Transfer, SendsTheCharactersThatItsFilesCarryAsTheyAreWithoutAWord)
+{
+    const InspectionHeader header = site.add_report(KindId::food, diner, {}, {{.order_num = "1"}});
+    site.db().execute("UPDATE foodinsp SET oper_id = 'É7'");
+    site.db().insert("fei_report",
+                     CfpRecord{.rptnumber = header.rptnumber, .estab = diner.estab, .name = "Café Ñandú"});
+    transfer();
+
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "order_num oper"), QStringList{"1|É7"});
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "name"), QStringList{"Café Ñandú"});
+    EXPECT_FALSE(QFile::exists(site.root.filePath("sent_texts.txt")));
+}
+
 TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatWasDone)
 {
     site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");

@@ -138,7 +138,8 @@ std::vector<AlteredText> make_sendable(Database& db)
                                        .lacking = *lacking});
                 }
             }
-            db.update(work_table.name, sendable, "rowid = ?", {selected[0]});
+            if (!sendable.empty()) // the rest of what lies beyond ASCII, such as "é", the files carry as it is
+                db.update(work_table.name, sendable, "rowid = ?", {selected[0]});
         }
     }
     return altered;
