@@ -180,7 +180,8 @@ Afterwards import_records(Installation& site, ImportScope scope)
         return Afterwards::close;
     }
 
-    // The list is written before the commit, so that a cut after it cannot lose it (finish_cut_exchanges()).
+    // The list is written before the commit and stays pending until the user has been told of it, at the end, so that
+    // a cut after the commit leaves it to the next start (finish_cut_exchanges()).
     CommittedLists lists(site.disk());
     std::optional<QString> unlisted;
     const Merged merged =
