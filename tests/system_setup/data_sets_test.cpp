@@ -326,6 +326,15 @@ TEST_F(DataSets, AnExportSendsCharactersThatItsFilesLackAsTheyCanNamesEachAndRef
     EXPECT_EQ(peer_rows(folder + "/licenz.dbf", "name o_corp"), QStringList{"?ÓD? PIEROGI BAR|?ÓD? PIEROGI BAR"});
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
 
+    // Without the list, the message names where the texts that it leaves out are still to be found.
+    QFile::remove(list);
+    ASSERT_TRUE(QDir().mkdir(list));
+    site.user.expect_question("export all License", Answer::yes);
+    site.user.expect_folder(folder);
+    site.user.expect_message(" Your records hold them, and the next export names them again.");
+    export_directories(site);
+    ASSERT_TRUE(QDir().rmdir(list));
+
     const auto written = write_data_set(site, SetType::full, folder);
     EXPECT_FALSE(written.refusal);
     QStringList named;
