@@ -267,9 +267,13 @@ TEST_F(DataSets, TheListOfForeignTextsIsNeverLostWithoutSayingWhereTheyAre)
     other.failing_disk.fail_after(0);
     import(" cannot be written: No space left on device. The data set in " + folder + " holds them as they stand.");
     EXPECT_FALSE(QFile::exists(list));
+    other.failing_disk.recover();
+    ASSERT_TRUE(QDir().mkdir(list));
+    import("They could not be listed in full: The file " + list +
+           " cannot be written: Is a directory. The data set in " + folder);
+    ASSERT_TRUE(QDir().rmdir(list));
 
     // Cut off after the commit: the next start names the list.
-    other.failing_disk.recover();
     other.db().execute("DELETE FROM subfacility");
     ASSERT_TRUE(cut_off_before_naming(
         other.failing_disk, [&](const QString& to) { return to == list; }, [&] { import({}); }));

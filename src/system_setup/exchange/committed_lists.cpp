@@ -71,7 +71,7 @@ std::optional<QString> CommittedLists::finish()
         try {
             name_list(disk_, pending_path(list, token_), list);
         } catch (const Failure& failure) {
-            trouble = QString("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(list), failure.text());
+            trouble = failure.text(); // which names the list
         }
     }
     return trouble;
