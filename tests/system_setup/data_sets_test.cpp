@@ -267,9 +267,13 @@ TEST_F(DataSets, TheListOfForeignTextsIsNeverLostWithoutSayingWhereTheyAre)
     other.failing_disk.fail_after(0);
     import(" cannot be written: No space left on device. The data set in " + folder + " holds them as they stand.");
     EXPECT_FALSE(QFile::exists(list));
+    other.failing_disk.recover();
+    ASSERT_TRUE(QDir().mkdir(list));
+    import("They could not be listed in full: The file " + list +
+           " cannot be written: Is a directory. The data set in " + folder);
+    ASSERT_TRUE(QDir().rmdir(list));
 
     // Cut off after the commit: the next start names the list.
-    other.failing_disk.recover();
     other.db().execute("DELETE FROM subfacility");
     ASSERT_TRUE(cut_off_before_naming(
         other.failing_disk, [&](const QString& to) { return to == list; }, [&] { import({}); }));
@@ -325,6 +329,15 @@ TEST_F(DataSets, AnExportSendsCharactersThatItsFilesLackAsTheyCanNamesEachAndRef
     export_directories(site);
     EXPECT_EQ(peer_rows(folder + "/licenz.dbf", "name o_corp"), QStringList{"?ÓD? PIEROGI BAR|?ÓD? PIEROGI BAR"});
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
+
+    // Without the list, the message names where the texts that it leaves out are still to be found.
+    QFile::remove(list);
+    ASSERT_TRUE(QDir().mkdir(list));
+    site.user.expect_question("export all License", Answer::yes);
+    site.user.expect_folder(folder);
+    site.user.expect_message(" Your records hold them, and the next export names them again.");
+    export_directories(site);
+    ASSERT_TRUE(QDir().rmdir(list));
 
     const auto written = write_data_set(site, SetType::full, folder);
     EXPECT_FALSE(written.refusal);

@@ -489,6 +489,43 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
     finish_cut_exchanges(site); // told once
 }
 
+// A transfer names its lists one after the other, and tells of them afterwards: a cut between the two lists, or after
+// both before the user was told of them, must leave neither untold.
+TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
+                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
+                          "o_addr2 o_city o_state o_zip o_phone ";
+    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
+               "[dict(estab='0000001', name='Łódź', cnty_code='01', state='ZV')]", "cp1250");
+    const QString incoming = in("incoming_texts.txt");
+    const QString sent = site.root.filePath("sent_texts.txt");
+
+    for (const bool between_lists : {true, false}) {
+        add_food_report();
+        site.db().execute("UPDATE foodinsp SET oper_id = 'Ł7' WHERE NOT trans");
+        if (between_lists) {
+            ASSERT_TRUE(cut_off_before_naming(
+                site.failing_disk, [&](const QString& to) { return to == sent; }, [&] { exchange_files(site); }));
+        } else {
+            cut_off_before_naming(
+                site.failing_disk, [](const QString&) { return false; },
+                [&] {
+                    const Exchanged untold = exchange_files(site);
+                    _exit(0); // before the messages, as a program that is cut off there
+                });
+        }
+        EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0) << between_lists;
+        site.user.expect_message("Texts of the central office's files that the transfer of 06/15/2026");
+        site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
+        finish_cut_exchanges(site);
+        EXPECT_TRUE(QString::fromUtf8(read_file(incoming)).contains("field name of the licensed establishment"));
+        EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains("field oper_id of the Food & Beverage report"));
+        finish_cut_exchanges(site); // told once
+    }
+}
+
 TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)
 {
     const QStringList before = contents(site.db(), {"licenz", "l_type"});

@@ -25,6 +25,16 @@ QString heading_of(const QString& path)
     return line.startsWith(u'\uFEFF') ? line.mid(1) : line;
 }
 
+/// Gives `list` the content of `pending`, or removes it if that is empty. The pending file stays, so that a cut before
+/// the user is told of the list leaves it to the next start. Throws Failure.
+void name_list(Disk& disk, const QString& pending, const QString& list)
+{
+    if (QFileInfo(pending).size() > 0)
+        copy_file(disk, pending, list);
+    else
+        QFile::remove(list);
+}
+
 } // namespace
 
 CommittedLists::CommittedLists(Disk& disk)
@@ -57,18 +67,11 @@ void CommittedLists::mark(Database& db) const
 std::optional<QString> CommittedLists::finish()
 {
     std::optional<QString> trouble;
-    for (const QString& list : std::exchange(staged_, {})) {
-        const QString pending = pending_path(list, token_);
+    for (const QString& list : staged_) {
         try {
-            if (QFileInfo(pending).size() > 0) {
-                disk_.replace(pending, list);
-            } else {
-                QFile::remove(list);
-                QFile::remove(pending);
-            }
+            name_list(disk_, pending_path(list, token_), list);
         } catch (const Failure& failure) {
-            QFile::remove(pending);
-            trouble = QString("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(list), failure.text());
+            trouble = failure.text(); // which names the list
         }
     }
     return trouble;
@@ -100,10 +103,10 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
         } else {
             const QString heading = heading_of(pending);
             try {
-                site.disk().replace(pending, list);
-                finished.push_back({list, heading});
+                name_list(site.disk(), pending, list);
+                finished.push_back({list, heading, pending});
             } catch (const Failure&) {
-                finished.push_back({pending, heading});
+                finished.push_back({pending, heading, {}});
             }
         }
     }

@@ -6,12 +6,14 @@ namespace korvane {
 
 /// The lists that tell of the work of one transaction. Each is written whole before the commit, under a name of its
 /// own that carries a token, which the transaction leaves in the database as its `user_version`; only after the
-/// commit does it take its own name. So a cut leaves no list of work that was taken back, and loses none of work that
-/// was done: the next start finds the token in the database and finishes the list (finish_cut_lists()).
+/// commit does it take its own name, and that pending file stays until the user has been told of it. So a cut leaves
+/// no list of work that was taken back, and none of work that was done untold: the next start finds the token in the
+/// database and finishes and tells of each such list (finish_cut_lists()).
 class CommittedLists {
 public:
     explicit CommittedLists(Disk& disk);
-    /// Removes what was written of lists that were not finished, since their work was taken back.
+    /// Removes the pending files: of lists that were not finished, since their work was taken back, and of those that
+    /// were, since the user has been told of them by then. So it is to live until the user has been told.
     ~CommittedLists();
     Q_DISABLE_COPY_MOVE(CommittedLists)
 
@@ -33,11 +35,12 @@ private:
 struct FinishedList {
     QString path;    ///< Where it is: under its own name, or under its pending one if it could not take that.
     QString heading; ///< Its first line.
+    QString pending; ///< To be removed once the user has been told of the list; empty if the list lies there.
 };
 
-/// Finishes the lists of these names in `folder` that a cut left unfinished after their work was committed, and
-/// removes those whose work was taken back and what cut-off writes left of them all. Returns the lists finished, which
-/// nobody has been told of.
+/// Finishes the lists of these names in `folder` that a cut left untold after their work was committed, and removes
+/// those whose work was taken back and what cut-off writes left of them all. Returns the lists finished, which nobody
+/// has been told of: each stays pending until its `pending` file is removed.
 std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& folder, const QStringList& names);
 
 } // namespace korvane

@@ -23,6 +23,8 @@ void finish_cut_exchanges(Installation& site)
                                        "done:\n\n%1\n\nThey are listed in %2.")
                                    .arg(list.heading, QDir::toNativeSeparators(list.path)),
                                "Korvane", Severity::warning);
+        if (!list.pending.isEmpty())
+            QFile::remove(list.pending);
     }
 }
 

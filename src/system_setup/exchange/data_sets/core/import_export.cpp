@@ -19,7 +19,7 @@ bool has_unsent_reports(Database& db)
     });
 }
 
-/// The database keeps them whole, so that a later export names them again if this list is lost.
+/// The database keeps them whole, so that a later export names them again if this list cannot be written.
 void tell_of_exported_texts(Installation& site, const std::vector<AlteredText>& texts)
 {
     if (texts.empty())
@@ -29,8 +29,11 @@ void tell_of_exported_texts(Installation& site, const std::vector<AlteredText>& 
                                     "character that code page 1252 lacks. Your records keep them whole.")
                                 .arg(site.today().toString("MM/dd/yyyy"));
     const auto unwritten = write_text_list(site.disk(), list, heading, texts);
-    const QString where = unwritten ? "They could not be listed in full: " + *unwritten
-                                    : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    const QString where =
+        unwritten ? QString("They could not be listed in full: %1 Your records hold them, and the next export names "
+                            "them again.")
+                        .arg(*unwritten)
+                  : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message("Some texts of your records hold characters that data sets cannot carry. Each such "
                            "character was exported as \"?\"; your records keep them whole.\n\n" +
                                text_lines(texts) + "\n\n" + where,
@@ -180,7 +183,8 @@ Afterwards import_records(Installation& site, ImportScope scope)
         return Afterwards::close;
     }
 
-    // The list is written before the commit, so that a cut after it cannot lose it (finish_cut_exchanges()).
+    // The list is written before the commit and stays pending until the user has been told of it, at the end, so that
+    // a cut after the commit leaves it to the next start (finish_cut_exchanges()).
     CommittedLists lists(site.disk());
     std::optional<QString> unlisted;
     const Merged merged =

@@ -96,7 +96,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
         QString refusal;
     };
     Exchanged exchanged;
-    CommittedLists lists(site.disk());
+    auto lists = std::make_unique<CommittedLists>(site.disk());
     try {
         db.transaction([&] {
             exchanged.sent = gather_outgoing_rows(db);
@@ -113,25 +113,26 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
             const QString incoming = path_below(upload, {incoming_list});
             if (!exchanged.incoming.empty() || QFile::exists(incoming)) {
                 exchanged.incoming_unlisted =
-                    lists.stage(incoming, exchanged.incoming.empty()
-                                              ? QByteArray()
-                                              : text_list(incoming_heading(site.today()), exchanged.incoming));
+                    lists->stage(incoming, exchanged.incoming.empty()
+                                               ? QByteArray()
+                                               : text_list(incoming_heading(site.today()), exchanged.incoming));
             }
             if (!exchanged.sent.empty()) {
-                exchanged.sent_unlisted = lists.stage(path_below(site.folder(), {sent_list}),
-                                                      text_list(sent_heading(site.today()), exchanged.sent));
+                exchanged.sent_unlisted = lists->stage(path_below(site.folder(), {sent_list}),
+                                                       text_list(sent_heading(site.today()), exchanged.sent));
             }
-            lists.mark(db);
+            lists->mark(db);
             // Last, but before the commit: nothing counts as sent that is not in the files.
             files.commit();
         });
     } catch (Unsendable& unsendable) {
         return {.refusal = std::move(unsendable.refusal)};
     }
-    if (const auto trouble = lists.finish()) {
+    if (const auto trouble = lists->finish()) {
         for (std::optional<QString>* unlisted : {&exchanged.incoming_unlisted, &exchanged.sent_unlisted})
             *unlisted = unlisted->value_or(*trouble);
     }
+    exchanged.lists = std::move(lists);
     return exchanged;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "records/installation.h"
+#include "system_setup/exchange/committed_lists.h"
 #include "system_setup/exchange/transfer/core/incoming_files.h"
+
+#include <memory>
 
 namespace korvane {
 
@@ -22,11 +25,13 @@ struct Exchanged {
     /// the installation, from being written, if anything did.
     std::vector<AlteredText> sent;
     std::optional<QString> sent_unlisted;
+    /// Leaves both lists to the next start until the user has been told of them.
+    std::unique_ptr<CommittedLists> lists;
 };
 
 /// Sends what is unsent and reloads the licences, and lists the texts that it did not send or keep as they stand.
 /// Throws Failure; the database is then unchanged, and the next transfer sends it all. A transfer that is cut off
-/// after its commit leaves its lists to the next start (finish_cut_exchanges()).
+/// after its commit, before the result is gone, leaves its lists to the next start (finish_cut_exchanges()).
 Exchanged exchange_files(Installation& site, const Progress& progress = no_progress);
 /// A State agency's exchange_files(), from its question to its closing message.
 void file_transfer(Installation& site);
