@@ -58,6 +58,18 @@ struct Transfer : testing::Test {
                                     "fei_report", "rp_tmp"});
     }
 
+    /// Writes the office's licences, `rows` a Python list of dicts, in `code_page`, with every text field 40 wide
+    /// and the `further` ones after them.
+    void office_licences(const QString& rows, const QString& code_page = "cp1252", const QString& further = {})
+    {
+        const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname "
+                              "omi ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
+                              "o_addr2 o_city o_state o_zip o_phone " +
+                              further;
+        peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
+                   rows, code_page);
+    }
+
     QString in(const QString& name) const { return site.root.filePath("upload/" + name); }
     QString out(const QString& name) const { return site.root.filePath("download/" + name); }
     QString log() { return read_file(site.tables_folder() + "/log.log"); }
@@ -292,15 +304,13 @@ TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
                "cnty_code C(2); system C(3)",
                "[dict(estab=e, category='FNEW', cnty_code=c, units=2) for e, c in"
                " [('0000001', '01'), ('0000008', '02'), ('N000004', '01')]]");
-    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
-                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
-                          "o_addr2 o_city o_state o_zip o_phone further ";
-    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D", R"([
+    office_licences(R"([
         dict(estab='0000007', cnty_code='01', city='Far', name='N' * 30, changed=True),
         dict(estab='0000008', cnty_code='02'),
         dict(estab='0000001', cnty_code='01', city='Near', state='ZV', name='Café', pws_id='W1', mail_addr='O',
              cfm_name='Bo', cfm_nbr='FM1', cfm_exp=date(2028, 2, 3), ofname='Cy', olname='Day', o_addr1='  Box 1',
-             o_addr2=' Rear', o_city='Port', o_state='QQ', o_zip='123', o_phone='555')])");
+             o_addr2=' Rear', o_city='Port', o_state='QQ', o_zip='123', o_phone='555')])",
+                    "cp1252", "further ");
     transfer();
     transfer();
 
@@ -323,17 +333,13 @@ TEST_F(Transfer, ReloadsTheWorkingCountiesFromTheOfficesFiles)
 TEST_F(Transfer, NamesTheOfficesTextsThatItCannotKeepAsTheyStandAndSendsThemBackAsItCan)
 {
     site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
-    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
-                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
-                          "o_addr2 o_city o_state o_zip o_phone ";
     const QString long_name = "Hidden Meadow Family Restaurant Inn";
-    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
-               QString(R"([
+    office_licences(QString(R"([
         dict(estab='0000001', cnty_code='01', state='ZV', name='Ταβέρνα Ωμέγα', changed=True),
         dict(estab='0000002', cnty_code='01', state='ZV', name='%1', o_addr1='   Box 1'),
         dict(estab='0000003', cnty_code='02', name='%1')])")
-                   .arg(long_name),
-               "cp1253");
+                        .arg(long_name),
+                    "cp1253");
     const QString list = in("incoming_texts.txt");
     const QString sentences =
         "The value \"Ταβέρνα Ωμέγα\" in the field name of the licensed establishment 0000001 (Ταβέρνα Ωμέγα) holds "
@@ -379,11 +385,7 @@ TEST_F(Transfer, SendsTheOfficesCharactersThatItsFilesCannotCarryAsTheyCanAndNam
 {
     const QString name = "ŁÓDŹ PIEROGI BAR";
     site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
-    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
-                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
-                          "o_addr2 o_city o_state o_zip o_phone ";
-    peer_table(
-        in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
+    office_licences(
         QString("[dict(estab='0000001', name='%1', o_corp='%1', oper_id='Ł7', cnty_code='01', state='ZV')]").arg(name),
         "cp1250");
     const auto incoming = [&](const QString& field) {
@@ -441,12 +443,8 @@ TEST_F(Transfer, SendsTheCharactersThatItsFilesCarryAsTheyAreWithoutAWord)
 TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatWasDone)
 {
     site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
-    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
-                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
-                          "o_addr2 o_city o_state o_zip o_phone ";
     const QString long_name = "Hidden Meadow Family Restaurant Inn";
-    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
-               QString("[dict(estab='0000001', cnty_code='01', state='ZV', name='%1')]").arg(long_name));
+    office_licences(QString("[dict(estab='0000001', cnty_code='01', state='ZV', name='%1')]").arg(long_name));
     const QString list = in("incoming_texts.txt");
     const auto cut_before_naming = [&](const QString& name) {
         ASSERT_TRUE(cut_off_before_naming(
@@ -494,11 +492,7 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
 TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
 {
     site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
-    const QString texts = "estab name addr1 addr2 city state zip fone cnty_code twp twp_code o_corp olname ofname omi "
-                          "ossn hazard water sewer pws_id mail_addr oper_id oper_type cfm_name cfm_nbr o_addr1 "
-                          "o_addr2 o_city o_state o_zip o_phone ";
-    peer_table(in("field_dl.dbf"), QString(texts).replace(" ", " C(40);") + "changed L; pool_rec L; cfm_exp D",
-               "[dict(estab='0000001', name='Łódź', cnty_code='01', state='ZV')]", "cp1250");
+    office_licences("[dict(estab='0000001', name='Łódź', cnty_code='01', state='ZV')]", "cp1250");
     const QString incoming = in("incoming_texts.txt");
     const QString sent = site.root.filePath("sent_texts.txt");
 
