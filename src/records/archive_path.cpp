@@ -22,11 +22,17 @@ QString archive_path(const QString& pdf_dir, const Kind& kind, const InspectionH
     return path_below(archive_folder(pdf_dir, header.county, header.city), {filename});
 }
 
+QStringList missing_folders_for(const QString& path)
+{
+    QStringList missing;
+    for (QString folder = QFileInfo(path).path(); !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
+        missing << folder;
+    return missing;
+}
+
 QStringList make_folder_for(const QString& path)
 {
-    QStringList made;
-    for (QString folder = QFileInfo(path).path(); !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
-        made << folder;
+    const QStringList made = missing_folders_for(path);
     if (!made.isEmpty())
         make_folder(made.front());
     return made;

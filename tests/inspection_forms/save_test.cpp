@@ -167,7 +167,7 @@ TEST_F(Saving, ThePdfOfAReportThatWasCutOffIsSetAsideAtTheNextStart)
     print(open);
     site.user.expect_message("Report KR14261001 was printed, but");
     recover_unsaved_pdf(site);
-    EXPECT_EQ(archived(site), QStringList());
+    EXPECT_EQ(archive_entries(site), QStringList()); // nor the folders that were made for the PDF
     EXPECT_EQ(QDir(site.folder() + "/unsaved reports").entryList(QDir::Files),
               QStringList{"2026-06-15 103000 FKR14261001_0000001.pdf"});
 

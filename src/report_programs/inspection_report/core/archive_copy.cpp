@@ -33,7 +33,8 @@ void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
         const UnsavedPdf note{.kind = report.kind,
                               .rptnumber = report.current_insp_final.rptnumber,
                               .licennum = report.current_insp_final.licennum,
-                              .printed = path};
+                              .printed = path,
+                              .made = missing_folders_for(path)};
         note_unsaved_pdf(site_, note);
         noted_ = note;
         pdf_to_file(report, pages, made)->commit();

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,6 +33,8 @@ UnsavedPdf read_note(const QByteArray& json, const QString& pdf_dir)
                     .staged = note["staged"].toString(),
                     .digest = QByteArray::fromHex(note["digest"].toString().toLatin1()),
                     .replaced = note["replaced"].toString()};
+    for (const QJsonValue folder : note["made"].toArray())
+        read.made << folder.toString();
     if (read.printed.isEmpty() && note.contains("city")) { // as the note was written before it named the file
         read.printed = archive_path(pdf_dir, *kind,
                                     {.rptnumber = read.rptnumber,
@@ -72,8 +75,11 @@ bool finish_saved_pdf(Installation& site, const UnsavedPdf& note)
             pdf_storage_title, Severity::warning);
         return false;
     }
-    if (!is_same_file(note.replaced, note.target))
+    if (!is_same_file(note.replaced, note.target)) {
         remove_outdated_pdf(site.prompts(), note.replaced);
+        if (is_same_file(note.replaced, note.printed))
+            remove_made_folders(note.made);
+    }
     return true;
 }
 
@@ -92,6 +98,8 @@ void note_unsaved_pdf(Installation& site, const UnsavedPdf& note)
     put("staged", note.staged);
     put("digest", QString::fromLatin1(note.digest.toHex()));
     put("replaced", note.replaced);
+    if (!note.made.isEmpty())
+        json["made"] = QJsonArray::fromStringList(note.made);
     write_file(site.disk(), note_path(site), QJsonDocument(json).toJson());
 }
 
@@ -123,8 +131,10 @@ void recover_unsaved_pdf(Installation& site)
         const bool saved =
             site.db().exists("SELECT 1 FROM " + note.kind->header_table + " WHERE rptnumber = ? AND licennum = ?",
                              {note.rptnumber, note.licennum});
-        if (!note.printed.isEmpty() && !saved)
+        if (!note.printed.isEmpty() && !saved) {
             move_out_of_archive(site, note.printed, note.rptnumber);
+            remove_made_folders(note.made);
+        }
     }
     forget_unsaved_pdf(site);
 }

@@ -17,6 +17,8 @@ struct UnsavedPdf {
     /// Of a new report that has been printed: the establishment, and the PDF of that print, which is in the archive
     /// although the report is not in the database.
     QString licennum, printed;
+    /// The folders that were made to hold `printed`, the deepest first: they go with it.
+    QStringList made;
 
     /// During a save: the name of its PDF, from before the PDF is begun; and from just before the commit, where the
     /// PDF lies whole until it takes that name, and what the database holds of the report once the save is committed
@@ -32,7 +34,8 @@ void note_unsaved_pdf(Installation& site, const UnsavedPdf& note);
 void forget_unsaved_pdf(Installation& site);
 /// For the start of the program. If the save that the note speaks of was committed, its PDF is given its name. If not,
 /// what was written of its PDF is removed, and a new report's printed PDF, all that is left of that report, is moved
-/// from the archive to the installation's folder, and the user is told. What a cut-off write of the note left goes.
+/// from the archive to the installation's folder, and the user is told; the folders that were made for it alone go.
+/// What a cut-off write of the note left goes.
 void recover_unsaved_pdf(Installation& site);
 
 /// Every row that the database holds of the report, as a digest.
