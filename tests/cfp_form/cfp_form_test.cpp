@@ -133,6 +133,7 @@ TEST(FeiForm, IsCompletedFromTheKeyboardAndKeepsItsMarks)
     report.current_orders.clear();
     FeiForm again(site, nullptr, report);
     show(again);
+    EXPECT_EQ(again.focusWidget(), &find(again, "txt7")); // the item whose order is gone wants a mark again
     EXPECT_FALSE(is_enabled(again, "Print Preview"));
     click(find(again, "Optiongroup07"), "IN");
     EXPECT_TRUE(is_enabled(again, "Print Preview"));

@@ -54,6 +54,9 @@ FeiForm::FeiForm(Installation& site, QWidget* parent, Inspection& report)
     new QShortcut(QKeySequence("Ctrl+R"), this, this, [this] { show_help(); });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, help_, &QWidget::hide);
     resize(usual_width, 0);
+    // Such as an item that an order had put out of compliance, and that is the inspector's again now that it is gone.
+    if (QWidget* unmarked = first_unmarked())
+        unmarked->setFocus(Qt::OtherFocusReason);
 }
 
 void FeiForm::done(int result)
@@ -142,10 +145,16 @@ QWidget* FeiForm::after(const ItemRow& row) const
     if (&row != &rows_.back())
         return (&row + 1)->caption;
     // Never the recalls, which would take the next key as text and print it.
+    QWidget* unmarked = first_unmarked();
+    return unmarked ? unmarked : print_preview_;
+}
+
+QWidget* FeiForm::first_unmarked() const
+{
     const auto unmarked = std::ranges::find_if(rows_, [this](const ItemRow& each) {
         return each.item->required && record_.item(each.item->number).status == CfpStatus::unmarked;
     });
-    return unmarked != rows_.end() ? static_cast<QWidget*>(unmarked->caption) : print_preview_;
+    return unmarked != rows_.end() ? unmarked->caption : nullptr;
 }
 
 void FeiForm::point_at(const JudgedItem& item, const CfpHint& hint)

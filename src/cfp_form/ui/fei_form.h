@@ -37,6 +37,8 @@ private:
     /// item that is still wanted, or to "Print Preview" when none is.
     bool mark_by_key(const ItemRow& row, int key);
     QWidget* after(const ItemRow& row) const;
+    /// The caption of the first item that wants a mark and has none, or null.
+    QWidget* first_unmarked() const;
     void point_at(const JudgedItem& item, const CfpHint& hint);
     void show_help();
 
