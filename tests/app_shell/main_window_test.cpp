@@ -177,9 +177,9 @@ TEST_F(Shell, TheMenuBarOpensOverTheScreensThatLeaveItOnAndOverNoOther)
     }
 }
 
-// Where the menu bar is off, Alt and the letter of one of its menus does nothing at all, even in a box that takes text,
-// while the screen's own access keys still work.
-TEST_F(Shell, AMenuLetterDoesNothingWhereTheMenuBarIsOff)
+// Alt and a letter opens a menu where the menu bar is on, or presses the screen's own access key, and otherwise does
+// nothing at all, even in a box that takes text.
+TEST_F(Shell, AltAndALetterNeverTypesWhereverTheMenuBarIs)
 {
     MainWindow& w = start();
     // As the window system delivers it: to the window, which hands it to the focused control.
@@ -189,10 +189,18 @@ TEST_F(Shell, AMenuLetterDoesNothingWhereTheMenuBarIsOff)
     };
     w.go(Place::backup);
     type(w, "Backup Location:", "/backups");
-    for (const Qt::Key letter : {Qt::Key_F, Qt::Key_I, Qt::Key_R, Qt::Key_U, Qt::Key_H})
+    for (const Qt::Key letter : {Qt::Key_F, Qt::Key_I, Qt::Key_R, Qt::Key_U, Qt::Key_H, Qt::Key_Q})
         EXPECT_TRUE(press_alt(letter)) << "a menu opened";
     EXPECT_EQ(find<QLineEdit>(w, "Backup Location:").text(), "/backups");
     click(w, "Close");
+
+    w.go(Place::agency); // which leaves the menu bar on
+    type(w, "Contact Person:", "Ada");
+    EXPECT_TRUE(press_alt(Qt::Key_Q));
+    EXPECT_EQ(find<QLineEdit>(w, "Contact Person:").text(), "Ada");
+    EXPECT_FALSE(press_alt(Qt::Key_F)) << "the File menu did not open";
+    QApplication::activePopupWidget()->close();
+    find<Screen>(w, shown()).close();
 
     w.go(Place::rules);
     const auto& words = find<QComboBox>(w);

@@ -121,7 +121,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 }
 
 // When the first half of a double-click changes the page, the second must not press what now lies under the pointer.
-// Where the menu bar is off, Alt and the letter of one of its menus does nothing.
+// Alt and a letter never types.
 bool MainWindow::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
@@ -131,19 +131,20 @@ bool MainWindow::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonDblClick:
         return page_changed_since_click_;
     case QEvent::KeyPress:
-        return !menuBar()->isEnabled() && opens_a_menu(static_cast<const QKeyEvent&>(*event));
+        return is_typed_with_alt(static_cast<const QKeyEvent&>(*event));
     default:
         return false;
     }
 }
 
-// A disabled menu bar takes no shortcut, so the key goes on to the focused control, and a box would take the letter as
-// text. A shortcut of the screen's own, such as a button's access key, has been tried before a key press gets here.
-bool MainWindow::opens_a_menu(const QKeyEvent& key) const
+// What Alt and a letter stands for, a menu or an access key of the screen, has been tried before a key press gets here:
+// a menu bar that is off takes no shortcut, and a box would take the letter as text. Ctrl and Alt together are the
+// AltGr of some keyboards, which types.
+bool MainWindow::is_typed_with_alt(const QKeyEvent& key)
 {
-    const QKeySequence pressed(key.keyCombination());
-    return std::ranges::any_of(menuBar()->actions(),
-                               [&](const QAction* pad) { return QKeySequence::mnemonic(pad->text()) == pressed; });
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key.text().isEmpty() &&
+           key.text().front().isPrint();
 }
 
 void MainWindow::hand_over_to(Screen* next)

@@ -58,8 +58,8 @@ private:
     /// Shows `screen`, or without one the main screen, and lets go of the pages that are no longer either.
     void change_to(Screen* screen, MainScreen* main_screen);
     bool menu_bar_usable() const;
-    /// Whether `key` is what opens a menu of the menu bar while the bar is on.
-    bool opens_a_menu(const QKeyEvent& key) const;
+    /// Whether `key` is Alt and a letter or another key that types, which nothing took.
+    static bool is_typed_with_alt(const QKeyEvent& key);
     void discard(QWidget* page);
     void answer_log_off(QSessionManager& manager);
 
