@@ -62,17 +62,16 @@ void weigh_cleared_orders(Database& db, const Kind& kind, std::vector<Order>& or
     for (Query category = db.query("SELECT categ, wt FROM " + kind.category_table); category.next();)
         weights.insert(category.text(0), int(category.integer(1)));
     // A row that names no category, as another program may write it, weighs as its order does in the catalogue.
-    QHash<QString, int> catalogue_weights;
-    const QString catalogue =
-        QString("SELECT o.order_num, c.wt FROM %1 o JOIN %2 c USING (categ) ORDER BY o.rowid DESC")
-            .arg(kind.catalogue_table, kind.category_table);
-    for (Query entry = db.query(catalogue); entry.next();)
-        catalogue_weights.insert(entry.text(0), int(entry.integer(1))); // the first entry of a number wins
+    const QString catalogue_weight = QString("SELECT c.wt FROM %1 o JOIN %2 c USING (categ) WHERE o.order_num = ?"
+                                             " ORDER BY o.rowid LIMIT 1")
+                                         .arg(kind.catalogue_table, kind.category_table);
     for (Order& order : orders) {
         if (!order.clrd)
             continue;
         const auto category = weights.constFind(order.categ);
-        order.wt = category != weights.cend() ? *category : catalogue_weights.value(order.matched_number(), order.wt);
+        order.wt = category != weights.cend()
+                       ? *category
+                       : db.first<int>(catalogue_weight, {order.matched_number()}).value_or(order.wt);
     }
 }
 
