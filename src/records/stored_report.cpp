@@ -61,9 +61,17 @@ void weigh_cleared_orders(Database& db, const Kind& kind, std::vector<Order>& or
     QHash<QString, int> weights;
     for (Query category = db.query("SELECT categ, wt FROM " + kind.category_table); category.next();)
         weights.insert(category.text(0), int(category.integer(1)));
+    // A row that names no category, as another program may write it, weighs as its order does in the catalogue.
+    const QString catalogue_weight = QString("SELECT c.wt FROM %1 o JOIN %2 c USING (categ) WHERE o.order_num = ?"
+                                             " ORDER BY o.rowid LIMIT 1")
+                                         .arg(kind.catalogue_table, kind.category_table);
     for (Order& order : orders) {
-        if (order.clrd)
-            order.wt = weights.value(order.categ, order.wt);
+        if (!order.clrd)
+            continue;
+        const auto category = weights.constFind(order.categ);
+        order.wt = category != weights.cend()
+                       ? *category
+                       : db.first<int>(catalogue_weight, {order.matched_number()}).value_or(order.wt);
     }
 }
 

@@ -71,4 +71,38 @@ TEST(Appointments, SuccessIsAnnouncedOnlyOnceACalendarProgramTookTheEntry)
         EXPECT_TRUE(entry.contains(line)) << entry;
 }
 
+TEST(Appointments, TypedHoursAndMinutesAreTaken)
+{
+    TestInstallation site;
+    site.fixed_clock.moment = {{2026, 6, 15}, {21, 45}};
+    Outlook dialog(site, nullptr, Directory::licensed, site.add_licensed({.name = "Inn"}));
+    show(dialog);
+
+    // Where the inspector clicks into the box before typing: on the hour, at the start of the text, on the minute.
+    struct Case {
+        const char* box;
+        double across;
+        const char *typed, *taken;
+    };
+    for (const Case c : {Case{"Start Time", 0.15, "17:30", "17:30"},
+                         {"End Time", 0.0, "18:05", "18:05"},
+                         {"Start Time", 0.0, "9:15", "09:15"},
+                         {"End Time", 0.55, "20", "18:20"},
+                         {"End Time", 0.1, "0820", "08:20"}}) {
+        auto& box = find<QTimeEdit>(dialog, c.box);
+        QLineEdit* text = box.findChild<QLineEdit*>();
+        const int x = int(c.across * text->fontMetrics().horizontalAdvance(text->text())) + 1;
+        QTest::mouseClick(text, Qt::LeftButton, {}, {x, text->height() / 2});
+        QTest::keyClicks(&box, c.typed);
+        EXPECT_EQ(box.time().toString("HH:mm"), c.taken) << c.box << " " << c.typed;
+    }
+
+    // What is typed is what the button takes: here an end that is not after the start.
+    site.user.expect_message("Invalid start time");
+    auto& end = find<QTimeEdit>(dialog, "End Time");
+    QTest::mouseClick(end.findChild<QLineEdit*>(), Qt::LeftButton, {}, {2, end.height() / 2});
+    QTest::keyClicks(&end, "09:15");
+    click(dialog, "Add to Outlook Calendar");
+}
+
 } // namespace korvane::test

@@ -252,6 +252,41 @@ TEST_F(FoodScreen, StoresAndPrintsTheCfpFormOfTheOrdersAsSavedWhateverChangedSin
     }
 }
 
+TEST_F(FoodScreen, AReportWhoseCfpFormTheSaveAskedForIsSavedOnlyOnceItIsPreviewedWithIt)
+{
+    update_setup(site.db(), {{"fei_form", true}});
+    site.add_licensed({.name = "Cafe"});
+    OrderForm& form = opened();
+    click(form, "Select Record");
+    open_tab(form, "Standard Orders");
+    add_order(form, "3-501.16A1"); // puts item 21 out of compliance
+    print_through_cfp_form(form);
+    open_tab(form, "Browse/Edit");
+    set_cell(form, "Current Orders", 0, "Delete", true); // and item 21 is the inspector's to judge again
+
+    const auto close_with_cfp_form = [&](const QString& asked, const std::function<void(QWidget&)>& drive) {
+        site.user.expect_question("Do you want to save this report?", Answer::yes);
+        site.user.expect_message(asked);
+        in_dialog(
+            "fei_form", [&] { click(form, "Close"); }, drive);
+    };
+    // The inspector marks the item as asked but leaves the form without a preview, and tries once more.
+    close_with_cfp_form("The CFP form has items without a status.", [](QWidget& cfp) {
+        click(find(cfp, "Optiongroup21"), "N/A");
+        click(cfp, "Close");
+    });
+    close_with_cfp_form("The report has not been previewed", [](QWidget& cfp) { click(cfp, "Close"); });
+    EXPECT_EQ(site.count("foodinsp", "1"), 0);
+
+    const QString previewed = previewed_text([&] {
+        close_with_cfp_form("The report has not been previewed", [](QWidget& cfp) { click(cfp, "Print Preview"); });
+    });
+    EXPECT_TRUE(previewed.simplified().contains("21 N/A " + cfp_item_caption(21))) << previewed;
+    const auto saved = load_inspection(site.db(), food, "KR14261001");
+    ASSERT_TRUE(saved && saved->fei_report);
+    EXPECT_EQ(saved->fei_report->item(21).status, CfpStatus::not_applicable);
+}
+
 TEST_F(FoodScreen, GoesToASearchResultAndEditsItsCategories)
 {
     site.add_licensed();

@@ -295,6 +295,38 @@ TEST(Lodging, AClearedOrderIsStoredWithoutItsWeightAndWeighsAgainWhenReissued)
     }
 }
 
+TEST(Lodging, AClearedOrderThatNamesNoCategoryIsReissuedWithTheWeightOfItsCatalogueEntry)
+{
+    // As another program may store it: the cleared order's row holds no category.
+    for (const bool select_again : {false, true}) {
+        TestInstallation site;
+        Order cleared = site.order(KindId::lodging, "04A");
+        cleared.categ.clear();
+        cleared.wt = 0;
+        cleared.clrd = true;
+        cleared.clrdate = site.today();
+        cleared.ord_code = OrderCode::cleared;
+        Order open = site.order(KindId::lodging, "08A");
+        open.ord_code = OrderCode::reissued;
+        const QString number =
+            site.add_report(KindId::lodging, site.add_licensed(), {.score = 2}, {cleared, open}).rptnumber;
+
+        site.user.expect_message("1 reissued and 1 cleared");
+        OrderForm screen(site, {&lodging, number, true});
+        show(screen);
+        if (select_again) {
+            site.user.expect_message("outstanding");
+            click(screen, "Select Record");
+        }
+        open_tab(screen, "Clear Orders");
+        set_cell(screen, "Carried Orders", 0, "Clrd", false);
+        EXPECT_TRUE(print_report(screen).contains("94 of 100")) << select_again;
+        save(site, screen);
+        EXPECT_EQ(site.count("lodg_det", "order_num = '04A' AND ord_code = '2' AND wt = 4"), 1) << select_again;
+        EXPECT_EQ(site.count("lodginsp", "score = 6"), 1) << select_again;
+    }
+}
+
 TEST(Lodging, ALicenceWithoutACityIsFoundUnderItsOwnNodeAndPrintedWithoutAStrayComma)
 {
     TestInstallation site;

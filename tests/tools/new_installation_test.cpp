@@ -1,6 +1,8 @@
 #include "new_installation/new_installation.h"
 #include "platform/paths.h"
 #include "records/password.h"
+#include "records/pool_checks.h"
+#include "records/stored_report.h"
 #include "support/folders.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
@@ -68,6 +70,29 @@ TEST(NewInstallation, TheSampleIsRepeatableCoversEveryKindAndFitsItsFields)
             EXPECT_FALSE(field.type == FieldType::text && db.exists(sql, {field.width})) << table.name << field.name;
         }
     }
+}
+
+TEST(NewInstallation, TheSamplePoolsHaveTheChecksThatTheirOrdersGive)
+{
+    const QTemporaryDir folder;
+    create_installation(plan_for(folder, 40));
+    Database db(Installation::tables_folder_of(folder.path()));
+
+    int failed_checks = 0;
+    for (const QString& rptnumber : db.texts("SELECT rptnumber FROM swpldata ORDER BY rowid")) {
+        const auto report = load_inspection(db, kind(KindId::pool), rptnumber);
+        ASSERT_TRUE(report) << rptnumber;
+        for (const PoolData& stored : report->temp_pool_data) {
+            PoolData derived = stored;
+            derived.settled_checks.reset();
+            swplordercheck(derived, *report);
+            for (const PoolCheck& check : pool_checks()) {
+                EXPECT_EQ(stored.*check.flag, derived.*check.flag) << rptnumber << ' ' << check.field;
+                failed_checks += !(stored.*check.flag);
+            }
+        }
+    }
+    EXPECT_GT(failed_checks, 0) << "no pool's orders fail one of its checks";
 }
 
 } // namespace korvane::test

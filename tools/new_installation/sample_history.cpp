@@ -2,6 +2,7 @@
 #include "cfp_form/core/cfp_items.h"
 #include "new_installation/sample_tools.h"
 #include "records/inspection.h"
+#include "records/pool_checks.h"
 #include "records/report_numbers.h"
 #include "records/setup.h"
 #include "records/text.h"
@@ -82,7 +83,7 @@ public:
         if (kind_.is(KindId::food))
             add_cfp_form({.current_insp = header, .current_orders = orders});
         if (kind_.is(KindId::pool))
-            add_pool(header);
+            add_pool(header, orders);
     }
 
 private:
@@ -139,7 +140,7 @@ private:
         forms_.add(form);
     }
 
-    void add_pool(const InspectionHeader& header)
+    void add_pool(const InspectionHeader& header, const std::vector<Order>& orders)
     {
         PoolData pool{header.rptnumber, header.licennum, header.sub_num, "1", "Indoor", "Swimming Pool", "Chlorine"};
         const double free = dice_.between(10, 40) / 10.0, combined = 0.2;
@@ -151,7 +152,11 @@ private:
         pool.alk = 10 * dice_.between(6, 12);
         pool.flowrate_min = 80;
         pool.flowrate = dice_.between(80, 110);
-        pool.drain_covers = pool.pool_access = pool.life_equip = pool.ladders = pool.records = pool.lg_staff = true;
+        // The checks are stored as the save derives them, so that a reprint agrees with its own orders.
+        Inspection report{.kind = &kind_, .current_insp = header};
+        for (const Order& order : orders)
+            (order.ord_code == OrderCode::issued ? report.current_orders : report.past_orders).push_back(order);
+        swplordercheck(pool, report);
         pool.insp_date = header.inspdate;
         pool.insp_type = header.insptype;
         pool.time = header.time;

@@ -97,6 +97,7 @@ FinalReport OpenReport::final_for_printing()
 void OpenReport::printed(const FinalReport& printed_report, const Document& document)
 {
     report_created_ = true;
+    cfp_preview_due_ = false;
     archive_.printed(printed_report, document);
 }
 
@@ -113,11 +114,15 @@ OpenReport::Closing OpenReport::close(const std::function<bool()>& complete_cfp_
 
     switch (site.prompts().ask({"Do you want to save this report?", "Quit Report", Buttons::yes_no_cancel})) {
     case Answer::yes:
-        if (cfp_form_wanted()) {
-            site.prompts().message("The CFP form has items without a status. Complete the form and preview the "
-                                   "report before it is saved.",
+        // Once asked for, the form is to be seen on a preview before the save, also if it was completed without one.
+        if (const bool wanted = cfp_form_wanted(); wanted || (cfp_preview_due_ && site.setup().fei_form)) {
+            site.prompts().message(wanted ? "The CFP form has items without a status. Complete the form and preview "
+                                            "the report before it is saved."
+                                          : "The report has not been previewed since the CFP form was completed. "
+                                            "Preview the report before it is saved.",
                                    "CFP Form");
-            if (!complete_cfp_form() || cfp_form_wanted())
+            cfp_preview_due_ = true;
+            if (!complete_cfp_form() || cfp_preview_due_ || cfp_form_wanted())
                 return Closing::stays_open;
         }
         save();

@@ -42,7 +42,7 @@ public:
     /// A food report whose CFP page is printed is saved only with every item of its form that the inspector must judge
     /// marked: an item that an order put out of compliance is the inspector's again once that order is gone. If one
     /// is unmarked, the user is told and `complete_cfp_form` is to have the form completed and the report printed; if
-    /// it returns false, the report stays open.
+    /// it returns false, the report stays open. Until a print follows, every save asks for the form so again.
     Closing close(const std::function<bool()>& complete_cfp_form);
 
 private:
@@ -52,7 +52,8 @@ private:
     void save();
 
     ArchiveCopy archive_;
-    bool report_created_ = false; ///< Previewed at least once.
+    bool report_created_ = false;  ///< Previewed at least once.
+    bool cfp_preview_due_ = false; ///< The save asked for the CFP form, and no preview has shown it since.
 };
 
 } // namespace korvane

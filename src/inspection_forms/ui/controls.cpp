@@ -2,6 +2,7 @@
 
 #include "records/inspection.h"
 #include "widgets/layouts.h"
+#include "widgets/time_box.h"
 
 #include <QRadioButton>
 #include <QTimer>
@@ -26,8 +27,7 @@ public:
 
 QTimeEdit* time_picker(QTime time)
 {
-    auto* picker = new QTimeEdit(time);
-    picker->setDisplayFormat("HH:mm:ss");
+    auto* picker = new TimeBox(time, "HH:mm:ss");
     picker->setMinimumWidth(104);
     return picker;
 }

@@ -2,17 +2,16 @@
 
 #include "widgets/date_box.h"
 #include "widgets/layouts.h"
+#include "widgets/time_box.h"
 
 #include <QPlainTextEdit>
-#include <QTimeEdit>
 
 namespace korvane {
 namespace {
 
 QTimeEdit* time_box(QTime time)
 {
-    auto* box = new QTimeEdit(time);
-    box->setDisplayFormat("HH:mm");
+    auto* box = new TimeBox(time);
     box->setWrapping(true);
     return box;
 }
