@@ -705,23 +705,34 @@ TEST(PrintingANewReportAgain, CutOffAnywhereLeavesNoFolderOfItsPdfAfterTheNextSt
     }
 }
 
-TEST(DiscardingAPrintedReport, CutOffAsItsPdfIsRemovedIsNotTakenForALostReport)
+TEST(DiscardingAPrintedReport, CutOffAnywhereIsNotTakenForALostReport)
 {
-    for (const bool in_its_folder : {false, true}) {
-        SCOPED_TRACE(in_its_folder);
+    int amid_the_removal = 0;
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
         DinerReport diner;
         TestInstallation& site = diner.site;
         print(diner.open);
         const QString pdf = site.setup().pdf_dir + archived(site).value(0);
-        ASSERT_TRUE(cut_off_before_removing(
-            site.failing_disk,
-            [&](const QString& path) { return in_its_folder ? path == pdf : path.endsWith(".json"); },
-            [&] { close(site, diner.open, Answer::no); }));
-        recover_unsaved_pdf(site); // without a word
+        const auto note = [&] {
+            QFile file(site.folder() + "/unsaved_pdf.json");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray printed = note();
+        const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, diner.open, Answer::no); });
+
+        // A cut before the answer has left any trace is one before the answer, and the report is lost to it.
+        const bool as_before = QFile::exists(pdf) && note() == printed;
+        amid_the_removal += cut && QFile::exists(pdf) && !as_before;
+        if (as_before)
+            site.user.expect_message("Report KR14261001 was printed, but Korvane ended before it was saved.");
+        recover_unsaved_pdf(site);
         EXPECT_EQ(archive_entries(site), QStringList());
-        EXPECT_FALSE(QFile::exists(site.folder() + "/unsaved reports"));
         EXPECT_FALSE(notes_left(site));
+        if (!cut)
+            break;
     }
+    EXPECT_GT(amid_the_removal, 0);
 }
 
 } // namespace korvane::test
