@@ -624,6 +624,26 @@ TEST_F(Saving, TheUploadFolderHoldsEachReportOnceAsItStands)
     export_pdf_files(site, 0);
 }
 
+TEST_F(Saving, NeverReachesThroughALinkThatLeadsOutOfTheUploadFolder)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    const QString elsewhere = site.root.filePath("elsewhere"),
+                  theirs = elsewhere + "/Oak Falls/FKR14261001_0000001.pdf";
+    make_folder(QFileInfo(theirs).path());
+    write_file(site.disk(), theirs, "not ours");
+    QFile::link(elsewhere, site.setup().pdf_updir + "Aldermoor");
+
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    modified.select({site.add_licensed({.name = "Bakery", .city = "OAK FALLS"})});
+    print(modified);
+    EXPECT_EQ(close(site, modified, Answer::yes), Closing::saved);
+    site.user.expect_question("Are you sure you want to delete report number KR14261001", Answer::yes);
+    EXPECT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));
+    EXPECT_EQ(read_file(theirs), "not ours");
+}
+
 TEST(SavingAModificationThatMoves, LeavesTheUploadFolderAndTheTablesAgreeingWhereverItIsCutOff)
 {
     const QString old_pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf",

@@ -104,7 +104,7 @@ bool delete_report(Installation& site, const Kind& kind, qint64 rowid)
     UnsavedPdf note{.kind = &kind,
                     .rptnumber = header.rptnumber,
                     .replaced = archive_path(site.setup().pdf_dir, kind, header),
-                    .uploaded = archive_path(site.setup().pdf_updir, kind, header)};
+                    .uploaded = uploaded_copy(site, kind, header)};
     const auto forget = qScopeGuard([&] { forget_unsaved_pdf(site); });
     db.transaction([&] {
         db.execute("DELETE FROM " + kind.header_table + " WHERE rowid = ?", {rowid});

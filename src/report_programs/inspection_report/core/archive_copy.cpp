@@ -13,7 +13,7 @@ ArchiveCopy::ArchiveCopy(Installation& site, const Inspection* saved, Pages page
 {
     if (saved) {
         filed_ = archive_path(site.setup().pdf_dir, *saved->kind, saved->current_insp);
-        uploaded_ = archive_path(site.setup().pdf_updir, *saved->kind, saved->current_insp);
+        uploaded_ = uploaded_copy(site, *saved->kind, saved->current_insp);
     }
 }
 

@@ -170,6 +170,15 @@ void remove_replaced_pdf(Installation& site, const UnsavedPdf& note)
         remove_made_folders(note.made);
 }
 
+QString uploaded_copy(Installation& site, const Kind& kind, const InspectionHeader& header)
+{
+    try {
+        return archive_path(site.setup().pdf_updir, kind, header);
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
 QByteArray stored_digest(Database& db, const Kind& kind, const QString& rptnumber)
 {
     QStringList tables = QStringList{kind.header_table} + kind.detail_tables();

@@ -22,9 +22,10 @@ struct UnsavedPdf {
     QStringList made;
 
     /// During a save: the name of its PDF, from before the PDF is begun; and from just before the commit, where the
-    /// PDF lies whole until it takes that name, and what the database holds of the report once the save is committed
-    /// (stored_digest()).
+    /// PDF lies whole until it takes that name.
     QString target, staged;
+    /// From just before the commit of a save or a deletion: what the database holds of the report once it is committed
+    /// (stored_digest()).
     QByteArray digest;
     /// The folders that were made to hold `target`, the deepest first: they go with what was written of it.
     QStringList made_for_target;
@@ -51,6 +52,10 @@ void recover_unsaved_pdf(Installation& site);
 /// held of it under another name, `note.replaced`, with the folders that were made for that alone if it was the printed
 /// one, and its copy in the upload folder. Tells the user of a file that stays.
 void remove_replaced_pdf(Installation& site, const UnsavedPdf& note);
+
+/// Where the PDF upload folder holds the copy of the report's archived PDF. Empty if no upload folder is set, or if the
+/// way there leads out of it, which the export does not take either.
+QString uploaded_copy(Installation& site, const Kind& kind, const InspectionHeader& header);
 
 /// Every row that the database holds of the report, as a digest.
 QByteArray stored_digest(Database& db, const Kind& kind, const QString& rptnumber);
