@@ -608,13 +608,16 @@ TEST_F(Saving, TheUploadFolderHoldsEachReportOnceAsItStands)
     EXPECT_EQ(uploaded(site), sorted(others + QStringList{moved}));
     EXPECT_EQ(read_file(site.setup().pdf_updir + moved), read_file(site.setup().pdf_dir + moved));
 
-    // Modified again under the same name: what was uploaded stays, as the export never replaces a file.
+    // Modified again under the same name: the copy of the earlier PDF goes, and the next export copies the new one.
     site.user.expect_message("no outstanding violations");
     OpenReport again(site, {&food, "KR14261001", true});
     again.header().comment = "Second thoughts";
     print(again);
     close(site, again, Answer::yes);
+    EXPECT_EQ(uploaded(site), others);
+    export_pdf_files(site, 1);
     EXPECT_EQ(uploaded(site), sorted(others + QStringList{moved}));
+    EXPECT_EQ(read_file(site.setup().pdf_updir + moved), read_file(site.setup().pdf_dir + moved));
 
     site.user.expect_question("Are you sure you want to delete report number KR14261001", Answer::yes);
     ASSERT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));

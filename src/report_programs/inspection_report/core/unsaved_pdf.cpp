@@ -160,12 +160,16 @@ void recover_unsaved_pdf(Installation& site)
 
 void remove_replaced_pdf(Installation& site, const UnsavedPdf& note)
 {
+    // The upload folder's copy is of the earlier PDF under whatever name the new one has, and the export never
+    // replaces a file: so it goes, and the next export copies the report as it stands now. Unless the upload folder is
+    // the archive itself, where the copy is the new PDF.
+    if (!is_same_file(note.uploaded, note.target))
+        remove_outdated_pdf(site, note.uploaded);
     if (is_same_file(note.replaced, note.target))
         return;
     // Compared as names, since a start that finishes this may find the file gone already.
     const bool printed = !note.printed.isEmpty() && QDir::cleanPath(note.replaced) == QDir::cleanPath(note.printed);
     remove_outdated_pdf(site, note.replaced);
-    remove_outdated_pdf(site, note.uploaded);
     if (printed)
         remove_made_folders(note.made);
 }
