@@ -48,6 +48,17 @@ std::optional<int> write_all(int descriptor, const char* data, qint64 size)
     return std::nullopt;
 }
 
+/// A new name, or a name gone, survives a power cut only once the folder is written too. Not every file system can be
+/// asked.
+void flush_folder_of(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 } // namespace
 
 void Disk::flush(QFileDevice& file)
@@ -62,13 +73,17 @@ void Disk::replace(const QString& from, const QString& to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw Failure(system_error(errno));
+    flush_folder_of(to);
+}
 
-    // The new name survives a power cut only once the folder is written too. Not every file system can be asked.
-    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+void Disk::remove(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw Failure(system_error(errno));
     }
+    flush_folder_of(path);
 }
 
 bool AtomicFile::TemporaryFile::seek(qint64 position)

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-/// The two steps that make a written file last. Both throw Failure; tests override them to fail on purpose.
+/// The steps that make a written or removed file last. All throw Failure; tests override them to fail on purpose.
 class Disk {
 public:
     virtual ~Disk() = default;
@@ -13,6 +13,8 @@ public:
     virtual void flush(QFileDevice& file);
     /// Gives the file `from` the name `to` in one step, replacing any file of that name.
     virtual void replace(const QString& from, const QString& to);
+    /// Removes the file `path` if it is there.
+    virtual void remove(const QString& path);
 };
 
 /// A file that appears under its name only when it is whole. Without commit(), nothing is left behind and an

@@ -6,9 +6,11 @@
 #include "platform/paths.h"
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
+#include "report_programs/completed_inspections/core/stored_reports.h"
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
 #include "support/folders.h"
 #include "support/interruption.h"
+#include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
 
 #include <QDirIterator>
 
@@ -53,6 +55,34 @@ QString archive_agreeing_with_the_tables(TestInstallation& site)
     for (const QString& order : site.db().texts("SELECT order_num FROM food_ord"))
         EXPECT_EQ(printed.contains(' ' + order + ' '), stored.contains(order)) << order.toStdString();
     return printed;
+}
+
+/// The files in the PDF upload folder, by their paths below it, in order.
+QStringList uploaded(TestInstallation& site)
+{
+    const QDir upload(site.setup().pdf_updir);
+    QStringList files;
+    for (QDirIterator file(upload.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        files << upload.relativeFilePath(file.next());
+    files.sort();
+    return files;
+}
+
+void export_pdf_files(TestInstallation& site, int copied)
+{
+    site.user.expect_message(QString::number(copied) + " PDF File(s) successfully uploaded.");
+    pdf_upload(site);
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+bool notes_left(TestInstallation& site)
+{
+    return !QDir(site.folder()).entryList({"unsaved_pdf.json*"}, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 } // namespace
@@ -550,6 +580,182 @@ TEST_F(Saving, AModificationCutOffAnywhereLeavesAnArchiveThatTheNextStartPutsInS
                                 archive_agreeing_with_the_tables(site);
                             });
     EXPECT_GT(interrupted, 0) << "no cut came amid the save";
+}
+
+TEST_F(Saving, TheUploadFolderHoldsEachReportOnceAsItStands)
+{
+    // PDFs of other reports, named alike: the same number of another kind, and a number that begins this one.
+    const QStringList others = {"Aldermoor/Oak Falls/FKR1426100 _0000001.pdf",
+                                "Aldermoor/Oak Falls/LKR14261001_0000001.pdf"};
+    for (const QString& other : others) {
+        make_folder(QFileInfo(site.setup().pdf_updir + other).path());
+        write_file(site.disk(), site.setup().pdf_updir + other, "another report");
+    }
+    print(open);
+    close(site, open, Answer::yes);
+    export_pdf_files(site, 1);
+    ASSERT_EQ(uploaded(site), sorted(others + QStringList{"Aldermoor/Oak Falls/FKR14261001_0000001.pdf"}));
+
+    // Modified, and moved to another establishment: the office must not find the report under the diner any more.
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    modified.select({site.add_licensed({.name = "Bakery", .city = "OAK FALLS"})});
+    print(modified);
+    close(site, modified, Answer::yes);
+    EXPECT_EQ(uploaded(site), others);
+    export_pdf_files(site, 1);
+    const QString moved = "Aldermoor/Oak Falls/FKR14261001_0000002.pdf";
+    EXPECT_EQ(uploaded(site), sorted(others + QStringList{moved}));
+    EXPECT_EQ(read_file(site.setup().pdf_updir + moved), read_file(site.setup().pdf_dir + moved));
+
+    // Modified again under the same name: the copy of the earlier PDF goes, and the next export copies the new one.
+    site.user.expect_message("no outstanding violations");
+    OpenReport again(site, {&food, "KR14261001", true});
+    again.header().comment = "Second thoughts";
+    print(again);
+    close(site, again, Answer::yes);
+    EXPECT_EQ(uploaded(site), others);
+    export_pdf_files(site, 1);
+    EXPECT_EQ(uploaded(site), sorted(others + QStringList{moved}));
+    EXPECT_EQ(read_file(site.setup().pdf_updir + moved), read_file(site.setup().pdf_dir + moved));
+
+    site.user.expect_question("Are you sure you want to delete report number KR14261001", Answer::yes);
+    ASSERT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));
+    EXPECT_EQ(uploaded(site), others);
+    EXPECT_EQ(archived(site), QStringList());
+    EXPECT_FALSE(notes_left(site));
+    export_pdf_files(site, 0);
+}
+
+TEST_F(Saving, NeverReachesThroughALinkThatLeadsOutOfTheUploadFolder)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    const QString elsewhere = site.root.filePath("elsewhere"),
+                  theirs = elsewhere + "/Oak Falls/FKR14261001_0000001.pdf";
+    make_folder(QFileInfo(theirs).path());
+    write_file(site.disk(), theirs, "not ours");
+    QFile::link(elsewhere, site.setup().pdf_updir + "Aldermoor");
+
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    modified.select({site.add_licensed({.name = "Bakery", .city = "OAK FALLS"})});
+    print(modified);
+    EXPECT_EQ(close(site, modified, Answer::yes), Closing::saved);
+    site.user.expect_question("Are you sure you want to delete report number KR14261001", Answer::yes);
+    EXPECT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));
+    EXPECT_EQ(read_file(theirs), "not ours");
+}
+
+TEST(SavingAModificationThatMoves, LeavesTheUploadFolderAndTheTablesAgreeingWhereverItIsCutOff)
+{
+    const QString old_pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf",
+                  new_pdf = "Aldermoor/Elm/FKR14261001_0000002.pdf";
+    int cuts_after_the_commit = 0;
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        const auto modified = diner.reopened();
+        export_pdf_files(site, 1);
+        modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
+        print(*modified);
+
+        const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, *modified, Answer::yes); });
+        const bool saved = site.count("foodinsp", "licennum = '0000002'") == 1;
+        ASSERT_EQ(site.count("foodinsp"), 1);
+        if (!saved) { // what the office may take still is what the database holds
+            EXPECT_EQ(uploaded(site), QStringList{old_pdf});
+        }
+        cuts_after_the_commit += cut && saved;
+
+        recover_unsaved_pdf(site);
+        EXPECT_EQ(uploaded(site), saved ? QStringList() : QStringList{old_pdf});
+        EXPECT_EQ(archived(site), QStringList{saved ? new_pdf : old_pdf});
+        EXPECT_EQ(archive_entries(site).contains("Aldermoor/Elm"), saved); // no folder made for nothing
+        EXPECT_FALSE(notes_left(site));
+        EXPECT_EQ(QDir(site.setup().pdf_dir + "Aldermoor/Elm").entryList({"*.tmp"}, QDir::Files), QStringList());
+        if (!cut)
+            break;
+    }
+    EXPECT_GT(cuts_after_the_commit, 2);
+}
+
+TEST(DeletingAStoredReport, LeavesTheUploadFolderAndTheTablesAgreeingWhereverItIsCutOff)
+{
+    const QString pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf";
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        print(diner.open);
+        close(site, diner.open, Answer::yes);
+        export_pdf_files(site, 1);
+
+        const bool cut = cut_off_at_step(site.failing_disk, step, [&] {
+            site.user.expect_question("Are you sure you want to delete report number", Answer::yes);
+            delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp"));
+        });
+        const bool deleted = site.count("foodinsp") == 0;
+        if (!deleted) {
+            EXPECT_EQ(uploaded(site), QStringList{pdf});
+            EXPECT_EQ(archived(site), QStringList{pdf});
+        }
+        recover_unsaved_pdf(site);
+        EXPECT_EQ(uploaded(site), deleted ? QStringList() : QStringList{pdf});
+        EXPECT_EQ(archived(site), deleted ? QStringList() : QStringList{pdf});
+        EXPECT_FALSE(notes_left(site));
+        if (!cut)
+            break;
+    }
+}
+
+TEST(PrintingANewReportAgain, CutOffAnywhereLeavesNoFolderOfItsPdfAfterTheNextStart)
+{
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        print(diner.open);
+        diner.open.header().comment = "Second thoughts";
+        const bool cut = cut_off_at_step(site.failing_disk, step, [&] { print(diner.open); });
+
+        site.user.expect_message("Report KR14261001 was printed, but Korvane ended before it was saved.");
+        recover_unsaved_pdf(site);
+        EXPECT_EQ(archive_entries(site), QStringList());
+        if (!cut)
+            break;
+    }
+}
+
+TEST(DiscardingAPrintedReport, CutOffAnywhereIsNotTakenForALostReport)
+{
+    int amid_the_removal = 0;
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        DinerReport diner;
+        TestInstallation& site = diner.site;
+        print(diner.open);
+        const QString pdf = site.setup().pdf_dir + archived(site).value(0);
+        const auto note = [&] {
+            QFile file(site.folder() + "/unsaved_pdf.json");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray printed = note();
+        const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, diner.open, Answer::no); });
+
+        // A cut before the answer has left any trace is one before the answer, and the report is lost to it.
+        const bool as_before = QFile::exists(pdf) && note() == printed;
+        amid_the_removal += cut && QFile::exists(pdf) && !as_before;
+        if (as_before)
+            site.user.expect_message("Report KR14261001 was printed, but Korvane ended before it was saved.");
+        recover_unsaved_pdf(site);
+        EXPECT_EQ(archive_entries(site), QStringList());
+        EXPECT_FALSE(notes_left(site));
+        if (!cut)
+            break;
+    }
+    EXPECT_GT(amid_the_removal, 0);
 }
 
 } // namespace korvane::test

@@ -23,9 +23,10 @@ protected:
                                {.inspdate = site.today().addDays(-days_ago)}, std::move(orders));
     }
 
-    QString file_pdf(const Kind& kind, const InspectionHeader& header)
+    /// In the archive, or in `folder`.
+    QString file_pdf(const Kind& kind, const InspectionHeader& header, const QString& folder = {})
     {
-        const QString path = archive_path(site.setup().pdf_dir, kind, header);
+        const QString path = archive_path(folder.isEmpty() ? site.setup().pdf_dir : folder, kind, header);
         make_folder(QFileInfo(path).path());
         write_file(site.disk(), path, "archived");
         return path;
@@ -148,10 +149,12 @@ TEST_F(CompletedInspections, DeletingTakesOneReportWithItsOrdersFormAndPdf)
 {
     // All kinds have the same two numbers, of which one begins the other.
     std::map<KindId, InspectionHeader> doomed;
+    QStringList kept; // the PDFs of the other reports, in the archive and as uploaded
     for (const Kind& kind : kinds()) {
         const Establishment place = site.add_licensed({}, kind.id);
-        site.add_report(kind.id, place, {.rptnumber = "KR142610"}, {{.order_num = "1"}});
+        const auto other = site.add_report(kind.id, place, {.rptnumber = "KR142610"}, {{.order_num = "1"}});
         doomed[kind.id] = site.add_report(kind.id, place, {.rptnumber = "KR14261"}, {{.order_num = "1"}});
+        kept << file_pdf(kind, other) << file_pdf(kind, other, site.setup().pdf_updir);
     }
     for (const char* table : {"fei_report", "foodtemp", "food_san", "swpldata", "pool_cpo"})
         site.db().insert(table, Values{{"rptnumber", "KR14261"}});
@@ -159,12 +162,14 @@ TEST_F(CompletedInspections, DeletingTakesOneReportWithItsOrdersFormAndPdf)
     for (const Kind& kind : kinds() | std::views::reverse) {
         SCOPED_TRACE(kind.name);
         const QString pdf = file_pdf(kind, doomed[kind.id]);
+        const QString uploaded = file_pdf(kind, doomed[kind.id], site.setup().pdf_updir);
         open(kind.id);
         press_delete(doomed[kind.id], Answer::no);
-        EXPECT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(QFile::exists(pdf) && QFile::exists(uploaded));
         press_delete(doomed[kind.id], Answer::yes);
 
-        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_FALSE(QFile::exists(pdf) || QFile::exists(uploaded));
+        EXPECT_TRUE(std::ranges::all_of(kept, [](const QString& other) { return QFile::exists(other); }));
         for (const QString& table : {kind.header_table, kind.order_table})
             EXPECT_EQ(site.db().texts("SELECT rptnumber FROM " + table), QStringList{"KR142610"});
         EXPECT_EQ(site.count("fei_report"), kind.is(KindId::food) ? 0 : 1);

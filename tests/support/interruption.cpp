@@ -234,6 +234,28 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
     EXPECT_GT(changed, 0) << "no kill came after the action's end";
 }
 
+/// Runs `action` in a real process, to which `arm` gives the means to end at once, as a program cut off there would.
+/// Says whether it ended so; otherwise the action must have got through.
+bool ends_cut_off(const std::function<void(const std::function<void()>& cut)>& arm, const std::function<void()>& action)
+{
+    constexpr int cut_off = 99;
+    const pid_t child = fork();
+    if (child == 0) {
+        arm([] { _exit(cut_off); });
+        try {
+            action();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool cut = WIFEXITED(status) && WEXITSTATUS(status) == cut_off;
+    EXPECT_TRUE(cut || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "the action failed";
+    return cut;
+}
+
 } // namespace
 
 void expect_next_run_clears_up(const QString& folder, const std::function<void()>& action)
@@ -283,23 +305,39 @@ void cut_off_at_many_moments(const std::function<void()>& action, const std::fun
 bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
                            const std::function<void()>& action)
 {
-    constexpr int cut_off = 99;
-    const pid_t child = fork();
-    if (child == 0) {
-        disk.before_replacing = [&](const QString& to) {
-            if (cut_here(to))
-                _exit(cut_off);
-        };
-        try {
-            action();
-        } catch (...) {
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == cut_off;
+    return ends_cut_off(
+        [&](const std::function<void()>& cut) {
+            disk.before_replacing = [&, cut](const QString& to) {
+                if (cut_here(to))
+                    cut();
+            };
+        },
+        action);
+}
+
+bool cut_off_before_removing(FailingDisk& disk, const std::function<bool(const QString& path)>& cut_here,
+                             const std::function<void()>& action)
+{
+    return ends_cut_off(
+        [&](const std::function<void()>& cut) {
+            disk.before_removing = [&, cut](const QString& path) {
+                if (cut_here(path))
+                    cut();
+            };
+        },
+        action);
+}
+
+bool cut_off_at_step(FailingDisk& disk, int step, const std::function<void()>& action)
+{
+    return ends_cut_off(
+        [&](const std::function<void()>& cut) {
+            disk.before_each = [cut, left = step]() mutable {
+                if (left-- == 0)
+                    cut();
+            };
+        },
+        action);
 }
 
 } // namespace korvane::test

@@ -23,4 +23,12 @@ void cut_off_at_many_moments(const std::function<void()>& action, const std::fun
 bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
                            const std::function<void()>& action);
 
+/// As cut_off_before_naming(), when `disk` is about to remove a file for which `cut_here` is true.
+bool cut_off_before_removing(FailingDisk& disk, const std::function<bool(const QString& path)>& cut_here,
+                             const std::function<void()>& action);
+
+/// Runs `action` in a real process that ends at once, as a program cut off there would, before the `step`th (from 0)
+/// of `disk`'s flushes, renames and removals. Says whether it ended so; false if the action got through before then.
+bool cut_off_at_step(FailingDisk& disk, int step, const std::function<void()>& action);
+
 } // namespace korvane::test

@@ -621,10 +621,14 @@ TEST(PdfUpload, PassesOverALinkThatLeadsOutOfEitherFolderAndSaysSo)
     QFile::link(elsewhere, up_link);
     QFile::link(elsewhere, archive_link);
 
+    const auto refusal = [](const QString& link, const QString& folder) {
+        return QDir::toNativeSeparators(link) + " is a link that leads out of the folder " +
+               QDir::toNativeSeparators(folder) + ", so it is not used.";
+    };
     site.user.expect_message(
         "0 PDF File(s) successfully uploaded.\n\nThe files of 2 folder(s) were not uploaded, nor will they be until "
-        "this is put right: " +
-        QDir::toNativeSeparators(up_link) + " is a link that leads out of the folder");
+        "this is put right:\n" +
+        refusal(up_link, site.setup().pdf_updir) + '\n' + refusal(archive_link, site.setup().pdf_dir));
     pdf_upload(site);
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"c.pdf"});
 }
@@ -642,8 +646,31 @@ TEST(PdfUpload, CountsARefusedCountyLinkAsOneFolderHoweverManyCitiesTheDirectory
     QFile::link(elsewhere, link);
 
     site.user.expect_message("0 PDF File(s) successfully uploaded.\n\nThe files of 1 folder(s) were not uploaded, nor "
-                             "will they be until this is put right: " +
+                             "will they be until this is put right:\n" +
                              QDir::toNativeSeparators(link) + " is a link");
+    pdf_upload(site);
+}
+
+TEST(PdfUpload, NamesTheFirstFoldersThatItPassesOverAndCountsTheRest)
+{
+    TestInstallation site;
+    const QString county = site.add_licensed({.city = "City 1"}).cnty_name;
+    const QString elsewhere = site.root.filePath("elsewhere");
+    make_folder(elsewhere);
+    QString told =
+        "0 PDF File(s) successfully uploaded.\n\nThe files of 7 folder(s) were not uploaded, nor will they be "
+        "until this is put right:";
+    for (int city = 1; city <= 7; ++city) {
+        site.add_licensed({.city = QString("City %1").arg(city)});
+        const QString link = site.setup().pdf_dir + county + QString("/City %1").arg(city);
+        make_folder(QFileInfo(link).path());
+        QFile::link(elsewhere, link);
+        if (city <= 5) {
+            told += '\n' + QDir::toNativeSeparators(link) + " is a link that leads out of the folder " +
+                    QDir::toNativeSeparators(site.setup().pdf_dir) + ", so it is not used.";
+        }
+    }
+    site.user.expect_message(told + "\nAnd 2 more.");
     pdf_upload(site);
 }
 

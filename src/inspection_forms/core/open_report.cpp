@@ -128,7 +128,7 @@ OpenReport::Closing OpenReport::close(const std::function<bool()>& complete_cfp_
         save();
         return Closing::saved;
     case Answer::no:
-        archive_.withdraw();
+        archive_.discard();
         return Closing::discarded;
     default:
         return Closing::stays_open;

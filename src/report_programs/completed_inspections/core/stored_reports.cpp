@@ -4,6 +4,9 @@
 #include "records/archive_path.h"
 #include "records/establishment.h"
 #include "records/stored_report.h"
+#include "report_programs/inspection_report/core/unsaved_pdf.h"
+
+#include <QScopeGuard>
 
 namespace korvane {
 namespace {
@@ -47,14 +50,6 @@ std::vector<Column> order_columns(const Kind& kind)
     if (kind.is(KindId::lodging))
         return {number, comply, {"Wt", "wt", 2}, cos, cbo, cleared, clear_date, code, comment};
     return {number, comply, cos, cbo, cleared, clear_date, code, comment};
-}
-
-void remove_archived_pdf(Prompts& prompts, const QString& path)
-{
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        prompts.message(QString("The report was deleted, but its PDF %1 could not be removed.").arg(path),
-                        "Delete Report", Severity::warning);
-    }
 }
 
 } // namespace
@@ -104,14 +99,22 @@ bool delete_report(Installation& site, const Kind& kind, qint64 rowid)
                                  " and all the related report information?"}))
         return false;
 
-    const QString pdf = archive_path(site.setup().pdf_dir, kind, header);
+    // Its PDF goes from the archive and from the upload folder only once the deletion is committed, and the note has
+    // the next start finish that if the program ends in between.
+    UnsavedPdf note{.kind = &kind,
+                    .rptnumber = header.rptnumber,
+                    .replaced = archive_path(site.setup().pdf_dir, kind, header),
+                    .uploaded = uploaded_copy(site, kind, header)};
+    const auto forget = qScopeGuard([&] { forget_unsaved_pdf(site); });
     db.transaction([&] {
         db.execute("DELETE FROM " + kind.header_table + " WHERE rowid = ?", {rowid});
         db.execute("DELETE FROM " + kind.order_table + " WHERE rptnumber = ?", {header.rptnumber});
         if (kind.is(KindId::food))
             db.execute("DELETE FROM fei_report WHERE rptnumber = ?", {header.rptnumber});
+        note.digest = stored_digest(db, kind, header.rptnumber);
+        note_unsaved_pdf(site, note);
     });
-    remove_archived_pdf(site.prompts(), pdf);
+    remove_replaced_pdf(site, note);
     return true;
 }
 

@@ -19,8 +19,8 @@ bool names_certified_person(const Kind& kind);
 /// The whole report whose header has this rowid. Throws Failure if it is gone.
 Inspection report_to_reprint(Database& db, const Kind& kind, qint64 rowid);
 
-/// Asks, and then deletes the report with its orders and its CFP form, and after those its archived PDF. Its readings
-/// and pool rows stay until the duplicate check. False if the user declined.
+/// Asks, and then deletes the report with its orders and its CFP form, and after those its archived PDF and the copy of
+/// that in the upload folder. Its readings and pool rows stay until the duplicate check. False if the user declined.
 bool delete_report(Installation& site, const Kind& kind, qint64 rowid);
 
 } // namespace korvane

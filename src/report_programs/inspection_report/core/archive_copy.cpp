@@ -11,8 +11,10 @@ namespace korvane {
 ArchiveCopy::ArchiveCopy(Installation& site, const Inspection* saved, Pages pages)
     : site_(site), modifying_(saved != nullptr), pages_(pages)
 {
-    if (saved)
+    if (saved) {
         filed_ = archive_path(site.setup().pdf_dir, *saved->kind, saved->current_insp);
+        uploaded_ = uploaded_copy(site, *saved->kind, saved->current_insp);
+    }
 }
 
 void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
@@ -28,13 +30,14 @@ void ArchiveCopy::printed(const FinalReport& report, const Document& pages)
     const QString path = path_of(report);
     QStringList made;
     try {
-        if (!is_same_file(filed_, path)) // the note can name only one
+        const bool again = is_same_file(filed_, path);
+        if (!again) // the note can name only one
             remove_filed();
         const UnsavedPdf note{.kind = report.kind,
                               .rptnumber = report.current_insp_final.rptnumber,
                               .licennum = report.current_insp_final.licennum,
                               .printed = path,
-                              .made = missing_folders_for(path)};
+                              .made = again ? made_for_filed_ : missing_folders_for(path)};
         note_unsaved_pdf(site_, note);
         noted_ = note;
         pdf_to_file(report, pages, made)->commit();
@@ -58,6 +61,20 @@ void ArchiveCopy::withdraw()
     noted_ = {};
 }
 
+void ArchiveCopy::discard()
+{
+    if (!modifying_ && noted_.kind) {
+        // So that a start after a cut amid the removal does not take the report for one that was lost.
+        noted_.discarded = true;
+        try {
+            note_unsaved_pdf(site_, noted_);
+        } catch (const Failure&) {
+            // Then such a start sets the PDF aside, which is no worse.
+        }
+    }
+    withdraw();
+}
+
 void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& store)
 {
     // The note names the PDF before it is begun, and where it lies whole as the save is committed; the PDF takes its
@@ -66,6 +83,7 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
     note.kind = report.kind;
     note.rptnumber = report.current_insp_final.rptnumber;
     note.replaced = filed_;
+    note.uploaded = uploaded_;
     QStringList made; // unless the PDF is filed, they go once what was written of it is gone
     const auto unfiled = qScopeGuard([&] { remove_made_folders(made); });
     std::unique_ptr<AtomicFile> pdf;
@@ -93,6 +111,7 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
         if (pdf) {
             try {
                 pdf->commit();
+                remove_replaced_pdf(site_, note);
                 filed(pdf->path(), made);
                 made.clear();
             } catch (const Failure& failure) {
@@ -130,11 +149,12 @@ std::unique_ptr<AtomicFile> ArchiveCopy::pdf_to_file(const FinalReport& report, 
     const QString path = path_of(report);
     if (printed_->written && pages == printed_->pages && is_same_file(filed_, path))
         return nullptr;
-    made = make_folder_for(path);
     if (note) { // before the PDF is begun, so that the next start can clear away what a cut-off write left
         note->target = path;
+        note->made_for_target = missing_folders_for(path);
         note_unsaved_pdf(site_, *note);
     }
+    made = make_folder_for(path);
     auto pdf = std::make_unique<AtomicFile>(site_.disk(), path);
     if (note)
         note->staged = pdf->temporary_path();
@@ -156,7 +176,7 @@ void ArchiveCopy::filed(const QString& path, const QStringList& made)
 
 void ArchiveCopy::remove_filed()
 {
-    remove_outdated_pdf(site_.prompts(), std::exchange(filed_, {}));
+    remove_outdated_pdf(site_, std::exchange(filed_, {}));
     remove_made_folders(std::exchange(made_for_filed_, {}));
 }
 

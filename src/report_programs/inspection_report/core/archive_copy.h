@@ -11,7 +11,8 @@ namespace korvane {
 
 /// The PDF that an open report has in the archive. A new report's is written whenever it is printed. That of a
 /// modification waits for the save, so the archive keeps the saved report's PDF whatever becomes of the changes. The
-/// save files the PDF of what it stores, unless the archive holds that already.
+/// save files the PDF of what it stores, unless the archive holds that already; once the PDF has another name than
+/// the saved report's, that one goes, with its copy in the PDF upload folder.
 ///
 /// Nothing here throws for the archive: the user is told, and the report can be saved all the same.
 class ArchiveCopy {
@@ -24,9 +25,11 @@ public:
 
     /// The inspector has seen `pages`, made from `report`.
     void printed(const FinalReport& report, const Document& pages);
-    /// What was printed no longer holds: the report was given up, or is for another establishment now. A save that
-    /// follows files the PDF of what it stores.
+    /// What was printed no longer holds: the report is for another establishment now. A save that follows files the
+    /// PDF of what it stores.
     void withdraw();
+    /// The user gave the report up: a new one's PDF goes, and a modification's saved one stays.
+    void discard();
     /// Stores `report` by `store`, which writes it in one transaction, and files its PDF where the report will be
     /// looked for, in one step with it: if the program ends before that step is over, the next start finishes it.
     /// Throws what `store` throws; the database and the archive are then as they were.
@@ -56,6 +59,7 @@ private:
     bool modifying_;
     Pages pages_;
     QString filed_;              ///< Where the archive holds this report now, if anywhere.
+    QString uploaded_;           ///< Where the upload folder may hold a copy of the saved report's PDF.
     QStringList made_for_filed_; ///< The folders made to hold `filed_`, the deepest first.
     std::optional<Printed> printed_;
     UnsavedPdf noted_; ///< What the installation's note says now; nothing if its kind is null.

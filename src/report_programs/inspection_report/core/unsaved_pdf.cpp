@@ -32,9 +32,13 @@ UnsavedPdf read_note(const QByteArray& json, const QString& pdf_dir)
                     .target = note["target"].toString(),
                     .staged = note["staged"].toString(),
                     .digest = QByteArray::fromHex(note["digest"].toString().toLatin1()),
-                    .replaced = note["replaced"].toString()};
+                    .replaced = note["replaced"].toString(),
+                    .uploaded = note["uploaded"].toString(),
+                    .discarded = note["discarded"].toBool()};
     for (const QJsonValue folder : note["made"].toArray())
         read.made << folder.toString();
+    for (const QJsonValue folder : note["made_for_target"].toArray())
+        read.made_for_target << folder.toString();
     if (read.printed.isEmpty() && note.contains("city")) { // as the note was written before it named the file
         read.printed = archive_path(pdf_dir, *kind,
                                     {.rptnumber = read.rptnumber,
@@ -59,28 +63,35 @@ void move_out_of_archive(Installation& site, const QString& path, const QString&
         "Report Not Saved", Severity::warning);
 }
 
-/// The save was committed: its PDF takes its name. False if it cannot, which the user is told.
-bool finish_saved_pdf(Installation& site, const UnsavedPdf& note)
+/// The save or the deletion was committed: the PDF takes its name, if it has not yet, and what it replaced goes. False
+/// if the PDF cannot be named, which the user is told.
+bool finish_committed(Installation& site, const UnsavedPdf& note)
 {
-    if (!QFile::exists(note.staged))
-        return true; // named before the program ended
-    try {
-        site.disk().replace(note.staged, note.target);
-    } catch (const Failure& failure) {
-        site.prompts().message(
-            QString("Report %1 was saved, but Korvane ended before its PDF was stored, and it cannot "
-                    "be stored now. Korvane will try again when it next starts."
-                    "\n\nThe PDF is in the file %2.\n\n%3")
-                .arg(note.rptnumber, note.staged, failure.text()),
-            pdf_storage_title, Severity::warning);
-        return false;
+    if (QFile::exists(note.staged)) {
+        try {
+            site.disk().replace(note.staged, note.target);
+        } catch (const Failure& failure) {
+            site.prompts().message(
+                QString("Report %1 was saved, but Korvane ended before its PDF was stored, and it cannot "
+                        "be stored now. Korvane will try again when it next starts."
+                        "\n\nThe PDF is in the file %2.\n\n%3")
+                    .arg(note.rptnumber, note.staged, failure.text()),
+                pdf_storage_title, Severity::warning);
+            return false;
+        }
     }
-    if (!is_same_file(note.replaced, note.target)) {
-        remove_outdated_pdf(site.prompts(), note.replaced);
-        if (is_same_file(note.replaced, note.printed))
-            remove_made_folders(note.made);
-    }
+    remove_replaced_pdf(site, note);
     return true;
+}
+
+/// What is left of a new report that the database never got, and that was given up or cut off.
+void remove_unsaved_report(Installation& site, const UnsavedPdf& note)
+{
+    if (note.discarded)
+        remove_outdated_pdf(site, note.printed);
+    else
+        move_out_of_archive(site, note.printed, note.rptnumber);
+    remove_made_folders(note.made);
 }
 
 } // namespace
@@ -98,14 +109,23 @@ void note_unsaved_pdf(Installation& site, const UnsavedPdf& note)
     put("staged", note.staged);
     put("digest", QString::fromLatin1(note.digest.toHex()));
     put("replaced", note.replaced);
+    put("uploaded", note.uploaded);
     if (!note.made.isEmpty())
         json["made"] = QJsonArray::fromStringList(note.made);
+    if (!note.made_for_target.isEmpty())
+        json["made_for_target"] = QJsonArray::fromStringList(note.made_for_target);
+    if (note.discarded)
+        json["discarded"] = true;
     write_file(site.disk(), note_path(site), QJsonDocument(json).toJson());
 }
 
 void forget_unsaved_pdf(Installation& site)
 {
-    QFile::remove(note_path(site));
+    try {
+        site.disk().remove(note_path(site));
+    } catch (const Failure&) {
+        // A note that outlives what it speaks of is read at the next start, which finds that nothing is left to do.
+    }
 }
 
 void recover_unsaved_pdf(Installation& site)
@@ -119,8 +139,8 @@ void recover_unsaved_pdf(Installation& site)
     const UnsavedPdf note = read_note(file.readAll(), pdf_dir);
     file.close();
 
-    if (note.kind && !note.staged.isEmpty() && stored_digest(site.db(), *note.kind, note.rptnumber) == note.digest) {
-        if (!finish_saved_pdf(site, note))
+    if (note.kind && !note.digest.isEmpty() && stored_digest(site.db(), *note.kind, note.rptnumber) == note.digest) {
+        if (!finish_committed(site, note))
             return;
     } else if (note.kind) {
         // What was written of a PDF that never had its name: the save's, or the print's.
@@ -128,15 +148,39 @@ void recover_unsaved_pdf(Installation& site)
             if (!pdf.isEmpty())
                 remove_unfinished_writes(QFileInfo(pdf).path(), {QFileInfo(pdf).fileName()});
         }
+        remove_made_folders(note.made_for_target);
         const bool saved =
             site.db().exists("SELECT 1 FROM " + note.kind->header_table + " WHERE rptnumber = ? AND licennum = ?",
                              {note.rptnumber, note.licennum});
-        if (!note.printed.isEmpty() && !saved) {
-            move_out_of_archive(site, note.printed, note.rptnumber);
-            remove_made_folders(note.made);
-        }
+        if (!note.printed.isEmpty() && !saved)
+            remove_unsaved_report(site, note);
     }
     forget_unsaved_pdf(site);
+}
+
+void remove_replaced_pdf(Installation& site, const UnsavedPdf& note)
+{
+    // The upload folder's copy is of the earlier PDF under whatever name the new one has, and the export never
+    // replaces a file: so it goes, and the next export copies the report as it stands now. Unless the upload folder is
+    // the archive itself, where the copy is the new PDF.
+    if (!is_same_file(note.uploaded, note.target))
+        remove_outdated_pdf(site, note.uploaded);
+    if (is_same_file(note.replaced, note.target))
+        return;
+    // Compared as names, since a start that finishes this may find the file gone already.
+    const bool printed = !note.printed.isEmpty() && QDir::cleanPath(note.replaced) == QDir::cleanPath(note.printed);
+    remove_outdated_pdf(site, note.replaced);
+    if (printed)
+        remove_made_folders(note.made);
+}
+
+QString uploaded_copy(Installation& site, const Kind& kind, const InspectionHeader& header)
+{
+    try {
+        return archive_path(site.setup().pdf_updir, kind, header);
+    } catch (const Failure&) {
+        return {};
+    }
 }
 
 QByteArray stored_digest(Database& db, const Kind& kind, const QString& rptnumber)
@@ -160,11 +204,16 @@ QByteArray stored_digest(Database& db, const Kind& kind, const QString& rptnumbe
     return digest.result();
 }
 
-void remove_outdated_pdf(Prompts& prompts, const QString& path)
+void remove_outdated_pdf(Installation& site, const QString& path)
 {
-    if (QFile::exists(path) && !QFile::remove(path))
-        prompts.message(QString("The outdated PDF %1 could not be removed.").arg(path), pdf_storage_title,
-                        Severity::warning);
+    if (path.isEmpty())
+        return;
+    try {
+        site.disk().remove(path);
+    } catch (const Failure& failure) {
+        site.prompts().message(QString("The outdated PDF %1 could not be removed: %2").arg(path, failure.text()),
+                               pdf_storage_title, Severity::warning);
+    }
 }
 
 } // namespace korvane

@@ -78,6 +78,16 @@ void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome&
     }
 }
 
+/// One a line, the first few and how many more there are, so that the message stays within the screen.
+QString listed(const QStringList& lines)
+{
+    constexpr qsizetype shown = 5;
+    QStringList listed = lines.mid(0, shown);
+    if (lines.size() > shown)
+        listed << QString("And %1 more.").arg(lines.size() - shown);
+    return listed.join(u'\n');
+}
+
 Outcome copy_archive(Installation& site, const Progress& progress)
 {
     const Setup setup = site.setup();
@@ -123,11 +133,12 @@ void pdf_upload(Installation& site)
 
     QString text = QString::number(outcome.copied) + " PDF File(s) successfully uploaded.";
     if (!outcome.failures.isEmpty())
-        text += QString("\n\n%1 could not be uploaded and will be tried again next time. %2")
-                    .arg(QString::number(outcome.failures.size()), outcome.failures.first());
+        text += QString("\n\n%1 could not be uploaded and will be tried again next time:\n%2")
+                    .arg(QString::number(outcome.failures.size()), listed(outcome.failures));
     if (!outcome.passed_over.isEmpty())
-        text += QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right: %2")
-                    .arg(QString::number(outcome.passed_over.size()), outcome.passed_over.first());
+        text +=
+            QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right:\n%2")
+                .arg(QString::number(outcome.passed_over.size()), listed(outcome.passed_over));
     const bool whole = outcome.failures.isEmpty() && outcome.passed_over.isEmpty();
     user.message(text, "PDF File Upload", whole ? Severity::information : Severity::warning);
 }
