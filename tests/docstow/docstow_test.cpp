@@ -127,6 +127,31 @@ TEST(Docstow, OpensAndCopiesWhatWasMarkedUnderSeveralLicences)
     EXPECT_EQ(listed(screen), QStringList{"LKR14260001_0000003.pdf"});
 }
 
+TEST(Docstow, AClickAnywhereInTheSelectCellMarksTheReport)
+{
+    Uploads site;
+    Docstow screen(site);
+    show(screen);
+    RowsView& list = reports(screen);
+    const auto click_cell = [&](int row, int x_from_right) {
+        const QRect cell = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {cell.right() - x_from_right, cell.center().y()});
+    };
+    const auto marked = [&] { return find<QLineEdit>(screen, "Selected:").text(); };
+
+    click_cell(1, 4); // well to the right of the small box
+    EXPECT_EQ(marked(), "1");
+    EXPECT_EQ(list.current_row(), 1);
+    click_cell(0, 4);
+    EXPECT_EQ(marked(), "2");
+    click_cell(1, 4);
+    EXPECT_EQ(marked(), "1") << "a second click takes the mark away";
+
+    const QRect name = list.visualRect(list.model()->index(0, 1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, name.center());
+    EXPECT_EQ(marked(), "1") << "the report's name only chooses the row";
+}
+
 TEST(Docstow, QueriesByYear)
 {
     Uploads site;
