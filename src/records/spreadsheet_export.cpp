@@ -40,8 +40,8 @@ QString text_lines(SpreadsheetFormat format, const std::vector<ExportedText>& te
             lines << QString("And %1 more.").arg(std::ssize(texts) - lines_shown);
             break;
         }
-        const QString one_line = QString(text.cell.text).replace("\r\n", " ").replace(u'\n', u' ');
-        QString sentence = misfit_sentence({text.field, one_line, trouble(format, text.cell), {}}, text.record);
+        QString sentence =
+            misfit_sentence({text.field, text.cell.text.simplified(), trouble(format, text.cell), {}}, text.record);
         sentence.insert(sentence.size() - 1, " (" + place(text) + ')');
         lines << sentence;
     }
