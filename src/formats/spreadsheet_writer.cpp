@@ -43,6 +43,11 @@ QString file_extension(SpreadsheetFormat format)
     return format == SpreadsheetFormat::xls ? ".xls" : ".wk1";
 }
 
+QString code_page_words(SpreadsheetFormat format)
+{
+    return format == SpreadsheetFormat::xls ? "code page 1252 (Western European)" : "code page 850 (Multilingual)";
+}
+
 std::unique_ptr<SpreadsheetWriter> SpreadsheetWriter::create(SpreadsheetFormat format, Disk& disk, const QString& path,
                                                              const QStringList& headings)
 {
@@ -71,6 +76,7 @@ void SpreadsheetWriter::add(const QVariantList& row)
         end_sheet();
         start_sheet();
     }
+    ++written_;
     write_row(row);
 }
 
@@ -98,13 +104,25 @@ void SpreadsheetWriter::write_value(Cell cell, const QVariant& value)
     } else if (is_exact_date(value)) {
         write_date(cell, int(QDate(1899, 12, 30).daysTo(value.toDate())));
     } else if (value.typeId() != QMetaType::QByteArray) {
-        QString text = value.toString();
-        if (text.size() > limits_.text_length) {
-            text = text.first(limits_.text_length - 3) + "...";
-            ++shortened_texts_;
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return;
+        // A cell's room is of the converted text, in which a character of another code page is one "?".
+        QByteArray bytes = converted(text);
+        const QString lacking = bytes.contains('?') ? limits_.code_page->lacking(text) : QString();
+        const bool too_long = bytes.size() > limits_.text_length;
+        if (too_long)
+            bytes = bytes.first(limits_.text_length - 3) + "...";
+        if (!lacking.isEmpty() || too_long) {
+            altered_.push_back({.file = sheet_place(),
+                                .row = cell.row + 1,
+                                .written = rows_ == 0 ? 0 : written_,
+                                .column = cell.column,
+                                .text = text,
+                                .lacking = lacking,
+                                .kept = too_long ? limits_.text_length : 0});
         }
-        if (!text.isEmpty())
-            write_text(cell, text);
+        write_text(cell, bytes);
     }
 }
 

@@ -21,8 +21,14 @@ constexpr char left_aligned = '\'';
 } // namespace
 
 Wk1Writer::Wk1Writer(Disk& disk, const QString& path, const QStringList& headings)
-    : SpreadsheetWriter(path, headings, {.rows = 8192, .text_length = 238}), disk_(disk)
+    : SpreadsheetWriter(path, headings, {.rows = 8192, .text_length = 238, .code_page = &code_page()}), disk_(disk)
 {
+}
+
+const CodePage& Wk1Writer::code_page()
+{
+    static const CodePage code_page("CP850");
+    return code_page;
 }
 
 void Wk1Writer::commit()
@@ -43,13 +49,23 @@ void Wk1Writer::begin_sheet()
     parts_.emplace_back(disk_, part_path(parts_.size() + 1)).write(opening_records());
 }
 
-void Wk1Writer::write_text(Cell cell, const QString& text)
+QByteArray Wk1Writer::converted(const QString& text) const
 {
     // A label is one line, and its control characters would be taken for switches of the character set.
-    QByteArray label = code_page_.encode(text).replace("\r\n", " ");
+    QByteArray label = code_page().encode(text).replace("\r\n", " ");
     std::ranges::replace_if(
         label, [](uchar byte) { return byte < ' '; }, ' ');
-    append_record(row_, record::label, label.prepend(left_aligned).append('\0'), default_format, cell.column, cell.row);
+    return label;
+}
+
+QString Wk1Writer::sheet_place() const
+{
+    return QFileInfo(part_path(parts_.size())).fileName();
+}
+
+void Wk1Writer::write_text(Cell cell, const QByteArray& text)
+{
+    append_record(row_, record::label, left_aligned + text + '\0', default_format, cell.column, cell.row);
 }
 
 void Wk1Writer::write_number(Cell cell, double number)

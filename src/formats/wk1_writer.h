@@ -16,7 +16,9 @@ public:
 
 private:
     void begin_sheet() override;
-    void write_text(Cell cell, const QString& text) override;
+    QByteArray converted(const QString& text) const override;
+    QString sheet_place() const override;
+    void write_text(Cell cell, const QByteArray& text) override;
     void write_number(Cell cell, double number) override;
     void write_date(Cell cell, int serial) override;
     void write_logical(Cell cell, bool value) override;
@@ -26,8 +28,9 @@ private:
     QByteArray opening_records() const;
     QString part_path(size_t number) const;
 
+    static const CodePage& code_page();
+
     Disk& disk_;
-    CodePage code_page_{"CP850"};
     std::deque<AtomicFile> parts_;
     QByteArray row_;
 };

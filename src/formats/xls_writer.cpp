@@ -4,6 +4,7 @@
 #include "formats/code_page.h"
 #include "formats/compound_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -83,8 +84,8 @@ QByteArray sheet_closing(bool is_first)
 } // namespace
 
 XlsWriter::XlsWriter(Disk& disk, const QString& path, const QStringList& headings)
-    : SpreadsheetWriter(path, headings, {.rows = 16384, .text_length = 255}), file_(disk, path),
-      cells_(disk, path + ".cells", path), widths_(headings.size(), narrowest_column)
+    : SpreadsheetWriter(path, headings, {.rows = 16384, .text_length = 255, .code_page = &CodePage::windows_1252()}),
+      file_(disk, path), cells_(disk, path + ".cells", path), widths_(headings.size(), narrowest_column)
 {
 }
 
@@ -117,9 +118,19 @@ void XlsWriter::begin_sheet()
     sheets_.emplace_back();
 }
 
-void XlsWriter::write_text(Cell cell, const QString& text)
+QByteArray XlsWriter::converted(const QString& text) const
 {
-    const QByteArray label = CodePage::windows_1252().encode(text);
+    return CodePage::windows_1252().encode(text);
+}
+
+QString XlsWriter::sheet_place() const
+{
+    const QString file = QFileInfo(path()).fileName();
+    return sheets_.size() > 1 ? QString("%1, Sheet%2").arg(file).arg(sheets_.size()) : file;
+}
+
+void XlsWriter::write_text(Cell cell, const QByteArray& label)
+{
     append_record(row_, record::label, label, cell.row, cell.column, cell.row == 0 ? heading_cell : text_cell,
                   u16(label.size()));
     widths_[cell.column] = std::clamp(int(label.size()), widths_[cell.column], widest_column);

@@ -20,7 +20,9 @@ private:
     };
 
     void begin_sheet() override;
-    void write_text(Cell cell, const QString& text) override;
+    QByteArray converted(const QString& text) const override;
+    QString sheet_place() const override;
+    void write_text(Cell cell, const QByteArray& text) override;
     void write_number(Cell cell, double number) override;
     void write_date(Cell cell, int serial) override;
     void write_logical(Cell cell, bool value) override;

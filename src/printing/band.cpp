@@ -14,7 +14,8 @@ Band section_band(const QString& title)
     return {.cells = {{.text = title, .style = print_style::section}},
             .rule = print_style::accent,
             .space_before = 9,
-            .keep_with_next = true};
+            .keep_with_next = true,
+            .marks_continuation = true};
 }
 
 SetBand::SetBand(Band band, qreal width) : band_(std::move(band)), width_(width)

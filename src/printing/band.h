@@ -55,9 +55,11 @@ struct Band {
     /// Starts a page only together with the band before it, where that one is short enough to move whole. So a closing
     /// block such as the signatures never stands alone on a page.
     bool keep_with_previous = false;
+    /// Repeated as a heading at the top of a page that its group runs on to, its first cell adds "(continued)".
+    bool marks_continuation = false;
 };
 
-/// A heading with a line below it, which never ends a page.
+/// A heading with a line below it, which never ends a page. Repeated on a page that its group runs on to, it says so.
 Band section_band(const QString& title);
 
 /// A band broken into lines for one width, which can be drawn whole or in slices.

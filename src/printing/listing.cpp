@@ -73,10 +73,10 @@ void add_table(Pager& pager, Rows& rows, const Progress& progress, int group_col
         if (const QString text = group_text(values.first(group_columns)); text != group) {
             group = text;
             stripe = 0;
-            pager.add({.cells = {{.text = group, .style = print_style::strong}},
-                       .rule = print_style::rule,
-                       .space_before = 5,
-                       .keep_with_next = true});
+            pager.begin_subgroup({{.cells = {{.text = group, .style = print_style::strong}},
+                                   .rule = print_style::rule,
+                                   .space_before = 5,
+                                   .marks_continuation = true}});
         }
         for (int cell = 0; cell < std::ssize(detail.cells); ++cell)
             detail.cells[cell].text = display_text(values.value(group_columns + cell));

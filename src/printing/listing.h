@@ -19,7 +19,8 @@ struct ReportHeading {
 Pager report_pager(Installation& site, const ReportHeading& heading);
 
 /// Adds a table whose headings repeat on every page. Numbers are aligned on the right. The first `group_columns` are
-/// not printed on each row but as a line above each run of rows that agree in them.
+/// not printed on each row but as a line above each run of rows that agree in them, which each page that the run goes
+/// on to repeats, marked as continued.
 void add_table(Pager& pager, Rows& rows, const Progress& progress = no_progress, int group_columns = 0);
 /// A closing line such as "Total: 12". It does not stand alone at the top of a page.
 Band total_band(const QString& text);

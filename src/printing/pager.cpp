@@ -9,11 +9,23 @@ constexpr qreal footer_height = 18;
 constexpr qreal longest_unsplit = 150;
 constexpr qreal shortest_slice = 40;
 
+/// The bands of `heading`, as they stand on a page that continues their group.
+void add_continued(std::vector<Band>& bands, const std::vector<Band>& heading)
+{
+    for (Band band : heading) {
+        if (band.marks_continuation && !band.cells.empty())
+            band.cells.front().text += " (continued)";
+        bands.push_back(std::move(band));
+    }
+}
+
 } // namespace
 
-Pager::Pager(PageSetup setup) : setup_(std::move(setup)), document_{setup_.title, setup_.size}
+Pager::Pager(PageSetup setup)
+    : setup_(std::move(setup)), document_{setup_.title, setup_.size},
+      continued_heading_(std::make_shared<const std::vector<Band>>())
 {
-    start_page(group_heading_);
+    start_page(continued_heading_);
 }
 
 void Pager::add(Band band)
@@ -36,17 +48,34 @@ void Pager::add(Band band)
 
 void Pager::begin_group(const std::vector<Band>& heading)
 {
+    open_group({}, heading);
+    group_heading_ = heading;
+}
+
+void Pager::begin_subgroup(const std::vector<Band>& heading)
+{
+    open_group(group_heading_, heading);
+}
+
+void Pager::open_group(const std::vector<Band>& outer, const std::vector<Band>& heading)
+{
     release_held();
-    end_group();
-    next_group_heading_ = heading;
+    // Where the group's first bands move to a new page, that page repeats only what they stand within.
+    std::vector<Band> above;
+    add_continued(above, outer);
+    const auto within = std::make_shared<const std::vector<Band>>(std::move(above));
     for (const Band& band : heading)
-        kept_.push_back({SetBand(band, width()), {}});
+        kept_.push_back({SetBand(band, width()), within});
+
+    std::vector<Band> continued = *within;
+    add_continued(continued, heading);
+    continued_heading_ = std::make_shared<const std::vector<Band>>(std::move(continued));
 }
 
 void Pager::end_group()
 {
     group_heading_.clear();
-    next_group_heading_.reset();
+    continued_heading_ = std::make_shared<const std::vector<Band>>();
 }
 
 void Pager::page_break()
@@ -84,20 +113,13 @@ Document Pager::finish() &&
     return std::move(document_);
 }
 
-const std::vector<Band>& Pager::current_heading()
-{
-    if (next_group_heading_)
-        group_heading_ = *std::exchange(next_group_heading_, std::nullopt);
-    return group_heading_;
-}
-
-void Pager::start_page(const std::vector<Band>& heading)
+void Pager::start_page(const Heading& heading)
 {
     const bool first = document_.sheets.empty();
     document_.sheets.emplace_back();
     y_ = setup_.margin;
     draw_whole(first && !setup_.first_header.empty() ? setup_.first_header : setup_.header);
-    draw_whole(heading);
+    draw_whole(*heading);
     content_top_ = y_;
 }
 

@@ -23,6 +23,10 @@ public:
     void add(Band band);
     /// Adds `heading`, and repeats it at the top of each page until the next begin_group() or end_group().
     void begin_group(const std::vector<Band>& heading);
+    /// Adds `heading` within the group, such as the line above a run of a table's rows, and repeats it below the
+    /// group's heading at the top of each page until the next begin_subgroup(), begin_group() or end_group(). Where a
+    /// heading is repeated, the bands that mark their continuation say so.
+    void begin_subgroup(const std::vector<Band>& heading);
     void end_group();
     /// What follows starts a page, unless this one is still empty.
     void page_break();
@@ -38,15 +42,19 @@ public:
     Document finish() &&;
 
 private:
-    /// A band, with the heading of the group that it belongs to, which a page that it runs on to repeats.
+    /// What a page that a group runs on to repeats at its top. Shared by the group's bands.
+    using Heading = std::shared_ptr<const std::vector<Band>>;
+    /// A band, with the heading of the group that it belongs to.
     struct Placing {
         SetBand band;
-        std::vector<Band> heading;
+        Heading heading;
     };
 
     /// The heading under which a band that is added now stands.
-    const std::vector<Band>& current_heading();
-    void start_page(const std::vector<Band>& heading);
+    const Heading& current_heading() const { return continued_heading_; }
+    /// Opens the group of `heading` within `outer`: its bands wait for the group's first band.
+    void open_group(const std::vector<Band>& outer, const std::vector<Band>& heading);
+    void start_page(const Heading& heading);
     /// Draws the bands that wait for their follower, on a page that has room for `following` below them.
     void release_kept(qreal following);
     /// Draws the last band added, with those that it followed, where the next one did not ask to go with it.
@@ -68,7 +76,7 @@ private:
     /// How many of the bands that wait, in kept_ or held_, a band that keeps with the previous took along.
     std::size_t carried_ = 0;
     std::vector<Band> group_heading_;
-    std::optional<std::vector<Band>> next_group_heading_;
+    Heading continued_heading_;
     qreal y_ = 0;
     qreal content_top_ = 0;
 };

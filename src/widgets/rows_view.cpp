@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -143,6 +144,28 @@ public:
             model->setData(index, box->date());
         else
             QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    /// A box's whole cell takes the click that would tick it, as Space does, since the box itself is a small target
+    /// for a pen or a finger. The press goes on to the list, which makes the clicked row the current one.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const QEvent::Type type = event->type();
+        const bool is_mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                              type == QEvent::MouseButtonDblClick;
+        if (!is_mouse || !index.flags().testFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+
+        const auto* click = static_cast<const QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress || click->button() != Qt::LeftButton ||
+            !option.rect.contains(click->position().toPoint()))
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+        return true; // a double click ticks twice, as the box itself does: once at each release
     }
 
 private:

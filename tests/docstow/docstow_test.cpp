@@ -127,6 +127,37 @@ TEST(Docstow, OpensAndCopiesWhatWasMarkedUnderSeveralLicences)
     EXPECT_EQ(listed(screen), QStringList{"LKR14260001_0000003.pdf"});
 }
 
+TEST(Docstow, AClickAnywhereInTheSelectCellMarksTheReport)
+{
+    Uploads site;
+    Docstow screen(site);
+    show(screen);
+    RowsView& list = reports(screen);
+    const auto click_cell = [&](int row, int x) {
+        const QRect cell = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          {x < 0 ? cell.right() + x : cell.left() + x, cell.center().y()});
+    };
+    const auto marked = [&] { return find<QLineEdit>(screen, "Selected:").text(); };
+
+    const int away_from_the_box = -4;
+    click_cell(1, away_from_the_box);
+    EXPECT_EQ(marked(), "1");
+    EXPECT_EQ(list.current_row(), 1);
+    click_cell(0, away_from_the_box);
+    EXPECT_EQ(marked(), "2");
+    click_cell(1, away_from_the_box);
+    EXPECT_EQ(marked(), "1") << "a second click takes the mark away";
+
+    const QRect name = list.visualRect(list.model()->index(0, 1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, name.center());
+    EXPECT_EQ(marked(), "1") << "the report's name only chooses the row";
+    EXPECT_EQ(list.current_row(), 0);
+    click_cell(1, 10); // on the box itself
+    EXPECT_EQ(marked(), "2");
+    EXPECT_EQ(list.current_row(), 1);
+}
+
 TEST(Docstow, QueriesByYear)
 {
     Uploads site;

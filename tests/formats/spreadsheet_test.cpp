@@ -39,7 +39,7 @@ TEST_F(Spreadsheet, PeersSeeEachValueAsItsKind)
         writer->add({"007", "=1+1", "Café", -2.5, QDate(2024, 2, 29)});
         writer->add({true, QDate(), QByteArray("picture"), QDate(1899, 1, 2), QString(300, 'x')});
         writer->commit();
-        EXPECT_EQ(writer->shortened_texts(), 1);
+        EXPECT_EQ(writer->altered().size(), 1u);
         EXPECT_EQ(csv(path), QString("a,b,c,d,e\n007,=1+1,Café,-2.5,2024/02/29\n%1,,,1899-01-02,%2...\n")
                                  .arg(format == xls ? "TRUE" : "1", QString(format == xls ? 252 : 235, 'x')));
     }
@@ -47,6 +47,49 @@ TEST_F(Spreadsheet, PeersSeeEachValueAsItsKind)
         run_python("import xlrd, sys; b = xlrd.open_workbook(sys.argv[1]); print(b.biff_version, b.sheets()[0].row(1))",
                    {folder.filePath("t.xls")}),
         "50 [text:'007', text:'=1+1', text:'Café', number:-2.5, xldate:45351.0]\n");
+}
+
+TEST_F(Spreadsheet, MeasuresATextAsItsCodePageHoldsItAndNamesEachThatItChanges)
+{
+    const QString emoji = "\U0001F35C"; // two halves of UTF-16, one "?" in the file
+    struct Case {
+        SpreadsheetFormat format;
+        QString text;
+        QString read; ///< As the peer reads the cell.
+        QString lacking;
+        int kept;
+    };
+    const int xls_cell = 255;
+    const int wk1_cell = 238;
+    for (const Case& c : {
+             Case{xls, QString(xls_cell - 1, 'x') + emoji, QString(xls_cell - 1, 'x') + '?', emoji, 0},
+             {xls, QString(xls_cell, 'x') + emoji, QString(xls_cell - 3, 'x') + "...", emoji, xls_cell},
+             {xls, "5 € and “quotes”", "5 € and “quotes”", "", 0},
+             {xls, "Ω" + QString(xls_cell - 1, 'x'), "?" + QString(xls_cell - 1, 'x'), "Ω", 0},
+             {wk1, QString(wk1_cell - 1, 'x') + emoji, QString(wk1_cell - 1, 'x') + '?', emoji, 0},
+             {wk1, QString(wk1_cell - 2, 'x') + "\r\ny", QString(wk1_cell - 2, 'x') + " y", "", 0},
+             {wk1, QString(wk1_cell + 1, 'x'), QString(wk1_cell - 3, 'x') + "...", "", wk1_cell},
+             {wk1, "5 € and Café", "5 ? and Café", "€", 0},
+         }) {
+        const QString path = folder.filePath("t" + file_extension(c.format));
+        const auto writer = SpreadsheetWriter::create(c.format, disk, path, {"plain", "changed"});
+        writer->add({"first", "row"});
+        writer->add({"Café", c.text});
+        writer->commit();
+        const std::string shown = (file_extension(c.format) + ' ' + c.text.left(40)).toStdString();
+        EXPECT_EQ(csv(path).split(u'\n').value(2).remove(u'"'), "Café," + c.read) << shown;
+
+        const bool changed = !c.lacking.isEmpty() || c.kept > 0;
+        ASSERT_EQ(writer->altered().size(), changed ? 1u : 0u) << shown;
+        if (!changed)
+            continue;
+        const AlteredCell& cell = writer->altered().front();
+        EXPECT_EQ(cell.file, QFileInfo(path).fileName());
+        EXPECT_EQ(std::tuple(cell.row, cell.written, cell.column), std::tuple(3, 2, 1));
+        EXPECT_EQ(cell.text, c.text);
+        EXPECT_EQ(cell.lacking, c.lacking) << shown;
+        EXPECT_EQ(cell.kept, c.kept) << shown;
+    }
 }
 
 TEST_F(Spreadsheet, AWorkbookGoesOnInFurtherSheets)

@@ -1,6 +1,7 @@
 #include "printing/listing.h"
 #include "printing/my_preview.h"
 #include "printing/output.h"
+#include "records/text.h"
 #include "support/driving.h"
 #include "support/peers.h"
 #include "support/test_installation.h"
@@ -38,8 +39,11 @@ TEST(Pager, ALongTextFlowsAcrossPagesUnderItsGroupHeading)
 
     ASSERT_EQ(document.sheets.size(), 4u);
     EXPECT_EQ(document.text().split(u'\n').filter("line "), lines);
-    for (int page = 0; page < document.page_count(); ++page)
-        EXPECT_EQ(document.page_texts(page).count("Comment"), 1);
+    for (int page = 0; page < document.page_count(); ++page) {
+        const QStringList texts = document.page_texts(page);
+        EXPECT_EQ(texts.first(), page == 0 ? "Comment" : "Comment (continued)");
+        EXPECT_EQ(texts.filter("Comment").size(), 1) << page;
+    }
     EXPECT_EQ(document.page_texts(1).last(), "Page 2 of 4");
 }
 
@@ -73,7 +77,7 @@ TEST(Pager, AClosingBandTakesAlongTheEndOfWhatComesBeforeIt)
         EXPECT_EQ(document.text().split(u'\n').filter("line "), lines);
         const QStringList first = document.page_texts(0);
         const QStringList second = document.page_texts(1);
-        EXPECT_EQ(second.first(), "Comment") << count;
+        EXPECT_EQ(second.first(), count == 2 ? "Comment" : "Comment (continued)") << count;
         EXPECT_TRUE(second.contains("Signatures")) << count;
         if (count == 2) {
             EXPECT_FALSE(first.contains("Comment")) << "a short text moves whole, with its heading";
@@ -96,6 +100,47 @@ TEST(Pager, LeavesOutTheSpaceBeforeABandAtTheTopOfAPage)
 
     ASSERT_EQ(document.page_count(), 2);
     EXPECT_EQ(document.page_texts(1), QStringList({"spaced", "last", "Page 2 of 2"}));
+}
+
+TEST(Listing, RepeatsTheLineOfARunOfRowsOnEachPageThatItGoesOnTo)
+{
+    // Runs of several lengths, so that some begin at the top of a page and some go on over one or two.
+    std::vector<QVariantList> values;
+    const std::vector<std::pair<const char*, int>> runs = {
+        {"ASHGROVE", 70}, {"BEXLEY", 3}, {"CRANLEY", 120}, {"DALE", 1}};
+    for (const auto& [city, count] : runs) {
+        for (int number = 0; number < count; ++number)
+            values.push_back({"ALDERMOOR", city, QString("%1 %2").arg(city).arg(number)});
+    }
+    ValueRows rows({{"County"}, {"City"}, {"Name", {}, 20}}, values);
+    TestInstallation site;
+    const Document document = listing(site, {"Directory", {}, letter_landscape, 2}, rows);
+    ASSERT_GE(document.page_count(), 4);
+
+    QStringList begun;
+    int continued = 0;
+    for (int page = 0; page < document.page_count(); ++page) {
+        QString group; // the line that the rows of the page stand under, as printed
+        for (const QString& text : document.page_texts(page)) {
+            if (text.startsWith("Aldermoor  \u203a  ")) {
+                group = text;
+                if (text.endsWith(" (continued)")) {
+                    ++continued;
+                    EXPECT_TRUE(begun.contains(text.chopped(12))) << "a run not yet begun: " << text.toStdString();
+                } else {
+                    EXPECT_FALSE(begun.contains(text)) << text.toStdString();
+                    begun << text;
+                }
+            } else if (const QString city = text.section(u' ', 0, 0);
+                       text.size() > city.size() && city == city.toUpper()) {
+                EXPECT_TRUE(group.startsWith("Aldermoor  \u203a  " + proper_case(city)))
+                    << text.toStdString() << " on page " << page + 1 << " under " << group.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(begun.size(), 4);
+    EXPECT_GE(continued, 2);
+    EXPECT_EQ(document.text().split(u'\n').filter("CRANLEY ").size(), 120) << "no row is printed twice";
 }
 
 TEST(Pdf, CountsThePagesOfJoinedDocumentsOnceFromFirstToLast)

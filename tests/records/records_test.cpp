@@ -2,6 +2,7 @@
 #include "records/archive_path.h"
 #include "records/password.h"
 #include "records/report_numbers.h"
+#include "records/spreadsheet_export.h"
 #include "records/system_information.h"
 #include "records/table_files.h"
 #include "support/test_installation.h"
@@ -104,6 +105,24 @@ TEST(Records, EveryMemberIsStoredExceptThoseKnownNotToBe)
     EXPECT_EQ(unstored(CfpRecord(), {"fei_report"}), "");
     EXPECT_EQ(unstored(PoolData(), {"swpldata"}), "deleted");
     EXPECT_EQ(unstored(PoolOperator(), {"pool_cpo"}), "");
+}
+
+TEST(SpreadsheetExport, NamesTheRowsOfAListWhoseTextsItsCellsHoldOtherwise)
+{
+    TestInstallation site;
+    ValueRows rows({{"Number"}, {"Name"}}, {{"0100001", "Café"}, {"0100002", "Phở Bar"}});
+    const QString path = site.root.filePath("list.xls");
+    site.user.expect_message("The value \"Phở Bar\" in the field Name of row 2 of the list holds \"ở\", which Excel "
+                             "files in code page 1252 (Western European) cannot carry (list.xls, row 3).");
+    export_spreadsheet(site, path, rows);
+    EXPECT_EQ(site.user.titles, QStringList{"Export to Excel"});
+    EXPECT_TRUE(
+        QString::fromUtf8(read_file(site.root.filePath(spreadsheet_list))).contains("Its whole text:\r\n    Phở Bar"));
+
+    site.user.titles.clear();
+    ValueRows plain({{"Name"}}, {{"Café"}});
+    export_spreadsheet(site, path, plain);
+    EXPECT_TRUE(site.user.titles.isEmpty()) << "a text that the code page holds goes without a word";
 }
 
 } // namespace korvane::test

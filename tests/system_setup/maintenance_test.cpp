@@ -242,9 +242,11 @@ TEST_F(Maintenance, ExportWritesEveryTableButNoPictureOrPassword)
     update_setup(db, {{"pass", "digest"}, {"logo", picture_bytes()}, {"letter_head", "Safe food"}});
     const QDir folder(site.root.filePath("j.doe"));
     make_folder(folder.path());
-    const auto run = [&](SpreadsheetFormat format) {
+    const auto run = [&](SpreadsheetFormat format, const QString& said = {}) {
         site.user.expect_question("Select your export file location.", Answer::ok);
         site.user.expect_folder(folder.path());
+        if (!said.isEmpty())
+            site.user.expect_message(said);
         export_database(site, format);
     };
     const auto csv = [&](const QString& name) {
@@ -252,7 +254,7 @@ TEST_F(Maintenance, ExportWritesEveryTableButNoPictureOrPassword)
     };
 
     run(SpreadsheetFormat::xls);
-    run(SpreadsheetFormat::wk1);
+    run(SpreadsheetFormat::wk1, "in the field foodcode of the table rules is"); // the rules are longer than a cell
     EXPECT_EQ(folder.entryList({"*.wk1"}).size(), std::ssize(tables()));
     EXPECT_EQ(folder.entryList({"*.xls"}).size(), std::ssize(tables()) - 3);
     EXPECT_FALSE(folder.exists("RULES_DBF.xls"));
@@ -266,6 +268,57 @@ TEST_F(Maintenance, ExportWritesEveryTableButNoPictureOrPassword)
     site.user.expect_folder(folder.path());
     site.user.expect_message("ADDRESS2_DBF.xls cannot be written");
     export_database(site, SpreadsheetFormat::xls);
+}
+
+TEST_F(Maintenance, ExportNamesEachTextThatItsFilesHoldWithAQuestionMarkOrCutShort)
+{
+    const QString bowl = "\U0001F35C";
+    site.add_licensed({.estab = "0100001", .name = "Phở " + bowl + " Bar"});
+    const QString info = QString(254, 'x') + bowl; // 255 characters in either code page
+    db.insert("estab_info", {{"estab", "0100001"}, {"info", info}});
+    const QDir folder(site.root.filePath("export"));
+    make_folder(folder.path());
+    const QString list = site.root.filePath("spreadsheet_texts.txt");
+    const auto run = [&](SpreadsheetFormat format, const QStringList& said) {
+        site.user.expect_question("Select your export file location.", Answer::ok);
+        site.user.expect_folder(folder.path());
+        for (const QString& text : said)
+            site.user.expect_message(text);
+        export_database(site, format);
+        EXPECT_TRUE(site.user.all_seen());
+        return QString::fromUtf8(read_file(list));
+    };
+    const auto cell = [&](const QString& file, const QString& field) {
+        return run_python(R"(
+import xlrd, sys
+sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+print(sheet.cell_value(1, sheet.row_values(0).index(sys.argv[2])), end=''))",
+                          {folder.filePath(file), field});
+    };
+
+    const QString excel =
+        run(SpreadsheetFormat::xls,
+            {QString("The value \"Phở %1 Bar\" in the field name of the licensed establishment 0100001 "
+                     "(Phở %1 Bar) holds \"ở%1\", which Excel files in code page 1252 (Western "
+                     "European) cannot carry (LICENZ_DBF.xls, row 2).")
+                 .arg(bowl)});
+    EXPECT_EQ(cell("LICENZ_DBF.xls", "name"), "Ph? ? Bar");
+    EXPECT_EQ(cell("ESTAB_INFO_DBF.xls", "info"), QString(254, 'x') + '?') << "not cut, since it fits";
+    const QString info_line = "ESTAB_INFO_DBF.%1, row 2: the field info of the extra information of the establishment "
+                              "0100001 holds \"" +
+                              bowl + "\", which %2";
+    EXPECT_TRUE(excel.contains(info_line.arg("xls", "Excel files in code page 1252 (Western European) cannot carry. "
+                                                    "Its whole text:\r\n    " +
+                                                        info + "\r\n")))
+        << excel;
+
+    const QString lotus = run(SpreadsheetFormat::wk1, {"All are listed in " + QDir::toNativeSeparators(list)});
+    EXPECT_TRUE(lotus.contains(info_line.arg("wk1", "Lotus files in code page 850 (Multilingual) cannot carry, and is "
+                                                    "255 characters long, where a cell of Lotus files holds 238.")))
+        << lotus;
+    const QString info_sheet =
+        run_peer("ssconvert", {"-T", "Gnumeric_stf:stf_csv", folder.filePath("ESTAB_INFO_DBF.wk1"), "fd://1"});
+    EXPECT_TRUE(info_sheet.contains(QString(235, 'x') + "...")) << info_sheet;
 }
 
 TEST_F(Maintenance, OrdLoadsTheFoodCatalogueInOrderOrNotAtAll)

@@ -1,6 +1,7 @@
 #include "system_setup/maintenance/core/table_export.h"
 
 #include "platform/paths.h"
+#include "records/table_files.h"
 
 namespace korvane {
 namespace {
@@ -21,8 +22,17 @@ QStringList exported_fields(const Table& table)
     return names;
 }
 
-qint64 export_table(Installation& site, const Table& table, SpreadsheetFormat format, const QString& folder,
-                    const std::function<void()>& tick)
+/// What the user knows the record of `row`, a row of every field of `table`, by. A table of no establishment or report,
+/// such as a catalogue, has its rows known by their place in the file.
+QString record_of(const Table& table, const QVariantList& row)
+{
+    const bool named =
+        table.find("rptnumber") || table.find("estab") || table.find("e_num") || table.name == u"lic_code";
+    return named ? record_name(table, row) : "the table " + table.name;
+}
+
+void export_table(Installation& site, const Table& table, SpreadsheetFormat format, const QString& folder,
+                  const std::function<void()>& tick, std::vector<ExportedText>& altered)
 {
     const QStringList fields = exported_fields(table);
     QStringList columns;
@@ -31,31 +41,43 @@ qint64 export_table(Installation& site, const Table& table, SpreadsheetFormat fo
     const QString path = path_below(folder, {table.name.toUpper() + "_DBF" + file_extension(format)});
     const auto writer = SpreadsheetWriter::create(format, site.disk(), path, fields);
     const QString sql = QString("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(", "), quoted(table.name));
+    const QStringList all_fields = table.field_names();
     for (Query rows = site.db().query(sql); rows.next();) {
-        writer->add(rows.values());
+        const QVariantList values = rows.values();
+        const std::size_t before = writer->altered().size();
+        writer->add(values);
+        if (writer->altered().size() > before) {
+            QVariantList row(std::ssize(table.fields));
+            for (qsizetype field = 0; field < fields.size(); ++field)
+                row[all_fields.indexOf(fields[field])] = values[field];
+            for (std::size_t index = before; index < writer->altered().size(); ++index) {
+                const AlteredCell& cell = writer->altered()[index];
+                altered.push_back({cell, record_of(table, row), fields[cell.column]});
+            }
+        }
         tick();
     }
     writer->commit();
-    return writer->shortened_texts();
 }
 
 } // namespace
 
-qint64 export_tables(Installation& site, SpreadsheetFormat format, const QString& folder, const Progress& progress)
+std::vector<ExportedText> export_tables(Installation& site, SpreadsheetFormat format, const QString& folder,
+                                        const Progress& progress)
 {
     std::vector<Table> sorted = tables();
     std::ranges::sort(sorted, {}, [](const Table& table) { return table.name.toUpper(); });
 
-    qint64 shortened = 0;
+    std::vector<ExportedText> altered;
     qint64 done = 0;
     const auto report = [&] { progress(done, std::ssize(sorted)); };
     for (const Table& table : sorted) {
         if (!is_passed_over(table, format))
-            shortened += export_table(site, table, format, folder, report);
+            export_table(site, table, format, folder, report, altered);
         ++done;
         report();
     }
-    return shortened;
+    return altered;
 }
 
 } // namespace korvane

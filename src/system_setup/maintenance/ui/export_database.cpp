@@ -16,9 +16,9 @@ void export_database(Installation& site, SpreadsheetFormat zexptype)
         return;
 
     try {
-        const qint64 shortened = export_tables(site, zexptype, *folder, ProgressWindow().progress());
-        user.notice(shortened > 0 ? "Export completed. Texts too long for a cell were shortened."
-                                  : "Export completed.");
+        const auto altered = export_tables(site, zexptype, *folder, ProgressWindow().progress());
+        tell_of_spreadsheet_texts(site, zexptype, altered, "Export Files");
+        user.notice("Export completed.");
     } catch (const Failure& failure) {
         user.message(failure.text() + "\n\nThe export is incomplete.", "Export Files", Severity::critical);
     }
