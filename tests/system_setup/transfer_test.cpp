@@ -200,24 +200,59 @@ TEST_F(Transfer, IsAllOrNothingWhereverItIsCutOff)
               QStringList(2, "KR14261001"));
 }
 
-TEST_F(Transfer, AFaultyFileIsNamedAndNothingChanges)
+// The office's three files are one delivery, which the transfer loads whole or not at all. The reports leave all the
+// same: what they are does not depend on the office's files, and nothing else would ever send them.
+TEST_F(Transfer, AnOfficeFileThatCannotBeReadIsLeftWholeAndTheReportsLeaveAllTheSame)
 {
-    add_food_report();
+    site.db().execute("UPDATE licenz SET name = 'Ours'"); // which the office's files would replace
+    const QStringList directory = contents(site.db(), {"licenz", "l_type", "address2", "lic_code"});
     const QByteArray good = read_file(in("field_dl.dbf"));
-    for (const QByteArray& bad : {good.chopped(20), QByteArray(good).replace("O_PHONE", "X_PHONE")}) {
-        write_file(site.disk(), in("field_dl.dbf"), bad);
-        failing_transfer("field_dl.dbf");
+    QByteArray utf8 = good;
+    utf8[29] = char(0xF0);
+    struct Case {
+        const char* file;
+        QByteArray content; ///< none: the file is missing
+        const char* trouble;
+    };
+    for (const Case& c : {Case{"field_dl.dbf", good.left(good.size() / 2), "field_dl.dbf"},
+                          {"field_dl.dbf", utf8, "field_dl.dbf cannot be read: its code page (mark F0)"},
+                          {"field_dl.dbf", QByteArray(good).replace("O_PHONE", "X_PHONE"), "O_PHONE"},
+                          {"l_type.dbf", {}, "l_type.dbf"}}) {
+        add_food_report();
+        const QByteArray kept = read_file(in(c.file));
+        QFile::remove(in(c.file));
+        if (!c.content.isEmpty())
+            write_file(site.disk(), in(c.file), c.content);
+        transfer(QString("Your records were sent, but the license directory was kept as it is, since a file of the "
+                         "central office cannot be read: "));
+        EXPECT_EQ(contents(site.db(), {"licenz", "l_type", "address2", "lic_code"}), directory) << c.trouble;
+        EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0) << c.trouble;
+        write_file(site.disk(), in(c.file), kept);
     }
-    write_file(site.disk(), in("field_dl.dbf"), good);
-    QFile::rename(in("l_type.dbf"), in("elsewhere"));
-    failing_transfer("l_type.dbf");
+    // The box names the file and what the office must do.
     DbfWriter(site.disk(), in("l_type.dbf"), dbf_fields(table("l_type")), DbfLevel::v2).commit();
-    failing_transfer("l_type.dbf holds no records");
-    EXPECT_EQ(file_names(out("")), QStringList());
+    transfer("l_type.dbf holds no records.\n\nPlease ask the central office to send its files again. Until it does, "
+             "each transfer sends your records and keeps the directory as it is.");
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber").size(), 4);
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "rptnumber").size(), 4);
 
     write_central_office_files(site.db(), site.today());
+    site.db().execute("UPDATE licenz SET name = 'Ours again'");
+    transfer();
+    EXPECT_EQ(site.count("licenz", "name = 'Ours'"), site.count("licenz"));
+}
+
+TEST_F(Transfer, AnEarlierFileOfTheDownloadFolderThatCannotBeReadIsNamedAndNothingChanges)
+{
+    add_food_report();
     write_file(site.disk(), out("rp_tmp14.dbf"), "not a table");
-    failing_transfer("rp_tmp14.dbf");
+    failing_transfer("rp_tmp14.dbf cannot be read");
+    site.user.expect_question("export your PDF files", Answer::no);
+    site.user.expect_question("download/upload system files", Answer::ok);
+    site.user.expect_message("The transfer was not completed. Your database is unchanged, and the download folder "
+                             "holds only what earlier transfers put there.");
+    run_transfer_sequence(site, "1");
+    EXPECT_EQ(file_names(out("")), QStringList{"rp_tmp14.dbf"});
     EXPECT_EQ(read_file(out("rp_tmp14.dbf")), "not a table");
     EXPECT_TRUE(log().contains("Last Transfer Date: 06/15/26\n")) << log();
 }
@@ -446,10 +481,8 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
     const QString long_name = "Hidden Meadow Family Restaurant Inn";
     office_licences(QString("[dict(estab='0000001', cnty_code='01', state='ZV', name='%1')]").arg(long_name));
     const QString list = in("incoming_texts.txt");
-    const auto cut_before_naming = [&](const QString& name) {
-        ASSERT_TRUE(cut_off_before_naming(
-            site.failing_disk, [&](const QString& to) { return to.endsWith(name); }, [&] { exchange_files(site); }))
-            << name;
+    const auto cut_before = [&](const std::function<bool(const QString&)>& here, const QString& name) {
+        ASSERT_TRUE(cut_off_before_naming(site.failing_disk, here, [&] { exchange_files(site); })) << name;
     };
     const auto leftovers = [&] {
         QStringList found;
@@ -460,21 +493,29 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
         return found;
     };
 
-    // Before the commit: the work was taken back, and so is its list.
+    // Before the commit, as a file is put under its pending name: the work was taken back, and so are its files.
     add_food_report();
-    for (const QString name : {"RP_TMP14.DBF", ".pending"}) {
+    const QStringList files_before = file_names(out(""));
+    for (const QString name : {"RP_TMP14.DBF", "CFP14.DBF", "incoming_texts.txt"}) {
         const QStringList before = everything();
-        cut_before_naming(name);
+        cut_before([&](const QString& to) { return to.contains(name + '.') && to.endsWith(".pending"); }, name);
         EXPECT_FALSE(leftovers().isEmpty()) << name;
         finish_cut_exchanges(site);
         EXPECT_EQ(leftovers(), QStringList()) << name;
         EXPECT_TRUE(everything() == before) << name;
+        EXPECT_EQ(file_names(out("")), files_before) << name;
         EXPECT_FALSE(QFile::exists(list)) << name;
     }
 
-    // After it: the reports were sent and the office's licences loaded, so the start names the list.
-    cut_before_naming("incoming_texts.txt");
+    // After it: the reports were sent and the office's licences loaded, so the start puts the files in place and
+    // names the list.
+    cut_before([](const QString& to) { return to.endsWith("LICTMP14.DBF"); }, "LICTMP14.DBF");
     EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0);
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
+    EXPECT_FALSE(QFile::exists(out("CFP14.DBF")));
+    site.user.expect_message("The files of your last transfer are now in place in " +
+                             QDir::toNativeSeparators(out("")) +
+                             ". They hold the records that your database counts as sent.");
     site.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n"
                              "Texts of the central office's files that the transfer of 06/15/2026 did not keep as "
                              "they stand. A text too long for its field keeps its first characters; a license goes "
@@ -483,6 +524,8 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
                              list + '.');
     finish_cut_exchanges(site);
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + long_name + "\r\n"));
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber") + peer_rows(out("CFP14.DBF"), "rptnumber"),
+              QStringList(2, "KR14261001"));
     EXPECT_EQ(leftovers(), QStringList());
     finish_cut_exchanges(site); // told once
 }
@@ -511,6 +554,7 @@ TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
                 });
         }
         EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0) << between_lists;
+        site.user.expect_message("The files of your last transfer are now in place");
         site.user.expect_message("Texts of the central office's files that the transfer of 06/15/2026");
         site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
         finish_cut_exchanges(site);
