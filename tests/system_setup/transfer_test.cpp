@@ -13,7 +13,10 @@
 #include "system_setup/exchange/transfer/ui/file_transfer_screen.h"
 #include "system_setup/setup/ui/setup_screen.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 namespace korvane::test {
 namespace {
@@ -255,6 +258,32 @@ TEST_F(Transfer, AnEarlierFileOfTheDownloadFolderThatCannotBeReadIsNamedAndNothi
     EXPECT_EQ(file_names(out("")), QStringList{"rp_tmp14.dbf"});
     EXPECT_EQ(read_file(out("rp_tmp14.dbf")), "not a table");
     EXPECT_TRUE(log().contains("Last Transfer Date: 06/15/26\n")) << log();
+}
+
+TEST_F(Transfer, ACommitThatFailsLeavesTheDownloadFolderAsItWas)
+{
+    add_food_report();
+    transfer();
+    add_food_report();
+    const auto folder = [&] {
+        QStringList files;
+        for (const QString& name : file_names(out("")))
+            files << name + ' ' + QCryptographicHash::hash(read_file(out(name)), QCryptographicHash::Md5).toHex();
+        return files;
+    };
+    const QStringList before = folder();
+
+    sqlite3* connection = site.db().connection().getHandle();
+    sqlite3_commit_hook(
+        connection, [](void*) { return 1; }, nullptr); // the commit becomes a rollback
+    failing_transfer("The transfer was not completed. Your database is unchanged, and the download folder holds only "
+                     "what earlier transfers put there.");
+    sqlite3_commit_hook(connection, nullptr, nullptr);
+    EXPECT_EQ(folder(), before);
+
+    transfer();
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList({"KR14261002", "KR14261001"}));
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "rptnumber"), QStringList({"KR14261001", "KR14261002"}));
 }
 
 TEST_F(Transfer, AValueThatTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
@@ -562,6 +591,85 @@ TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
         EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains("field oper_id of the Food & Beverage report"));
         finish_cut_exchanges(site); // told once
     }
+}
+
+// Each text that leaves changed is named where the user finds it: in its list, in the list's pending file while that
+// cannot take its name, or, where no list can be written, in the box itself.
+TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    office_licences("[dict(estab='0000001', name='Łódź', cnty_code='01', state='ZV')]", "cp1250");
+    const QString incoming = in("incoming_texts.txt");
+    const QString sent = site.root.filePath("sent_texts.txt");
+    constexpr int reports = 7; // more than the box shows
+    const auto reports_with_foreign_texts = [&] {
+        for (int report = 0; report < reports; ++report)
+            site.add_report(KindId::food, diner);
+        site.db().execute("UPDATE foodinsp SET oper_id = 'Ł7' WHERE NOT trans");
+        return site.db().texts("SELECT rptnumber FROM foodinsp WHERE NOT trans");
+    };
+    const auto whole = [](const QString& number) {
+        return "The field oper_id of the Food & Beverage report " + number +
+               " holds \"Ł\", which files in code page 1252 (Western European) cannot carry. Its whole text:\n    Ł7";
+    };
+    const auto expect_transfer = [&](const QString& incoming_box, const QString& sent_box) {
+        site.user.expect_question("download/upload system files", Answer::ok);
+        site.user.expect_message(incoming_box);
+        site.user.expect_message(sent_box);
+        site.user.expect_message("Download Completed.");
+        file_transfer(site);
+    };
+    const auto pending_sent = [&] { return file_names(site.root.path(), "sent_texts.txt.*.pending"); };
+
+    // Its name refused after the commit: the list stays whole in its pending file, and the other list is in place.
+    QStringList numbers = reports_with_foreign_texts();
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to == sent)
+            throw Failure("Input/output error.");
+    };
+    expect_transfer("All are listed with their whole texts in " + incoming + '.',
+                    "And 2 more.\n\nThe file " + sent + " cannot be written: Input/output error. All are listed in " +
+                        site.root.filePath("sent_texts.txt."));
+    site.failing_disk.before_replacing = nullptr;
+    ASSERT_EQ(pending_sent().size(), 1);
+    EXPECT_FALSE(QFile::exists(sent));
+    for (const QString& number : numbers)
+        EXPECT_TRUE(QString::fromUtf8(read_file(site.root.filePath(pending_sent()[0]))).contains(number)) << number;
+    site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
+    finish_cut_exchanges(site);
+    EXPECT_EQ(pending_sent(), QStringList());
+    for (const QString& number : numbers)
+        EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains(number)) << number;
+
+    // Not written at all: the box holds them all, and the other list tells its own trouble.
+    numbers = reports_with_foreign_texts();
+    QStringList all_sent;
+    for (const QString& number : numbers)
+        all_sent << whole(number) + '\n';
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to.startsWith(sent + '.'))
+            throw Failure("No space left on device.");
+    };
+    expect_transfer("All are listed with their whole texts in " + incoming + '.',
+                    "They could not be listed in a file: The file " + sent +
+                        " cannot be written: No space left on device. All are named in the details of this "
+                        "message.\n\n" +
+                        all_sent.join(u'\n'));
+    site.failing_disk.before_replacing = nullptr;
+    EXPECT_EQ(pending_sent(), QStringList());
+
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
+    reports_with_foreign_texts();
+    const UnwritableFolder locked(in(""));
+    expect_transfer("They could not be listed in a file: The file " + incoming +
+                        " cannot be written: Read-only file system. All are named in the details of this message. "
+                        "The office's files in " +
+                        QDir::toNativeSeparators(in("")) +
+                        " hold them until it replaces them. A text too long for its field keeps its first "
+                        "characters, and a license goes back to the office with \"?\" for a character that code page "
+                        "1252 lacks. Please ask the central office to correct these records.\n\nfield_dl.dbf, row 1: "
+                        "the field name of the licensed establishment 0000001",
+                    "All are listed in " + sent + '.');
 }
 
 TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)

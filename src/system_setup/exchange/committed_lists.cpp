@@ -82,7 +82,7 @@ std::optional<QString> CommittedLists::stage(const QString& path, const QByteArr
     try {
         write_file(disk_, pending(path), content);
     } catch (const Failure& failure) {
-        return failure.text();
+        return failure.text().replace(pending(path), path); // the name that the user knows
     }
     staged_.push_back(path);
     return std::nullopt;
