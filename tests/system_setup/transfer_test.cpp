@@ -543,7 +543,7 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
     EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
     EXPECT_FALSE(QFile::exists(out("CFP14.DBF")));
     site.user.expect_message("The files of your last transfer are now in place in " +
-                             QDir::toNativeSeparators(out("")) +
+                             QDir::toNativeSeparators(QDir::cleanPath(out(""))) +
                              ". They hold the records that your database counts as sent.");
     site.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n"
                              "Texts of the central office's files that the transfer of 06/15/2026 did not keep as "

@@ -29,7 +29,7 @@ void finish_cut_transfer(Installation& site, const Setup& setup)
         unnamed.isEmpty()
             ? QString("The files of your last transfer are now in place in %1. They hold the records that your "
                       "database counts as sent.")
-                  .arg(QDir::toNativeSeparators(setup.download))
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(setup.download)))
             : "Your last transfer sent your records, but not every file of the download folder could take its "
               "place:\n\n" +
                   unnamed.join(u'\n') +
