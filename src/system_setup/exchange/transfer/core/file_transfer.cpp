@@ -52,18 +52,21 @@ void tell_of_kept_directory(Prompts& user, const Exchanged& exchanged)
                  title, Severity::warning);
 }
 
-/// Says where the texts are listed. Where no list could be written, the box holds them all.
+/// Says where the texts are listed. Where their list is not in its place, the box holds them all.
 void tell_of_texts(Prompts& user, const QString& text, const std::vector<AlteredText>& texts, const QString& listed,
                    const std::optional<Unlisted>& unlisted, const QString& also)
 {
     const QString shown = text + "\n\n" + text_lines(texts) + "\n\n";
     if (!unlisted)
         return user.message(shown + listed + also, title, Severity::warning);
+    // The pending file may yet go, if a later transfer lists texts of its own before the next start.
     if (!unlisted->pending.isEmpty()) {
-        return user.message(shown + unlisted->trouble + " All are listed in " +
-                                QDir::toNativeSeparators(unlisted->pending) +
-                                ", which Korvane puts in its place at its next start." + also,
-                            title, Severity::warning);
+        return user.message_with_details(shown + unlisted->trouble + " All are listed in " +
+                                             QDir::toNativeSeparators(unlisted->pending) +
+                                             ", which Korvane puts in its place at its next start, and in the "
+                                             "details of this message." +
+                                             also,
+                                         listed_texts(texts), title, Severity::warning);
     }
     user.message_with_details(shown + "They could not be listed in a file: " + unlisted->trouble +
                                   " All are named in the details of this message." + also,
