@@ -25,6 +25,12 @@ public:
     virtual ~Prompts() = default;
 
     virtual void message(const QString& text, const QString& title, Severity severity = Severity::information) = 0;
+    /// As message(), with `details` that the box shows on request, for what is too long to show at once.
+    virtual void message_with_details(const QString& text, const QString& details, const QString& title,
+                                      Severity severity)
+    {
+        message(text + "\n\n" + details, title, severity);
+    }
     virtual Answer ask(const Question& question) = 0;
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
     /// Like input(), but a box that is left alone for `seconds` closes, and the answer is an empty text.

@@ -54,7 +54,8 @@ public:
 };
 
 QMessageBox::StandardButton run_box(const QString& text, const QString& title, Severity severity,
-                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset)
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset,
+                                    const QString& details = {})
 {
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
                                                   QMessageBox::Warning, QMessageBox::Critical};
@@ -68,6 +69,7 @@ QMessageBox::StandardButton run_box(const QString& text, const QString& title, S
         new KeptInFront(box);
     }
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(details);
     box.setDefaultButton(preset);
     fit_to_title(box);
     return QMessageBox::StandardButton(box.exec());
@@ -104,6 +106,12 @@ QWidget* front_window()
 void DialogPrompts::message(const QString& text, const QString& title, Severity severity)
 {
     run_box(text, title, severity, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DialogPrompts::message_with_details(const QString& text, const QString& details, const QString& title,
+                                         Severity severity)
+{
+    run_box(text, title, severity, QMessageBox::Ok, QMessageBox::Ok, details);
 }
 
 Answer DialogPrompts::ask(const Question& question)

@@ -13,6 +13,8 @@ public:
     ~DialogPrompts() override { delete notice_; }
 
     void message(const QString& text, const QString& title, Severity severity) override;
+    void message_with_details(const QString& text, const QString& details, const QString& title,
+                              Severity severity) override;
     Answer ask(const Question& question) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> timed_input(const QString& prompt, const QString& title, const QString& initial,

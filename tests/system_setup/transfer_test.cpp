@@ -13,7 +13,10 @@
 #include "system_setup/exchange/transfer/ui/file_transfer_screen.h"
 #include "system_setup/setup/ui/setup_screen.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 namespace korvane::test {
 namespace {
@@ -200,26 +203,87 @@ TEST_F(Transfer, IsAllOrNothingWhereverItIsCutOff)
               QStringList(2, "KR14261001"));
 }
 
-TEST_F(Transfer, AFaultyFileIsNamedAndNothingChanges)
+// The office's three files are one delivery, which the transfer loads whole or not at all. The reports leave all the
+// same: what they are does not depend on the office's files, and nothing else would ever send them.
+TEST_F(Transfer, AnOfficeFileThatCannotBeReadIsLeftWholeAndTheReportsLeaveAllTheSame)
 {
-    add_food_report();
+    site.db().execute("UPDATE licenz SET name = 'Ours'"); // which the office's files would replace
+    const QStringList directory = contents(site.db(), {"licenz", "l_type", "address2", "lic_code"});
     const QByteArray good = read_file(in("field_dl.dbf"));
-    for (const QByteArray& bad : {good.chopped(20), QByteArray(good).replace("O_PHONE", "X_PHONE")}) {
-        write_file(site.disk(), in("field_dl.dbf"), bad);
-        failing_transfer("field_dl.dbf");
+    QByteArray utf8 = good;
+    utf8[29] = char(0xF0);
+    struct Case {
+        const char* file;
+        QByteArray content; ///< none: the file is missing
+        const char* trouble;
+    };
+    for (const Case& c : {Case{"field_dl.dbf", good.left(good.size() / 2), "field_dl.dbf"},
+                          {"field_dl.dbf", utf8, "field_dl.dbf cannot be read: its code page (mark F0)"},
+                          {"field_dl.dbf", QByteArray(good).replace("O_PHONE", "X_PHONE"), "O_PHONE"},
+                          {"l_type.dbf", {}, "l_type.dbf"}}) {
+        add_food_report();
+        const QByteArray kept = read_file(in(c.file));
+        QFile::remove(in(c.file));
+        if (!c.content.isEmpty())
+            write_file(site.disk(), in(c.file), c.content);
+        transfer(QString("Your records were sent, but the license directory was kept as it is, since a file of the "
+                         "central office cannot be read: "));
+        EXPECT_EQ(contents(site.db(), {"licenz", "l_type", "address2", "lic_code"}), directory) << c.trouble;
+        EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0) << c.trouble;
+        write_file(site.disk(), in(c.file), kept);
     }
-    write_file(site.disk(), in("field_dl.dbf"), good);
-    QFile::rename(in("l_type.dbf"), in("elsewhere"));
-    failing_transfer("l_type.dbf");
+    // The box names the file and what the office must do.
     DbfWriter(site.disk(), in("l_type.dbf"), dbf_fields(table("l_type")), DbfLevel::v2).commit();
-    failing_transfer("l_type.dbf holds no records");
-    EXPECT_EQ(file_names(out("")), QStringList());
+    transfer("l_type.dbf holds no records.\n\nPlease ask the central office to send its files again. Until it does, "
+             "each transfer sends your records and keeps the directory as it is.");
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber").size(), 4);
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "rptnumber").size(), 4);
 
     write_central_office_files(site.db(), site.today());
+    site.db().execute("UPDATE licenz SET name = 'Ours again'");
+    transfer();
+    EXPECT_EQ(site.count("licenz", "name = 'Ours'"), site.count("licenz"));
+}
+
+TEST_F(Transfer, AnEarlierFileOfTheDownloadFolderThatCannotBeReadIsNamedAndNothingChanges)
+{
+    add_food_report();
     write_file(site.disk(), out("rp_tmp14.dbf"), "not a table");
-    failing_transfer("rp_tmp14.dbf");
+    failing_transfer("rp_tmp14.dbf cannot be read");
+    site.user.expect_question("export your PDF files", Answer::no);
+    site.user.expect_question("download/upload system files", Answer::ok);
+    site.user.expect_message("The transfer was not completed. Your database is unchanged, and the download folder "
+                             "holds only what earlier transfers put there.");
+    run_transfer_sequence(site, "1");
+    EXPECT_EQ(file_names(out("")), QStringList{"rp_tmp14.dbf"});
     EXPECT_EQ(read_file(out("rp_tmp14.dbf")), "not a table");
     EXPECT_TRUE(log().contains("Last Transfer Date: 06/15/26\n")) << log();
+}
+
+TEST_F(Transfer, ACommitThatFailsLeavesTheDownloadFolderAsItWas)
+{
+    add_food_report();
+    transfer();
+    add_food_report();
+    const auto folder = [&] {
+        QStringList files;
+        for (const QString& name : file_names(out("")))
+            files << name + ' ' + QCryptographicHash::hash(read_file(out(name)), QCryptographicHash::Md5).toHex();
+        return files;
+    };
+    const QStringList before = folder();
+
+    sqlite3* connection = site.db().connection().getHandle();
+    sqlite3_commit_hook(
+        connection, [](void*) { return 1; }, nullptr); // the commit becomes a rollback
+    failing_transfer("The transfer was not completed. Your database is unchanged, and the download folder holds only "
+                     "what earlier transfers put there.");
+    sqlite3_commit_hook(connection, nullptr, nullptr);
+    EXPECT_EQ(folder(), before);
+
+    transfer();
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList({"KR14261002", "KR14261001"}));
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "rptnumber"), QStringList({"KR14261001", "KR14261002"}));
 }
 
 TEST_F(Transfer, AValueThatTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
@@ -446,10 +510,8 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
     const QString long_name = "Hidden Meadow Family Restaurant Inn";
     office_licences(QString("[dict(estab='0000001', cnty_code='01', state='ZV', name='%1')]").arg(long_name));
     const QString list = in("incoming_texts.txt");
-    const auto cut_before_naming = [&](const QString& name) {
-        ASSERT_TRUE(cut_off_before_naming(
-            site.failing_disk, [&](const QString& to) { return to.endsWith(name); }, [&] { exchange_files(site); }))
-            << name;
+    const auto cut_before = [&](const std::function<bool(const QString&)>& here, const QString& name) {
+        ASSERT_TRUE(cut_off_before_naming(site.failing_disk, here, [&] { exchange_files(site); })) << name;
     };
     const auto leftovers = [&] {
         QStringList found;
@@ -460,21 +522,29 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
         return found;
     };
 
-    // Before the commit: the work was taken back, and so is its list.
+    // Before the commit, as a file is put under its pending name: the work was taken back, and so are its files.
     add_food_report();
-    for (const QString name : {"RP_TMP14.DBF", ".pending"}) {
+    const QStringList files_before = file_names(out(""));
+    for (const QString name : {"RP_TMP14.DBF", "CFP14.DBF", "incoming_texts.txt"}) {
         const QStringList before = everything();
-        cut_before_naming(name);
+        cut_before([&](const QString& to) { return to.contains(name + '.') && to.endsWith(".pending"); }, name);
         EXPECT_FALSE(leftovers().isEmpty()) << name;
         finish_cut_exchanges(site);
         EXPECT_EQ(leftovers(), QStringList()) << name;
         EXPECT_TRUE(everything() == before) << name;
+        EXPECT_EQ(file_names(out("")), files_before) << name;
         EXPECT_FALSE(QFile::exists(list)) << name;
     }
 
-    // After it: the reports were sent and the office's licences loaded, so the start names the list.
-    cut_before_naming("incoming_texts.txt");
+    // After it: the reports were sent and the office's licences loaded, so the start puts the files in place and
+    // names the list.
+    cut_before([](const QString& to) { return to.endsWith("LICTMP14.DBF"); }, "LICTMP14.DBF");
     EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0);
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
+    EXPECT_FALSE(QFile::exists(out("CFP14.DBF")));
+    site.user.expect_message("The files of your last transfer are now in place in " +
+                             QDir::toNativeSeparators(QDir::cleanPath(out(""))) +
+                             ". They hold the records that your database counts as sent.");
     site.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n"
                              "Texts of the central office's files that the transfer of 06/15/2026 did not keep as "
                              "they stand. A text too long for its field keeps its first characters; a license goes "
@@ -483,6 +553,8 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
                              list + '.');
     finish_cut_exchanges(site);
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + long_name + "\r\n"));
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber") + peer_rows(out("CFP14.DBF"), "rptnumber"),
+              QStringList(2, "KR14261001"));
     EXPECT_EQ(leftovers(), QStringList());
     finish_cut_exchanges(site); // told once
 }
@@ -511,6 +583,7 @@ TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
                 });
         }
         EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0) << between_lists;
+        site.user.expect_message("The files of your last transfer are now in place");
         site.user.expect_message("Texts of the central office's files that the transfer of 06/15/2026");
         site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
         finish_cut_exchanges(site);
@@ -518,6 +591,85 @@ TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
         EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains("field oper_id of the Food & Beverage report"));
         finish_cut_exchanges(site); // told once
     }
+}
+
+// Each text that leaves changed is named where the user finds it: in its list, in the list's pending file while that
+// cannot take its name, or, where no list can be written, in the box itself.
+TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    office_licences("[dict(estab='0000001', name='Łódź', cnty_code='01', state='ZV')]", "cp1250");
+    const QString incoming = in("incoming_texts.txt");
+    const QString sent = site.root.filePath("sent_texts.txt");
+    constexpr int reports = 7; // more than the box shows
+    const auto reports_with_foreign_texts = [&] {
+        for (int report = 0; report < reports; ++report)
+            site.add_report(KindId::food, diner);
+        site.db().execute("UPDATE foodinsp SET oper_id = 'Ł7' WHERE NOT trans");
+        return site.db().texts("SELECT rptnumber FROM foodinsp WHERE NOT trans");
+    };
+    const auto whole = [](const QString& number) {
+        return "The field oper_id of the Food & Beverage report " + number +
+               " holds \"Ł\", which files in code page 1252 (Western European) cannot carry. Its whole text:\n    Ł7";
+    };
+    const auto expect_transfer = [&](const QString& incoming_box, const QString& sent_box) {
+        site.user.expect_question("download/upload system files", Answer::ok);
+        site.user.expect_message(incoming_box);
+        site.user.expect_message(sent_box);
+        site.user.expect_message("Download Completed.");
+        file_transfer(site);
+    };
+    const auto pending_sent = [&] { return file_names(site.root.path(), "sent_texts.txt.*.pending"); };
+
+    // Its name refused after the commit: the list stays whole in its pending file, and the other list is in place.
+    QStringList numbers = reports_with_foreign_texts();
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to == sent)
+            throw Failure("Input/output error.");
+    };
+    expect_transfer("All are listed with their whole texts in " + incoming + '.',
+                    "And 2 more.\n\nThe file " + sent + " cannot be written: Input/output error. All are listed in " +
+                        site.root.filePath("sent_texts.txt."));
+    site.failing_disk.before_replacing = nullptr;
+    ASSERT_EQ(pending_sent().size(), 1);
+    EXPECT_FALSE(QFile::exists(sent));
+    for (const QString& number : numbers)
+        EXPECT_TRUE(QString::fromUtf8(read_file(site.root.filePath(pending_sent()[0]))).contains(number)) << number;
+    site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
+    finish_cut_exchanges(site);
+    EXPECT_EQ(pending_sent(), QStringList());
+    for (const QString& number : numbers)
+        EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains(number)) << number;
+
+    // Not written at all: the box holds them all, and the other list tells its own trouble.
+    numbers = reports_with_foreign_texts();
+    QStringList all_sent;
+    for (const QString& number : numbers)
+        all_sent << whole(number) + '\n';
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to.startsWith(sent + '.'))
+            throw Failure("No space left on device.");
+    };
+    expect_transfer("All are listed with their whole texts in " + incoming + '.',
+                    "They could not be listed in a file: The file " + sent +
+                        " cannot be written: No space left on device. All are named in the details of this "
+                        "message.\n\n" +
+                        all_sent.join(u'\n'));
+    site.failing_disk.before_replacing = nullptr;
+    EXPECT_EQ(pending_sent(), QStringList());
+
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
+    reports_with_foreign_texts();
+    const UnwritableFolder locked(in(""));
+    expect_transfer("They could not be listed in a file: The file " + incoming +
+                        " cannot be written: Read-only file system. All are named in the details of this message. "
+                        "The office's files in " +
+                        QDir::toNativeSeparators(in("")) +
+                        " hold them until it replaces them. A text too long for its field keeps its first "
+                        "characters, and a license goes back to the office with \"?\" for a character that code page "
+                        "1252 lacks. Please ask the central office to correct these records.\n\nfield_dl.dbf, row 1: "
+                        "the field name of the licensed establishment 0000001",
+                    "All are listed in " + sent + '.');
 }
 
 TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -18,45 +20,78 @@ QString pending_path(const QString& list, int token)
 /// The heading of a list as text_list() writes it.
 QString heading_of(const QString& path)
 {
+    constexpr qint64 longest_heading = 4096; // other files may hold no line end at all
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString line = QString::fromUtf8(file.readLine()).trimmed();
+    QString line = QString::fromUtf8(file.readLine(longest_heading)).trimmed();
     return line.startsWith(u'\uFEFF') ? line.mid(1) : line;
+}
+
+bool same_file(const QString& one, const QString& other)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 /// Gives `list` the content of `pending`, or removes it if that is empty. The pending file stays, so that a cut before
 /// the user is told of the list leaves it to the next start. Throws Failure.
 void name_list(Disk& disk, const QString& pending, const QString& list)
 {
-    if (QFileInfo(pending).size() > 0)
-        copy_file(disk, pending, list);
-    else
-        QFile::remove(list);
+    if (QFileInfo(pending).size() == 0) {
+        if (QFile::exists(list) && !QFile::remove(list))
+            throw Failure(QString("The file %1 cannot be removed.").arg(QDir::toNativeSeparators(list)));
+        return;
+    }
+    if (same_file(pending, list))
+        return; // named before a cut that came before the user was told
+    // A second name for the pending file takes the list's in one step, however large it is. Where the file system
+    // has no such names, a copy does.
+    const QString linked = QString("%1.%2.tmp").arg(list, QString::number(QRandomGenerator::system()->generate(), 16));
+    if (::link(QFile::encodeName(pending).constData(), QFile::encodeName(linked).constData()) != 0)
+        return copy_file(disk, pending, list);
+    try {
+        disk.replace(linked, list);
+    } catch (const Failure& failure) {
+        ::unlink(QFile::encodeName(linked).constData());
+        throw Failure(QString("The file %1 cannot be written: %2").arg(list, failure.text()));
+    }
 }
 
 } // namespace
 
 CommittedLists::CommittedLists(Disk& disk)
-    : disk_(disk), token_(QRandomGenerator::global()->bounded(1, std::numeric_limits<int>::max()))
+    // Drawn from the system, since a process may be a fork of another that drew the same numbers.
+    : disk_(disk), token_(QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max()))
 {
 }
 
 CommittedLists::~CommittedLists()
 {
-    for (const QString& list : staged_)
-        QFile::remove(pending_path(list, token_));
+    for (const QString& list : staged_) {
+        if (!troubles_.contains(list))
+            QFile::remove(pending(list));
+    }
 }
 
 std::optional<QString> CommittedLists::stage(const QString& path, const QByteArray& content)
 {
     try {
-        write_file(disk_, pending_path(path, token_), content);
+        write_file(disk_, pending(path), content);
     } catch (const Failure& failure) {
-        return failure.text();
+        return failure.text().replace(pending(path), path); // the name that the user knows
     }
     staged_.push_back(path);
     return std::nullopt;
+}
+
+QString CommittedLists::stage_written(const QString& path)
+{
+    staged_.push_back(path);
+    return pending(path);
 }
 
 void CommittedLists::mark(Database& db) const
@@ -66,15 +101,27 @@ void CommittedLists::mark(Database& db) const
 
 std::optional<QString> CommittedLists::finish()
 {
-    std::optional<QString> trouble;
+    std::optional<QString> last;
     for (const QString& list : staged_) {
         try {
-            name_list(disk_, pending_path(list, token_), list);
+            name_list(disk_, pending(list), list);
         } catch (const Failure& failure) {
-            trouble = failure.text(); // which names the list
+            troubles_[list] = failure.text(); // which names the file
+            last = failure.text();
         }
     }
-    return trouble;
+    return last;
+}
+
+std::optional<QString> CommittedLists::trouble(const QString& path) const
+{
+    const auto found = troubles_.find(path);
+    return found == troubles_.end() ? std::nullopt : std::optional(found->second);
+}
+
+QString CommittedLists::pending(const QString& path) const
+{
+    return pending_path(path, token_);
 }
 
 std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& folder, const QStringList& names)
@@ -105,8 +152,8 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
             try {
                 name_list(site.disk(), pending, list);
                 finished.push_back({list, heading, pending});
-            } catch (const Failure&) {
-                finished.push_back({pending, heading, {}});
+            } catch (const Failure& failure) {
+                finished.push_back({pending, heading, {}, failure.text()});
             }
         }
     }

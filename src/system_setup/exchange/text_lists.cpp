@@ -30,15 +30,21 @@ QString text_lines(const std::vector<AlteredText>& texts)
     return lines.join(u'\n');
 }
 
-QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts)
+QString listed_texts(const std::vector<AlteredText>& texts)
 {
-    QString list = heading + '\n';
+    QStringList paragraphs;
     for (const AlteredText& text : texts) {
         const QString whole = QString(text.text).replace("\r\n", "\n").replace(u'\n', "\n    ");
         const QString where = text.file.isEmpty() ? "The field" : place(text) + ": the field";
-        list += QString("\n%1 %2 of %3 %4. Its whole text:\n    %5\n")
-                    .arg(where, text.field, text.record, text.trouble(), whole);
+        paragraphs << QString("%1 %2 of %3 %4. Its whole text:\n    %5\n")
+                          .arg(where, text.field, text.record, text.trouble(), whole);
     }
+    return paragraphs.join(u'\n');
+}
+
+QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts)
+{
+    QString list = heading + "\n\n" + listed_texts(texts);
     // For Notepad, which takes a file without the mark as the computer's own code page.
     const QByteArray utf8_mark = "\xEF\xBB\xBF";
     return utf8_mark + list.replace(u'\n', "\r\n").toUtf8();

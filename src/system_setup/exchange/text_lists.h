@@ -16,7 +16,9 @@ inline constexpr char exported_list[] = "exported_texts.txt"; ///< The installat
 /// A sentence a line for the first of `texts`, each with its file and row if it has them, and how many more there are.
 QString text_lines(const std::vector<AlteredText>& texts);
 
-/// The list of `texts`, each whole and with its file and row if it has them, below `heading`, as it is written.
+/// Each of `texts` whole, with its file and row if it has them, a paragraph each.
+QString listed_texts(const std::vector<AlteredText>& texts);
+/// The list of `texts` as listed_texts() gives them, below `heading`, as it is written.
 QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts);
 
 /// Writes text_list() into `path`. Returns what kept it from being written, or nothing.

@@ -34,14 +34,43 @@ QString sent_heading(QDate today)
         .arg(today.toString("MM/dd/yyyy"));
 }
 
-void tell_of_kept_directory(Prompts& user, Reload reload)
+void tell_of_kept_directory(Prompts& user, const Exchanged& exchanged)
 {
-    const QString reason = reload == Reload::no_working_county
+    if (exchanged.reload == Reload::unreadable) {
+        return user.message("Your records were sent, but the license directory was kept as it is, since a file of the "
+                            "central office cannot be read: " +
+                                exchanged.unreadable +
+                                "\n\nPlease ask the central office to send its files again. Until it does, each "
+                                "transfer sends your records and keeps the directory as it is.",
+                            title, Severity::warning);
+    }
+    const QString reason = exchanged.reload == Reload::no_working_county
                                ? "No working county is selected"
                                : "The central office sent no licenses for your working counties";
     user.message("Your records were sent. " + reason +
                      ", so the license directory was kept as it is. Check the Counties page of the System Setup.",
                  title, Severity::warning);
+}
+
+/// Says where the texts are listed. Where their list is not in its place, the box holds them all.
+void tell_of_texts(Prompts& user, const QString& text, const std::vector<AlteredText>& texts, const QString& listed,
+                   const std::optional<Unlisted>& unlisted, const QString& also)
+{
+    const QString shown = text + "\n\n" + text_lines(texts) + "\n\n";
+    if (!unlisted)
+        return user.message(shown + listed + also, title, Severity::warning);
+    // The pending file may yet go, if a later transfer lists texts of its own before the next start.
+    if (!unlisted->pending.isEmpty()) {
+        return user.message_with_details(shown + unlisted->trouble + " All are listed in " +
+                                             QDir::toNativeSeparators(unlisted->pending) +
+                                             ", which Korvane puts in its place at its next start, and in the "
+                                             "details of this message." +
+                                             also,
+                                         listed_texts(texts), title, Severity::warning);
+    }
+    user.message_with_details(shown + "They could not be listed in a file: " + unlisted->trouble +
+                                  " All are named in the details of this message." + also,
+                              listed_texts(texts), title, Severity::warning);
 }
 
 /// The office cannot be made to send shorter texts, or others, so they are loaded and named, rather than refused.
@@ -51,18 +80,19 @@ void tell_of_incoming_texts(Installation& site, const Exchanged& exchanged)
         return;
     const QString upload = site.setup().upload;
     const QString list = path_below(upload, {incoming_list});
-    const QString where =
-        exchanged.incoming_unlisted
-            ? QString("They could not be listed in full: %1 The office's files in %2 hold them until it replaces them.")
-                  .arg(*exchanged.incoming_unlisted, QDir::toNativeSeparators(upload))
-            : QString("All are listed with their whole texts in %1.").arg(QDir::toNativeSeparators(list));
-    site.prompts().message("The central office's files hold texts that your database does not keep as they stand. "
-                           "Their records were loaded all the same.\n\n" +
-                               text_lines(exchanged.incoming) + "\n\n" + where +
-                               " A text too long for its field keeps its first characters, and a license goes back to "
-                               "the office with \"?\" for a character that code page 1252 lacks. Please ask the "
-                               "central office to correct these records.",
-                           title, Severity::warning);
+    QString also = " A text too long for its field keeps its first characters, and a license goes back to the office "
+                   "with \"?\" for a character that code page 1252 lacks. Please ask the central office to correct "
+                   "these records.";
+    if (exchanged.incoming_unlisted) {
+        also.prepend(QString(" The office's files in %1 hold them until it replaces them.")
+                         .arg(QDir::toNativeSeparators(upload)));
+    }
+    tell_of_texts(site.prompts(),
+                  "The central office's files hold texts that your database does not keep as they stand. Their "
+                  "records were loaded all the same.",
+                  exchanged.incoming,
+                  QString("All are listed with their whole texts in %1.").arg(QDir::toNativeSeparators(list)),
+                  exchanged.incoming_unlisted, also);
 }
 
 void tell_of_sent_texts(Installation& site, const Exchanged& exchanged)
@@ -70,12 +100,36 @@ void tell_of_sent_texts(Installation& site, const Exchanged& exchanged)
     if (exchanged.sent.empty())
         return;
     const QString list = QDir::toNativeSeparators(path_below(site.folder(), {sent_list}));
-    const QString where = exchanged.sent_unlisted ? "They could not be listed in full: " + *exchanged.sent_unlisted
-                                                  : QString("All are listed in %1.").arg(list);
-    site.prompts().message("Some texts of your records hold characters that the central office's files cannot carry. "
-                           "Each such character was sent as \"?\"; your records keep them whole.\n\n" +
-                               text_lines(exchanged.sent) + "\n\n" + where,
-                           title, Severity::warning);
+    tell_of_texts(site.prompts(),
+                  "Some texts of your records hold characters that the central office's files cannot carry. Each such "
+                  "character was sent as \"?\"; your records keep them whole.",
+                  exchanged.sent, QString("All are listed in %1.").arg(list), exchanged.sent_unlisted, {});
+}
+
+void tell_of_unnamed_files(Prompts& user, const Exchanged& exchanged)
+{
+    if (exchanged.unnamed.empty())
+        return;
+    QStringList files;
+    for (const Unlisted& file : exchanged.unnamed)
+        files << QString("%1 It lies whole in %2.").arg(file.trouble, QDir::toNativeSeparators(file.pending));
+    user.message("Your records were sent and count as sent, but not every file of the download folder could take its "
+                 "place:\n\n" +
+                     files.join(u'\n') +
+                     "\n\nKorvane puts each in its place at its next start, and before the next transfer. Until then "
+                     "the central office does not find these records.",
+                 title, Severity::critical);
+}
+
+/// Where the list `path` is, if not in its place. `unwritten` is what kept it from being written.
+std::optional<Unlisted> unlisted(const CommittedLists& lists, const QString& path,
+                                 const std::optional<QString>& unwritten)
+{
+    if (unwritten)
+        return Unlisted{*unwritten, {}};
+    if (const auto trouble = lists.trouble(path))
+        return Unlisted{*trouble, lists.pending(path)};
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,7 +143,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
 {
     Database& db = site.db();
     const QString upload = site.setup().upload;
-    check_incoming_files(upload, progress);
+    const std::optional<QString> unreadable = unreadable_incoming_file(upload, progress);
 
     // Thrown to take the gathered rows back, so that a refusal writes nothing.
     struct Unsendable {
@@ -97,41 +151,50 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
     };
     Exchanged exchanged;
     auto lists = std::make_unique<CommittedLists>(site.disk());
+    QStringList outgoing;
+    const QString incoming = path_below(upload, {incoming_list});
+    const QString sent = path_below(site.folder(), {sent_list});
+    std::optional<QString> incoming_unwritten;
+    std::optional<QString> sent_unwritten;
     try {
         db.transaction([&] {
             exchanged.sent = gather_outgoing_rows(db);
             if (auto refusal = find_unsendable(db))
                 throw Unsendable{std::move(*refusal)};
-            OutgoingFiles files(site, progress);
+            outgoing = OutgoingFiles(site, *lists, progress).paths();
             mark_as_sent(db);
-            Reloaded reloaded = reload_from_incoming_files(db, upload, progress);
-            exchanged.reload = reloaded.outcome;
-            exchanged.incoming = std::move(reloaded.texts);
+            if (unreadable) {
+                // The three files are one delivery, which is loaded whole or not at all.
+                exchanged.reload = Reload::unreadable;
+                exchanged.unreadable = *unreadable;
+                mark_working_cities(db);
+            } else {
+                Reloaded reloaded = reload_from_incoming_files(db, upload, progress);
+                exchanged.reload = reloaded.outcome;
+                exchanged.incoming = std::move(reloaded.texts);
+                // The earlier list spoke of the directory that this transfer replaces.
+                if (!exchanged.incoming.empty() || QFile::exists(incoming)) {
+                    incoming_unwritten =
+                        lists->stage(incoming, exchanged.incoming.empty()
+                                                   ? QByteArray()
+                                                   : text_list(incoming_heading(site.today()), exchanged.incoming));
+                }
+            }
             update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
-
-            // The earlier list spoke of the directory that this transfer replaces.
-            const QString incoming = path_below(upload, {incoming_list});
-            if (!exchanged.incoming.empty() || QFile::exists(incoming)) {
-                exchanged.incoming_unlisted =
-                    lists->stage(incoming, exchanged.incoming.empty()
-                                               ? QByteArray()
-                                               : text_list(incoming_heading(site.today()), exchanged.incoming));
-            }
-            if (!exchanged.sent.empty()) {
-                exchanged.sent_unlisted = lists->stage(path_below(site.folder(), {sent_list}),
-                                                       text_list(sent_heading(site.today()), exchanged.sent));
-            }
+            if (!exchanged.sent.empty())
+                sent_unwritten = lists->stage(sent, text_list(sent_heading(site.today()), exchanged.sent));
             lists->mark(db);
-            // Last, but before the commit: nothing counts as sent that is not in the files.
-            files.commit();
         });
     } catch (Unsendable& unsendable) {
         return {.refusal = std::move(unsendable.refusal)};
     }
-    if (const auto trouble = lists->finish()) {
-        for (std::optional<QString>* unlisted : {&exchanged.incoming_unlisted, &exchanged.sent_unlisted})
-            *unlisted = unlisted->value_or(*trouble);
+    lists->finish();
+    for (const QString& file : outgoing) {
+        if (const auto trouble = lists->trouble(file))
+            exchanged.unnamed.push_back({*trouble, lists->pending(file)});
     }
+    exchanged.incoming_unlisted = unlisted(*lists, incoming, incoming_unwritten);
+    exchanged.sent_unlisted = unlisted(*lists, sent, sent_unwritten);
     exchanged.lists = std::move(lists);
     return exchanged;
 }
@@ -154,8 +217,9 @@ void file_transfer(Installation& site)
         return user.message(*exchanged.refusal, title, Severity::warning);
     if (!append_to_transfer_log(site, pdf_count))
         user.notice("The network transfer log is not available. The transfer is not affected.");
+    tell_of_unnamed_files(user, exchanged);
     if (exchanged.reload != Reload::done)
-        tell_of_kept_directory(user, exchanged.reload);
+        tell_of_kept_directory(user, exchanged);
     tell_of_incoming_texts(site, exchanged);
     tell_of_sent_texts(site, exchanged);
     user.message(
@@ -172,7 +236,8 @@ void run_transfer_sequence(Installation& site, const QString& program_version)
     try {
         file_transfer(site);
     } catch (const Failure& failure) {
-        user.message(failure.text() + "\n\nThe transfer was not completed and your database is unchanged. The next "
+        user.message(failure.text() + "\n\nThe transfer was not completed. Your database is unchanged, and the "
+                                      "download folder holds only what earlier transfers put there. The next "
                                       "transfer will send your records.",
                      title, Severity::critical);
     }

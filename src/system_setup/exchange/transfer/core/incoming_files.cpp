@@ -125,7 +125,7 @@ private:
     {
         db_.execute("DELETE FROM lic_code");
         load(category_codes, std::nullopt);
-        db_.execute("UPDATE city SET selected = county IN (SELECT cnty_code FROM fblcnty WHERE selected)");
+        mark_working_cities(db_);
 
         if (working_.isEmpty())
             return Reload::no_working_county;
@@ -182,15 +182,25 @@ private:
 
 } // namespace
 
-void check_incoming_files(const QString& folder, const Progress& progress)
+std::optional<QString> unreadable_incoming_file(const QString& folder, const Progress& progress)
 {
-    for (const Feed* feed : {&category_codes, &categories, &licences, &mailing_addresses}) {
-        bool has_rows = false;
-        for (FeedReader file(folder, *feed); file.next(progress); has_rows = true)
-            file.row(); // a damaged value shows only when it is read
-        if (!has_rows)
-            throw Failure(QString("The file %1 holds no records.").arg(path_below(folder, {feed->file})));
+    try {
+        for (const Feed* feed : {&category_codes, &categories, &licences, &mailing_addresses}) {
+            bool has_rows = false;
+            for (FeedReader file(folder, *feed); file.next(progress); has_rows = true)
+                file.row(); // a damaged value shows only when it is read
+            if (!has_rows)
+                return QString("The file %1 holds no records.").arg(path_below(folder, {feed->file}));
+        }
+    } catch (const Failure& failure) {
+        return failure.text();
     }
+    return std::nullopt;
+}
+
+void mark_working_cities(Database& db)
+{
+    db.execute("UPDATE city SET selected = county IN (SELECT cnty_code FROM fblcnty WHERE selected)");
 }
 
 Reloaded reload_from_incoming_files(Database& db, const QString& folder, const Progress& progress)

@@ -8,13 +8,15 @@
 
 namespace korvane {
 
-/// Reads all three to their ends. One that is missing, damaged, empty or lacks a field is a Failure that names it.
-void check_incoming_files(const QString& folder, const Progress& progress);
+/// Reads all three to their ends. Returns what is wrong with the first that is missing, damaged, empty or lacks a
+/// field, naming it, or nothing.
+std::optional<QString> unreadable_incoming_file(const QString& folder, const Progress& progress);
 
 enum class Reload {
     done,
     no_working_county, ///< The directory was kept.
     no_licences,       ///< The office sent none for the working counties, and the directory was kept.
+    unreadable,        ///< A file of the office could not be read, and all three were left unread.
 };
 
 struct Reloaded {
@@ -27,5 +29,7 @@ struct Reloaded {
 /// Replaces the category codes, marks the cities of the working counties, and replaces the licensed directory with
 /// its categories and mailing addresses by the office's for those counties. To be run inside a transaction.
 Reloaded reload_from_incoming_files(Database& db, const QString& folder, const Progress& progress);
+/// Marks the cities of the working counties, and only those, as selected.
+void mark_working_cities(Database& db);
 
 } // namespace korvane

@@ -1,7 +1,9 @@
 #include "system_setup/exchange/transfer/core/outgoing_files.h"
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -52,25 +54,53 @@ QStringList outgoing_file_names(const Setup& setup)
     return names;
 }
 
-OutgoingFiles::OutgoingFiles(Installation& site, const Progress& progress)
-    : site_(site), setup_(site.setup()), progress_(progress)
+QStringList outgoing_names(const Setup& setup)
 {
-    remove_unfinished_writes(setup_.download, outgoing_file_names(setup_));
-
-    static_assert(std::size(prefixes) == 4);
-    write_newest_first("RP_TMP", table("rp_tmp"));
-    write_newest_first("LICTMP", table("lctemp"));
-    if (site_.db().exists("SELECT 1 FROM cfptemp") || !QFile::exists(path("CFPTMP")))
-        write_cfp_forms("CFPTMP", DbfLevel::own);
-    write_cfp_forms("CFP", DbfLevel::v2);
-    for (DbfWriter& file : files_)
-        file.finish();
+    QStringList names;
+    for (const char* prefix : prefixes)
+        names << prefix + setup.swcopy.trimmed() + ".DBF";
+    return names;
 }
 
-void OutgoingFiles::commit()
+OutgoingFiles::OutgoingFiles(Installation& site, CommittedLists& files, const Progress& progress)
+    : site_(site), staged_(files), setup_(site.setup()), progress_(progress)
 {
-    for (DbfWriter& file : files_)
-        file.commit();
+    remove_unfinished_writes(setup_.download, outgoing_file_names(setup_));
+    finish_earlier_transfer();
+
+    static_assert(std::size(prefixes) == 4);
+    try {
+        write_newest_first("RP_TMP", table("rp_tmp"));
+        write_newest_first("LICTMP", table("lctemp"));
+        if (site_.db().exists("SELECT 1 FROM cfptemp") || !QFile::exists(path("CFPTMP")))
+            write_cfp_forms("CFPTMP", DbfLevel::own);
+        write_cfp_forms("CFP", DbfLevel::v2);
+        for (DbfWriter& file : files_)
+            file.finish();
+        // Under their pending names, which the office does not collect.
+        for (DbfWriter& file : files_)
+            file.commit();
+    } catch (const Failure& failure) {
+        // The user knows the files by the names that they are to take.
+        QString text = failure.text();
+        for (const QString& file : paths_)
+            text.replace(staged_.pending(file), file);
+        throw Failure(text);
+    }
+}
+
+/// A transfer whose files could not all take their names after its commit, or that was cut off then, has sent rows that
+/// only their pending files hold. Those files are the earlier ones that this transfer builds on, and a later commit
+/// would leave them to be taken for work that was taken back.
+void OutgoingFiles::finish_earlier_transfer()
+{
+    for (const FinishedList& file : finish_cut_lists(site_, setup_.download, outgoing_names(setup_))) {
+        if (file.pending.isEmpty()) {
+            throw Failure(QString("%1 It is a file of the last transfer, which lies whole in %2.")
+                              .arg(file.trouble, QDir::toNativeSeparators(file.path)));
+        }
+        QFile::remove(file.pending);
+    }
 }
 
 QString OutgoingFiles::path(const QString& prefix) const
@@ -80,7 +110,9 @@ QString OutgoingFiles::path(const QString& prefix) const
 
 DbfWriter& OutgoingFiles::start(const QString& prefix, const Table& layout, DbfLevel level)
 {
-    return files_.emplace_back(site_.disk(), path(prefix), dbf_fields(layout), level, site_.today());
+    paths_ << path(prefix);
+    return files_.emplace_back(site_.disk(), staged_.stage_written(path(prefix)), dbf_fields(layout), level,
+                               site_.today());
 }
 
 /// Leaves the work table with all the rows of the file.
