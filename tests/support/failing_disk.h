@@ -15,6 +15,8 @@ public:
     void recover() { steps_left_ = -1; }
     /// Told the name that a file is about to take.
     std::function<void(const QString& to)> before_replacing;
+    /// Called before each flush and each rename.
+    std::function<void()> before_each_step;
 
     void flush(QFileDevice& file) override
     {
@@ -33,6 +35,8 @@ public:
 private:
     void step()
     {
+        if (before_each_step)
+            before_each_step();
         if (steps_left_ == 0)
             throw Failure("No space left on device.");
         if (steps_left_ > 0)

@@ -302,4 +302,33 @@ bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QSt
     return WIFEXITED(status) && WEXITSTATUS(status) == cut_off;
 }
 
+void cut_off_at_each_step(FailingDisk& disk, const std::function<void()>& action,
+                          const std::function<void(int steps)>& after_each)
+{
+    constexpr int cut_off = 99;
+    for (int steps = 0;; ++steps) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int left = steps;
+            disk.before_each_step = [&] {
+                if (left-- == 0)
+                    _exit(cut_off);
+            };
+            try {
+                action();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != cut_off) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run that was not cut off failed";
+            return;
+        }
+        after_each(steps);
+    }
+}
+
 } // namespace korvane::test

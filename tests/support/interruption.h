@@ -23,4 +23,10 @@ void cut_off_at_many_moments(const std::function<void()>& action, const std::fun
 bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
                            const std::function<void()>& action);
 
+/// Runs `action` in a real process that ends at once, as a program cut off there would, before the first of its
+/// flushes and renames through `disk`, then before the second, and so on until one run gets through; runs `after_each`
+/// here after each cut, with the number of steps that the run got through.
+void cut_off_at_each_step(FailingDisk& disk, const std::function<void()>& action,
+                          const std::function<void(int steps)>& after_each);
+
 } // namespace korvane::test
