@@ -248,7 +248,10 @@ TEST_F(DataSets, ATextTooLongForItsFieldRefusesTheSetAndOneFromAnotherCodePageIs
            "The value \"Πισίνα\" in the field desc of the sub-facility \"Πισίνα\" of the establishment 0000001 holds "
            "\"Πισίνα\", which files in code page 1252 (Western European) cannot carry (subfacility.dbf, row 2).\n\nAll "
            "are listed in " +
-               list + ". They go to the central office and into data sets with \"?\"");
+               list +
+               ". They go to the central office and into data sets with \"?\" for each such character, since "
+               "those files cannot carry it. Where \"?\" will not do, retype these texts on the screens that edit "
+               "their records with plain letters");
     EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList({"Spa", "Πισίνα"}));
     EXPECT_EQ(other.count("swplinsp"), 1);
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));

@@ -150,8 +150,10 @@ void tell_of_foreign_texts(Installation& site, const QString& folder, const std:
         "The data set was imported, but some of its texts hold characters that the central office's files and data "
         "sets cannot carry:\n\n" +
             text_lines(texts) + "\n\n" + where +
-            " They go to the central office and into data sets with \"?\" for each such character; to send them "
-            "whole, correct them on the screens that edit these records.",
+            " They go to the central office and into data sets with \"?\" for each such character, since those files "
+            "cannot carry it. Where \"?\" will not do, retype these texts on the screens that edit their records with "
+            "plain letters in place of such characters (Pho for Phở): the boxes there take only characters that "
+            "travel.",
         "Import Files", Severity::warning);
 }
 
