@@ -345,6 +345,7 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
     site.db().update("licenz", {{"name", name(1)}}, "rowid = 1");
 
     int cuts = 0;
+    int made_at_start = 0;
     cut_off_at_each_step(site.failing_disk, export_all, [&](int steps) {
         ++cuts;
         const QString earlier = QString(name(steps)).replace("Ł", "?").replace("Ź", "?");
@@ -357,8 +358,8 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         StartListener user;
         {
             Installation restarted(site.folder(), {site.fixed_clock, site.fake_desktop, site.failing_disk, user});
-            finish_cut_exchanges(restarted);
             finish_cut_copies(restarted);
+            finish_cut_exchanges(restarted);
         }
         const auto after_start = set_of();
         const bool told_at_start =
@@ -369,6 +370,7 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         EXPECT_FALSE(told_then && !user.messages.isEmpty()) << at;
         EXPECT_TRUE(after_start == cut || after_start == earlier || !after_start) << at;
         EXPECT_TRUE(!before_start || after_start == before_start) << at;
+        made_at_start += !before_start && after_start;
         EXPECT_EQ(file_names(site.folder(), "exported_texts.txt?*"), QStringList()) << at;
 
         export_all();
@@ -377,6 +379,7 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         site.db().update("licenz", {{"name", name(steps + 2)}}, "rowid = 1");
     });
     EXPECT_GT(cuts, 20);
+    EXPECT_GT(made_at_start, 0) << "no cut came between the commit of the list and the marker";
 }
 
 // Entry leaves such characters out, so they came with an office's file or another set, and are sent as the files can

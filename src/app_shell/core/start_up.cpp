@@ -88,8 +88,8 @@ void start_up(Installation& site)
     check_screen_width(site);
     reset_numbers_in_new_year(site);
     recover_unsaved_pdf(site);
+    finish_cut_copies(site); // first, so that a data set whose list the next step tells of can be imported by then
     finish_cut_exchanges(site);
-    finish_cut_copies(site);
 }
 
 } // namespace korvane

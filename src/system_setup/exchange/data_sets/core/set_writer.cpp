@@ -176,12 +176,14 @@ void SetWriting::promise_marker(Database& db) const
 
 void SetWriting::make_importable()
 {
+    const QString note = path_below(site_.folder(), {unnamed_marker_note});
     try {
         marker_->commit();
     } catch (const Failure& failure) {
+        QFile::remove(note); // the user is told that the folder holds no set, and it is to stay so
         throw BrokenSet(failure.text());
     }
-    QFile::remove(path_below(site_.folder(), {unnamed_marker_note}));
+    QFile::remove(note);
 }
 
 WrittenSet write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
