@@ -171,7 +171,7 @@ void SetWriting::promise_marker(Database& db) const
 {
     const int token = db.value<int>("PRAGMA user_version");
     write_file(site_.disk(), path_below(site_.folder(), {unnamed_marker_note}),
-               QString("%1\n%2\n%3\n").arg(token).arg(exp_type(type_), folder_).toUtf8());
+               QString("%1\n%2\n%3").arg(token).arg(exp_type(type_), folder_).toUtf8());
 }
 
 void SetWriting::make_importable()
@@ -200,19 +200,23 @@ void finish_cut_export(Installation& site)
 {
     remove_unfinished_writes(site.folder(), {unnamed_marker_note});
     const QString note = path_below(site.folder(), {unnamed_marker_note});
-    if (!QFileInfo::exists(note))
+    QFile file(note);
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    const QStringList lines = QString::fromUtf8(read_file(note)).split(u'\n');
-    if (lines.size() > 2 && lines[0].toInt() != 0 && lines[0].toInt() == site.db().value<int>("PRAGMA user_version")) {
-        const QString& folder = lines[2];
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const int token = text.section(u'\n', 0, 0).toInt();
+    if (token != 0 && token == site.db().value<int>("PRAGMA user_version")) {
+        const SetType type =
+            text.section(u'\n', 1, 1) == exp_type(SetType::full) ? SetType::full : SetType::directories;
+        const QString folder = text.section(u'\n', 2);
         if (!folder_exists(folder))
             return; // the set waits for a start that finds its folder
         try {
             remove_unfinished_sets(folder);
             if (!QFileInfo::exists(set_file(folder, marker_table))) {
                 std::optional<DbfWriter> marker;
-                write_marker(marker, site, folder,
-                             lines[1] == exp_type(SetType::full) ? SetType::full : SetType::directories);
+                write_marker(marker, site, folder, type);
                 marker->commit();
             }
         } catch (const Failure&) {
