@@ -5,11 +5,13 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace korvane {
 namespace {
@@ -58,6 +60,42 @@ void holds_folded(sqlite3_context* context, int count, sqlite3_value** arguments
     sqlite3_result_int(context, 0);
 }
 
+/// What tells the journal `path` from any other, including one that a copy or a later transaction puts in its place:
+/// its file, size, time of change and first bytes, where SQLite keeps its header. Empty if there is none.
+QByteArray journal_identity(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    QFile journal(path);
+    static_cast<void>(journal.open(QIODevice::ReadOnly)); // one that cannot be read is told by the rest
+    return QString("%1 %2 %3 %4.%5 ")
+               .arg(status.st_dev)
+               .arg(status.st_ino)
+               .arg(status.st_size)
+               .arg(status.st_mtim.tv_sec)
+               .arg(status.st_mtim.tv_nsec, 9, 10, QChar(u'0'))
+               .toUtf8() +
+           QCryptographicHash::hash(journal.read(4096), QCryptographicHash::Sha256).toHex();
+}
+
+/// Whether the header of the journal `path` is zero, which makes it one that SQLite never applies: it writes the
+/// header only once the rest of the journal is on the disk.
+bool has_zeroed_header(const QString& path)
+{
+    QFile journal(path);
+    return journal.open(QIODevice::ReadOnly) && journal.read(8) == QByteArray(8, '\0');
+}
+
+/// The last line of a note; empty if there is none.
+QByteArray last_line(const QString& path)
+{
+    QFile note(path);
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    return note.readAll().trimmed().split('\n').last();
+}
+
 } // namespace
 
 Database::Database(const QString& folder, Access access) : Database(folder, existing_file(folder), access)
@@ -69,6 +107,20 @@ Database::Database(const QString& folder, Access access) : Database(folder, exis
     if (const QString unchecked = path() + unchecked_suffix; QFileInfo::exists(unchecked)) {
         require_sound(path(),
                       "A journal that lay beside the database, as a crash or a copy leaves one, has been applied");
+        // SQLite applies a journal as it first reads. One that it left as it was, whose header it had not written yet,
+        // it never applies, and takes away only at the next write: until then, each opening would check again.
+        if (const QString journal = path() + "-journal";
+            !journal_.isEmpty() && journal_identity(journal) == journal_ && has_zeroed_header(journal)) {
+            try {
+                Disk disk;
+                write_file(disk, path() + checked_suffix,
+                           "The journal beside the database, which SQLite left as it was, lay there when the database "
+                           "was checked whole and found sound:\n" +
+                               journal_ + '\n');
+            } catch (const Failure&) {
+                // and the next opening checks again
+            }
+        }
         QFile::remove(unchecked);
     }
     let_numbers_be_blank();
@@ -80,7 +132,12 @@ Database::Database(const QString& folder, const QString& path, Access access)
     acquire(access);
     // SQLite applies a journal as soon as it reads, whether or not the journal belongs to this file; only a check of
     // the whole file tells. The note that asks for it lasts until a check has passed, however often one is cut off.
-    if (QFileInfo::exists(path + "-journal") && !QFileInfo::exists(path + unchecked_suffix)) {
+    journal_ = journal_identity(path + "-journal");
+    const QString checked = path + checked_suffix;
+    if (journal_.isEmpty()) {
+        if (QFileInfo::exists(checked))
+            QFile::remove(checked);
+    } else if (!QFileInfo::exists(path + unchecked_suffix) && last_line(checked) != journal_) {
         Disk disk;
         write_file(
             disk, path + unchecked_suffix,

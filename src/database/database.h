@@ -22,10 +22,13 @@ public:
     static constexpr char file_name[] = "data1.db";
     /// Beside the database, this asks every program that opens it to check it whole first.
     static constexpr char unchecked_suffix[] = "-unchecked";
+    /// Beside the database, this names the journal that lay beside it when a check found it sound.
+    static constexpr char checked_suffix[] = "-checked";
 
     /// Opens the database in `folder`. One that is missing, damaged or held by another program is a Failure. If a
     /// journal lies beside it, as a crash or a copy leaves one, the whole database is checked first, and a damaged one
-    /// is a Failure at this and every later opening until a sound one takes its place.
+    /// is a Failure at this and every later opening until a sound one takes its place. A journal that is still there,
+    /// unchanged, after the database was found sound, which SQLite thus never applied, asks for no further check.
     explicit Database(const QString& folder, Access access = Access::shared);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
@@ -110,6 +113,8 @@ private:
     void run_script(const char* sql);
 
     QString folder_;
+    /// What told the journal that lay beside the database as it was opened from any other; empty if there was none.
+    QByteArray journal_;
     Access access_;
     FolderLock lock_;
     std::unique_ptr<SQLite::Database> connection_;

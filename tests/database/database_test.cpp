@@ -2,6 +2,9 @@
 #include "new_installation/sample.h"
 #include "platform/paths.h"
 #include "support/test_installation.h"
+#include "system_setup/damage.h"
+
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,6 +198,71 @@ TEST(Database, AJournalBesideItIsAppliedAndTheWholeDatabaseChecked)
     put_in_place();
     EXPECT_FALSE(names().isEmpty()) << "a sound database in its place opens again";
     EXPECT_FALSE(QFile::exists(copy + Database::unchecked_suffix));
+}
+
+// SQLite's hook for a system call takes no context.
+int journal_header_writes = 0;
+
+/// Ends the process as SQLite is about to give its journal a valid header, which it writes only once the journal has
+/// reached the disk: until then the header is zero.
+ssize_t end_before_journal_header(int file, const void* bytes, size_t size, off64_t offset)
+{
+    const QString path = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(file));
+    if (offset == 0 && path.endsWith("-journal") && ++journal_header_writes == 2)
+        _exit(0);
+    return pwrite64(file, bytes, size, offset);
+}
+
+/// Leaves the journal of a transaction that was cut off before it wrote anything into the database: SQLite never
+/// applies such a journal, and takes it away only at the next write.
+void leave_stale_journal(const QString& folder)
+{
+    if (const pid_t child = fork(); child == 0) {
+        Database db(folder);
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        vfs->xSetSystemCall(
+            vfs, "pwrite64",
+            reinterpret_cast<sqlite3_syscall_ptr>(reinterpret_cast<void (*)()>(end_before_journal_header)));
+        db.execute("UPDATE licenz SET name = hex(randomblob(100))");
+        _exit(1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QByteArray journal = read_file(folder + "/data1.db-journal");
+    ASSERT_GT(journal.size(), 512);
+    ASSERT_EQ(journal.first(12), QByteArray(12, 0));
+}
+
+// A journal that SQLite leaves alone would have every program check the whole database at every start until something
+// is saved; one that it applies is checked each time.
+TEST(Database, AStaleJournalHasTheDatabaseCheckedOnceAndAHotOneEachTime)
+{
+    TestInstallation site;
+    add_sample_records(site.db(), 100, site.today());
+    const QString folder = site.root.filePath("copy");
+    const QString copy = folder + "/data1.db";
+    make_folder(folder);
+    QFile::copy(site.db().path(), copy);
+    const QStringList names = site.db().texts("SELECT name FROM licenz ORDER BY rowid");
+
+    leave_stale_journal(folder);
+    const QByteArray journal = read_file(copy + "-journal");
+    EXPECT_EQ(Database(folder).texts("SELECT name FROM licenz ORDER BY rowid"), names);
+    ASSERT_EQ(read_file(copy + "-journal"), journal) << "SQLite leaves it as it is";
+    {
+        // Damage that only a check of the whole database sees, so that a second check would be a failure.
+        Database db(folder);
+        damage(db, "nonlicenz_city");
+    }
+    EXPECT_EQ(failure_of([&] { Database{folder}; }), "") << "a database found sound is not checked again";
+    EXPECT_FALSE(QFile::exists(copy + Database::unchecked_suffix));
+
+    // A journal that SQLite applies has the database checked as before.
+    leave_journal(folder);
+    for (int opening = 0; opening < 2; ++opening)
+        EXPECT_TRUE(failure_of([&] { Database{folder}; }).contains("is damaged (")) << opening;
 }
 
 TEST(Database, ExclusiveUseWaitsForNobodyAndEndsWithTheWork)

@@ -340,4 +340,11 @@ bool cut_off_at_step(FailingDisk& disk, int step, const std::function<void()>& a
         action);
 }
 
+void cut_off_at_each_step(FailingDisk& disk, const std::function<void()>& action,
+                          const std::function<void(int steps)>& after_each)
+{
+    for (int steps = 0; cut_off_at_step(disk, steps, action); ++steps)
+        after_each(steps);
+}
+
 } // namespace korvane::test

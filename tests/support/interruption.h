@@ -30,5 +30,9 @@ bool cut_off_before_removing(FailingDisk& disk, const std::function<bool(const Q
 /// Runs `action` in a real process that ends at once, as a program cut off there would, before the `step`th (from 0)
 /// of `disk`'s flushes, renames and removals. Says whether it ended so; false if the action got through before then.
 bool cut_off_at_step(FailingDisk& disk, int step, const std::function<void()>& action);
+/// Runs `action` cut off by cut_off_at_step() before its first step, then before its second, and so on until one run
+/// gets through; runs `after_each` here after each cut, with the number of steps that the run got through.
+void cut_off_at_each_step(FailingDisk& disk, const std::function<void()>& action,
+                          const std::function<void(int steps)>& after_each);
 
 } // namespace korvane::test

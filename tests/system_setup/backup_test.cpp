@@ -6,6 +6,7 @@
 #include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/backup/core/backup.h"
+#include "system_setup/backup/core/cut_copies.h"
 #include "system_setup/backup/ui/backup_screen.h"
 
 namespace korvane::test {
@@ -58,6 +59,28 @@ TEST_F(Backup, ABackupThatWasCutOffLeavesNothingBehindItsNextRun)
     add_sample_records(site.db(), 100, site.today());
     write_file(site.disk(), site.tables_folder() + "/notes.txt", QByteArray(16 << 20, 'n'));
     expect_next_run_clears_up(site.root.path(), [&] { back_up(site, folder); });
+}
+
+// A copy as large as the database is not to wait in the backup folder for the next backup.
+TEST_F(Backup, TheNextStartClearsWhatABackupThatWasCutOffLeft)
+{
+    site.add_licensed();
+    back_up(site, folder);
+    site.add_licensed();
+    int cuts = 0;
+    cut_off_at_each_step(
+        site.failing_disk, [&] { back_up(site, folder); },
+        [&](int steps) {
+            ++cuts;
+            {
+                Installation restarted(site.folder(), site.surroundings());
+                finish_cut_copies(restarted);
+            }
+            EXPECT_EQ(QDir(folder).entryList({"*.tmp"}, QDir::Files), QStringList())
+                << "cut after " << steps << " steps";
+            EXPECT_GE(licences_in_backup(), 1) << "cut after " << steps << " steps";
+        });
+    EXPECT_GT(cuts, 2);
 }
 
 TEST_F(Backup, RefusesAMissingFolderAndTheTablesFolderWithoutWriting)

@@ -5,6 +5,7 @@
 #include "support/folders.h"
 #include "support/interruption.h"
 #include "support/test_installation.h"
+#include "system_setup/backup/core/cut_copies.h"
 #include "system_setup/exchange/cut_exchanges.h"
 #include "system_setup/exchange/data_sets/core/import_export.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
@@ -112,8 +113,12 @@ TEST_F(DataSets, AnExportThatWasCutOffLeavesNothingBehindItsNextRun)
 
     write_file(site.disk(), folder + "/licenz.dbf.1a2b.tmp", "left by an earlier version");
     write_file(site.disk(), folder + "/notes.tmp", "somebody else's");
-    write();
+    // The earlier pair that a cut kept while it gave a full set's table and memo file their names.
+    for (const char* name : {"FoodInsp.dbf.old", "foodinsp.fpt.old", "notes.old"})
+        write_file(site.disk(), folder + '/' + name, "kept");
+    write(SetType::directories);
     EXPECT_EQ(file_names(folder, "*.tmp"), QStringList{"notes.tmp"});
+    EXPECT_EQ(file_names(folder, "*.old"), QStringList{"notes.old"});
 }
 
 TEST_F(DataSets, AFullSetFollowsTheMarkedCountiesAndKeepsEachReportWhole)
@@ -243,7 +248,10 @@ TEST_F(DataSets, ATextTooLongForItsFieldRefusesTheSetAndOneFromAnotherCodePageIs
            "The value \"Πισίνα\" in the field desc of the sub-facility \"Πισίνα\" of the establishment 0000001 holds "
            "\"Πισίνα\", which files in code page 1252 (Western European) cannot carry (subfacility.dbf, row 2).\n\nAll "
            "are listed in " +
-               list + ". They go to the central office and into data sets with \"?\"");
+               list +
+               ". They go to the central office and into data sets with \"?\" for each such character, since "
+               "those files cannot carry it. Where \"?\" will not do, retype these texts on the screens that edit "
+               "their records with plain letters");
     EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList({"Spa", "Πισίνα"}));
     EXPECT_EQ(other.count("swplinsp"), 1);
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
@@ -304,6 +312,74 @@ TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
     site.user.expect_message("holds no set that can be imported");
     export_directories(site);
     EXPECT_FALSE(QFile::exists(folder + "/file_check.dbf"));
+}
+
+/// The start as it meets the messages of what a cut left: it notes them, rather than expect them.
+struct StartListener : ScriptedPrompts {
+    void message(const QString& text, const QString&, Severity) override { messages << text; }
+    QStringList messages;
+};
+
+// Wherever the export is cut off, the folder holds either no set that can be imported or one whose texts with "?" the
+// user is told of, then or at the next start; and the next export and start clear what the cut left.
+TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
+{
+    // Each export names the bar anew, which tells whose set the folder holds.
+    const auto name = [](int run) { return QString("ŁÓDŹ PIEROGI BAR %1").arg(run); };
+    site.add_licensed({.name = name(0)});
+    site.add_licensed();
+    const QString list = site.root.filePath("exported_texts.txt");
+    const auto set_of = [&]() -> std::optional<QString> {
+        if (!QFile::exists(folder + "/file_check.dbf") ||
+            peer_rows(folder + "/file_check.dbf", "exp_type") != QStringList{"1"})
+            return std::nullopt;
+        return peer_rows(folder + "/licenz.dbf", "name").first();
+    };
+    const auto export_all = [&] {
+        site.user.expect_question("export all License", Answer::yes);
+        site.user.expect_folder(folder);
+        site.user.expect_message("Each such character was exported as \"?\"");
+        export_directories(site);
+    };
+    export_all();
+    site.db().update("licenz", {{"name", name(1)}}, "rowid = 1");
+
+    int cuts = 0;
+    int made_at_start = 0;
+    cut_off_at_each_step(site.failing_disk, export_all, [&](int steps) {
+        ++cuts;
+        const QString earlier = QString(name(steps)).replace("Ł", "?").replace("Ź", "?");
+        const QString cut = QString(name(steps + 1)).replace("Ł", "?").replace("Ź", "?");
+        const auto lists = [&] { return QString::fromUtf8(read_file(list)).contains(name(steps + 1) + "\r\n"); };
+        const auto before_start = set_of();
+        // The export tells of the list as soon as it has its name, with no write between.
+        const bool told_then = lists();
+        QFile::remove(list);
+        StartListener user;
+        {
+            Installation restarted(site.folder(), {site.fixed_clock, site.fake_desktop, site.failing_disk, user});
+            finish_cut_copies(restarted);
+            finish_cut_exchanges(restarted);
+        }
+        const auto after_start = set_of();
+        const bool told_at_start =
+            user.messages.size() == 1 && user.messages[0].contains("exported on 06/15/2026") && lists();
+        const std::string at =
+            "cut after " + std::to_string(steps) + " steps: " + user.messages.join('\n').toStdString();
+        EXPECT_EQ(after_start == cut, told_then || told_at_start) << at;
+        EXPECT_FALSE(told_then && !user.messages.isEmpty()) << at;
+        EXPECT_TRUE(after_start == cut || after_start == earlier || !after_start) << at;
+        EXPECT_TRUE(!before_start || after_start == before_start) << at;
+        made_at_start += !before_start && after_start;
+        EXPECT_EQ(file_names(site.folder(), "exported_texts.txt?*"), QStringList()) << at;
+
+        export_all();
+        EXPECT_EQ(file_names(folder, "*.tmp") + file_names(folder, "*.old"), QStringList()) << at;
+        EXPECT_EQ(set_of(), cut);
+        site.db().update("licenz", {{"name", name(steps + 2)}}, "rowid = 1");
+    });
+    EXPECT_GT(cuts, 20);
+    EXPECT_GT(made_at_start, 0) << "no cut came between the commit of the list and the marker";
 }
 
 // Entry leaves such characters out, so they came with an office's file or another set, and are sent as the files can

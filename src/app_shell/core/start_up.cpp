@@ -6,6 +6,7 @@
 #include "records/report_numbers.h"
 #include "records/system_information.h"
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
+#include "system_setup/backup/core/cut_copies.h"
 #include "system_setup/exchange/cut_exchanges.h"
 
 #include <QDir>
@@ -87,6 +88,7 @@ void start_up(Installation& site)
     check_screen_width(site);
     reset_numbers_in_new_year(site);
     recover_unsaved_pdf(site);
+    finish_cut_copies(site); // first, so that a data set whose list the next step tells of can be imported by then
     finish_cut_exchanges(site);
 }
 

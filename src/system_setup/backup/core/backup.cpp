@@ -117,4 +117,11 @@ void back_up(Installation& site, const QString& folder, const Progress& progress
     mark_as_backed_up(site);
 }
 
+void remove_cut_backup(Installation& site)
+{
+    const QString folder = site.setup().backup_dir;
+    if (!folder.isEmpty() && !backup_refusal(site, folder))
+        remove_unfinished_copies(site, folder);
+}
+
 } // namespace korvane

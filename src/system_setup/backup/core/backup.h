@@ -13,4 +13,8 @@ std::optional<QString> backup_refusal(Installation& site, const QString& folder)
 /// Throws Failure, and then sets no mark.
 void back_up(Installation& site, const QString& folder, const Progress& progress = no_progress);
 
+/// At the start: takes away what a backup that was cut off left in the setup's backup folder, such as an unfinished
+/// copy of the database.
+void remove_cut_backup(Installation& site);
+
 } // namespace korvane

@@ -19,16 +19,33 @@ bool has_unsent_reports(Database& db)
     });
 }
 
-/// The database keeps them whole, so that a later export names them again if this list cannot be written.
-void tell_of_exported_texts(Installation& site, const std::vector<AlteredText>& texts)
+QString exported_heading(QDate today)
 {
-    if (texts.empty())
-        return;
+    return QString("Texts of your records that the data set exported on %1 holds with \"?\" for each character that "
+                   "code page 1252 lacks. Your records keep them whole.")
+        .arg(today.toString("MM/dd/yyyy"));
+}
+
+/// Before the set can be imported. The list is written whole and committed with the promise of the marker, so that a
+/// cut from then on leaves both to the next start, which tells of the list (finish_cut_exchanges()). The database
+/// keeps the texts whole, so that a later export names them again if the list cannot be written.
+void tell_of_exported_texts(Installation& site, const SetWriting& set)
+{
+    const std::vector<AlteredText>& texts = set.altered();
     const QString list = path_below(site.folder(), {exported_list});
-    const QString heading = QString("Texts of your records that the data set exported on %1 holds with \"?\" for each "
-                                    "character that code page 1252 lacks. Your records keep them whole.")
-                                .arg(site.today().toString("MM/dd/yyyy"));
-    const auto unwritten = write_text_list(site.disk(), list, heading, texts);
+    CommittedLists lists(site.disk());
+    auto unwritten = lists.stage(list, text_list(exported_heading(site.today()), texts));
+    if (!unwritten) {
+        try {
+            site.db().transaction([&] {
+                lists.mark(site.db());
+                set.promise_marker(site.db());
+            });
+            unwritten = lists.finish();
+        } catch (const Failure& failure) {
+            unwritten = failure.text(); // and the user is told now, before the set can be imported
+        }
+    }
     const QString where =
         unwritten ? QString("They could not be listed in full: %1 Your records hold them, and the next export names "
                             "them again.")
@@ -50,10 +67,17 @@ void ask_and_export(Installation& site, SetType type, const QString& question, c
         return user.notice("Action Canceled...");
 
     try {
-        const WrittenSet written = write_data_set(site, type, *folder, WaitNotice(user, wait_text).progress());
-        if (written.refusal)
-            return user.message(*written.refusal, "Export Files", Severity::warning);
-        tell_of_exported_texts(site, written.altered);
+        std::optional<WaitNotice> waiting(std::in_place, user, wait_text);
+        SetWriting set(site, type, *folder, waiting->progress());
+        if (set.refusal()) {
+            waiting.reset();
+            return user.message(*set.refusal(), "Export Files", Severity::warning);
+        }
+        set.put_files_in_place();
+        waiting.reset();
+        if (!set.altered().empty())
+            tell_of_exported_texts(site, set);
+        set.make_importable();
         user.notice("Files exported successfully...");
     } catch (const BrokenSet& failure) {
         user.message(failure.text() + "\n\nThe folder now holds no set that can be imported. Please export again.",
@@ -126,8 +150,10 @@ void tell_of_foreign_texts(Installation& site, const QString& folder, const std:
         "The data set was imported, but some of its texts hold characters that the central office's files and data "
         "sets cannot carry:\n\n" +
             text_lines(texts) + "\n\n" + where +
-            " They go to the central office and into data sets with \"?\" for each such character; to send them "
-            "whole, correct them on the screens that edit these records.",
+            " They go to the central office and into data sets with \"?\" for each such character, since those files "
+            "cannot carry it. Where \"?\" will not do, retype these texts on the screens that edit their records with "
+            "plain letters in place of such characters (Pho for Phở): the boxes there take only characters that "
+            "travel.",
         "Import Files", Severity::warning);
 }
 

@@ -2,6 +2,9 @@
 
 #include "records/table_files.h"
 
+#include "platform/paths.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <list>
 
@@ -95,7 +98,8 @@ std::optional<Misfit> write_rows(Database& db, const Content& content, DbfWriter
     return std::nullopt;
 }
 
-/// What an export into `folder` that was cut off left behind, of either kind of set.
+/// What an export into `folder` that was cut off left behind, of either kind of set: the files that it was writing,
+/// and the earlier table and memo file that it kept while it gave a pair their names.
 void remove_unfinished_sets(const QString& folder)
 {
     QStringList names = {QFileInfo(set_file(folder, marker_table)).completeBaseName() + ".*"};
@@ -104,41 +108,122 @@ void remove_unfinished_sets(const QString& folder)
             names << QFileInfo(set_file(folder, content.table)).completeBaseName() + ".*";
     }
     remove_unfinished_writes(folder, names);
+
+    for (const QString& name : file_names(folder).value_or(QStringList())) {
+        if (!name.endsWith(".old", Qt::CaseInsensitive))
+            continue;
+        const QString kept = name.chopped(4);
+        if (std::ranges::any_of(names, [&](const QString& set_name) { return QDir::match(set_name, kept); }))
+            QFile::remove(QDir(folder).filePath(name));
+    }
+}
+
+/// Names the folder of an export whose marker is to be made at the next start if the transaction that it was written
+/// in committed, which leaves its token as the database's `user_version`.
+constexpr char unnamed_marker_note[] = "unnamed_marker.txt";
+
+/// Writes the marker of a set of `type` under its temporary name.
+void write_marker(std::optional<DbfWriter>& marker, Installation& site, const QString& folder, SetType type)
+{
+    marker.emplace(site.disk(), set_file(folder, marker_table), std::vector<DbfField>{{marker_field, 'C', 1}},
+                   DbfLevel::own, site.today());
+    marker->add({exp_type(type)});
+    marker->finish();
 }
 
 } // namespace
 
-WrittenSet write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
+SetWriting::SetWriting(Installation& site, SetType type, const QString& folder, const Progress& progress)
+    : site_(site), type_(type), folder_(folder)
 {
     remove_unfinished_sets(folder);
-    // Until every file is whole, the files are written under other names, which a refusal takes away.
-    std::list<DbfWriter> files;
-    WrittenSet written;
     for (const Content& content : type == SetType::full ? full_contents() : directory_contents()) {
         const Table& source = table(content.table);
-        files.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(source), DbfLevel::own,
-                           site.today());
-        if (const auto misfit = write_rows(site.db(), content, files.back(), progress, written.altered)) {
-            return {.refusal = misfit_sentence(*misfit, record_name(source, misfit->row)) +
-                               "\n\nNothing was exported. " + misfit_advice("export")};
+        files_.emplace_back(site.disk(), set_file(folder, content.table), dbf_fields(source), DbfLevel::own,
+                            site.today());
+        if (const auto misfit = write_rows(site.db(), content, files_.back(), progress, altered_)) {
+            refusal_ = misfit_sentence(*misfit, record_name(source, misfit->row)) + "\n\nNothing was exported. " +
+                       misfit_advice("export");
+            files_.clear(); // which takes their temporary files away
+            return;
         }
     }
-    const QString marker_path = set_file(folder, marker_table);
-    DbfWriter marker(site.disk(), marker_path, {{marker_field, 'C', 1}}, DbfLevel::own, site.today());
-    marker.add({exp_type(type)});
-    marker.finish();
+    write_marker(marker_, site, folder, type);
+}
 
+SetWriting::~SetWriting() = default;
+
+void SetWriting::put_files_in_place()
+{
     // While the folder holds files of two sets it has no marker, so that nobody can import the mixture.
+    const QString marker_path = set_file(folder_, marker_table);
     if (QFile::exists(marker_path) && !QFile::remove(marker_path))
-        throw Failure(QString("The file %1 cannot be replaced.").arg(marker_path));
+        throw BrokenSet(QString("The file %1 cannot be replaced.").arg(marker_path));
     try {
-        for (DbfWriter& file : files)
+        for (DbfWriter& file : files_)
             file.commit();
-        marker.commit();
     } catch (const Failure& failure) {
         throw BrokenSet(failure.text());
     }
-    return written;
+}
+
+void SetWriting::promise_marker(Database& db) const
+{
+    const int token = db.value<int>("PRAGMA user_version");
+    write_file(site_.disk(), path_below(site_.folder(), {unnamed_marker_note}),
+               QString("%1\n%2\n%3").arg(token).arg(exp_type(type_), folder_).toUtf8());
+}
+
+void SetWriting::make_importable()
+{
+    const QString note = path_below(site_.folder(), {unnamed_marker_note});
+    try {
+        marker_->commit();
+    } catch (const Failure& failure) {
+        QFile::remove(note); // the user is told that the folder holds no set, and it is to stay so
+        throw BrokenSet(failure.text());
+    }
+    QFile::remove(note);
+}
+
+WrittenSet write_data_set(Installation& site, SetType type, const QString& folder, const Progress& progress)
+{
+    SetWriting set(site, type, folder, progress);
+    if (set.refusal())
+        return {.refusal = set.refusal()};
+    set.put_files_in_place();
+    set.make_importable();
+    return {.altered = set.altered()};
+}
+
+void finish_cut_export(Installation& site)
+{
+    remove_unfinished_writes(site.folder(), {unnamed_marker_note});
+    const QString note = path_below(site.folder(), {unnamed_marker_note});
+    QFile file(note);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const int token = text.section(u'\n', 0, 0).toInt();
+    if (token != 0 && token == site.db().value<int>("PRAGMA user_version")) {
+        const SetType type =
+            text.section(u'\n', 1, 1) == exp_type(SetType::full) ? SetType::full : SetType::directories;
+        const QString folder = text.section(u'\n', 2);
+        if (!folder_exists(folder))
+            return; // the set waits for a start that finds its folder
+        try {
+            remove_unfinished_sets(folder);
+            if (!QFileInfo::exists(set_file(folder, marker_table))) {
+                std::optional<DbfWriter> marker;
+                write_marker(marker, site, folder, type);
+                marker->commit();
+            }
+        } catch (const Failure&) {
+            return; // the next start tries again
+        }
+    }
+    QFile::remove(note);
 }
 
 } // namespace korvane
