@@ -7,6 +7,7 @@
 #include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/exchange/central_history/core/ktz_central_data_import.h"
+#include "system_setup/exchange/committed_lists.h"
 #include "system_setup/exchange/cut_exchanges.h"
 #include "system_setup/exchange/pdf_upload/core/pdf_upload.h"
 #include "system_setup/exchange/transfer/core/file_transfer.h"
@@ -557,6 +558,38 @@ TEST_F(Transfer, TheNextStartClearsWhatACutLeftAndTellsOfTheListOfATransferThatW
               QStringList(2, "KR14261001"));
     EXPECT_EQ(leftovers(), QStringList());
     finish_cut_exchanges(site); // told once
+}
+
+// The database keeps the token of the last work only: files of a committed transfer that wait for their names, in a
+// download folder that a start could not reach, must not be taken for work taken back once later work leaves its own.
+TEST_F(Transfer, FilesThatWaitForTheirNamesOutliveTheTokenOfLaterWork)
+{
+    add_food_report();
+    ASSERT_TRUE(cut_off_before_naming(
+        site.failing_disk, [](const QString& to) { return to.endsWith("RP_TMP14.DBF"); },
+        [&] { exchange_files(site); }));
+    ASSERT_EQ(site.count("foodinsp", "NOT trans"), 0);
+
+    const QString download = site.root.filePath("download"), away = site.root.filePath("away");
+    const auto later_work = [&] {
+        CommittedLists lists(site);
+        ASSERT_EQ(lists.stage(site.root.filePath("imported_texts.txt"), "Texts"), std::nullopt);
+        site.db().transaction([&] { lists.mark(site.db()); });
+        ASSERT_EQ(lists.finish(), std::nullopt);
+    };
+    ASSERT_TRUE(QDir().rename(download, away));
+    finish_cut_exchanges(site); // which cannot reach them
+    later_work();
+    ASSERT_TRUE(QDir().rename(away, download));
+    later_work(); // which can, and leaves them to the start
+
+    site.user.expect_message("The files of your last transfer are now in place");
+    finish_cut_exchanges(site);
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList{"KR14261001"});
+    EXPECT_EQ(file_names(download).filter(".pending"), QStringList());
+    // Once they are, the earlier token is let go, and a start has nothing more to do.
+    EXPECT_FALSE(QFile::exists(site.root.filePath("committed_tokens.txt")));
+    finish_cut_exchanges(site);
 }
 
 // A transfer names its lists one after the other, and tells of them afterwards: a cut between the two lists, or after

@@ -2,19 +2,87 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "system_setup/exchange/text_lists.h"
+#include "system_setup/exchange/transfer/core/outgoing_files.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <ranges>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvane {
 namespace {
 
+/// Beside the database: the tokens of committed work, other than the database's own, whose files may wait for names.
+constexpr char earlier_tokens[] = "committed_tokens.txt";
+
+QString pending_ending(int token)
+{
+    return QString(".%1.pending").arg(token, 8, 16, QChar(u'0'));
+}
+
 QString pending_path(const QString& list, int token)
 {
-    return QString("%1.%2.pending").arg(list).arg(token, 8, 16, QChar(u'0'));
+    return list + pending_ending(token);
+}
+
+/// The folders that the files of committed work are put into, each with the names that they take there.
+std::vector<std::pair<QString, QStringList>> pending_places(Installation& site)
+{
+    const Setup setup = site.setup();
+    return {{setup.download, outgoing_names(setup)},
+            {setup.upload, {incoming_list}},
+            {site.folder(), {sent_list, imported_list, exported_list}}};
+}
+
+/// Whether a file of `token`'s work may still wait for its name: one does, or a folder cannot be looked into.
+bool may_wait_for_names(Installation& site, int token)
+{
+    const QString ending = pending_ending(token);
+    for (const auto& [folder, names] : pending_places(site)) {
+        if (folder.isEmpty())
+            continue; // nothing is ever put there
+        const auto found = folder_exists(folder) ? file_names(folder) : std::nullopt;
+        if (!found)
+            return true;
+        for (const QString& name : *found) {
+            if (name.endsWith(ending, Qt::CaseInsensitive) &&
+                names.contains(name.chopped(ending.size()), Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString earlier_tokens_path(Installation& site)
+{
+    return path_below(site.folder(), {earlier_tokens});
+}
+
+QList<int> remembered_tokens(Installation& site)
+{
+    QFile file(earlier_tokens_path(site));
+    QList<int> tokens;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (const int token = line.trimmed().toInt(); token != 0)
+                tokens << token;
+        }
+    }
+    return tokens;
+}
+
+/// Throws Failure.
+void remember_tokens(Installation& site, const QList<int>& tokens)
+{
+    if (tokens.isEmpty())
+        return site.disk().remove(earlier_tokens_path(site));
+    QByteArray content;
+    for (const int token : tokens)
+        content += QByteArray::number(token) + '\n';
+    write_file(site.disk(), earlier_tokens_path(site), content);
 }
 
 /// The heading of a list as text_list() writes it.
@@ -63,9 +131,9 @@ void name_list(Disk& disk, const QString& pending, const QString& list)
 
 } // namespace
 
-CommittedLists::CommittedLists(Disk& disk)
+CommittedLists::CommittedLists(Installation& site)
     // Drawn from the system, since a process may be a fork of another that drew the same numbers.
-    : disk_(disk), token_(QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max()))
+    : site_(site), disk_(site.disk()), token_(QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max()))
 {
 }
 
@@ -96,6 +164,22 @@ QString CommittedLists::stage_written(const QString& path)
 
 void CommittedLists::mark(Database& db) const
 {
+    // The database holds one token. A later one would have the files that still wait for the earlier's taken for work
+    // that was taken back, so the earlier is kept beside it: written before this transaction commits, and right
+    // whether it does or not.
+    const int replaced = db.value<int>("PRAGMA user_version");
+    if (replaced != 0 && replaced != token_ && may_wait_for_names(site_, replaced)) {
+        QList<int> tokens = remembered_tokens(site_);
+        if (!tokens.contains(replaced)) {
+            try {
+                remember_tokens(site_, tokens << replaced);
+            } catch (const Failure& failure) {
+                throw Failure(QString("Files of your last transfer or export still wait to take their names, and "
+                                      "Korvane cannot note that beside the database: %1")
+                                  .arg(failure.text()));
+            }
+        }
+    }
     db.execute(QString("PRAGMA user_version = %1").arg(token_));
 }
 
@@ -134,15 +218,34 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
     remove_unfinished_writes(folder, leftovers);
 
     static const QRegularExpression pending_name(R"(^(.+)\.([0-9a-f]{8})\.pending$)");
-    const int committed = site.db().value<int>("PRAGMA user_version");
-    std::vector<FinishedList> finished;
+    // Oldest first, as they were replaced; the database's own is the newest.
+    QList<int> committed = remembered_tokens(site);
+    committed << site.db().value<int>("PRAGMA user_version");
+
+    // Of a file that later work wrote again, only the newest is put in place; the others and those of work that was
+    // taken back go.
+    std::map<QString, std::pair<qsizetype, QString>> newest; // by the file's name in lower case: the token's rank
     for (const QString& name : file_names(folder).value_or(QStringList())) {
         const QRegularExpressionMatch match = pending_name.match(name);
         if (!match.hasMatch() || !names.contains(match.captured(1), Qt::CaseInsensitive))
             continue;
+        const qsizetype rank = committed.lastIndexOf(match.captured(2).toInt(nullptr, 16));
+        auto& [best, kept] = newest.try_emplace(match.captured(1).toLower(), -1, QString()).first->second;
+        if (rank > best) {
+            if (!kept.isEmpty())
+                QFile::remove(QDir(folder).filePath(kept));
+            best = rank;
+            kept = name;
+        } else {
+            QFile::remove(QDir(folder).filePath(name));
+        }
+    }
+
+    std::vector<FinishedList> finished;
+    for (const auto& [rank, name] : std::views::values(newest)) {
         const QString pending = QDir(folder).filePath(name);
-        const QString list = QDir(folder).filePath(match.captured(1));
-        if (match.captured(2).toInt(nullptr, 16) != committed) {
+        const QString list = QDir(folder).filePath(pending_name.match(name).captured(1));
+        if (rank < 0) {
             QFile::remove(pending);
         } else if (QFileInfo(pending).size() == 0) {
             QFile::remove(list);
@@ -158,6 +261,29 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
         }
     }
     return finished;
+}
+
+bool is_committed(Installation& site, int token)
+{
+    return token != 0 &&
+           (token == site.db().value<int>("PRAGMA user_version") || remembered_tokens(site).contains(token));
+}
+
+void forget_settled_tokens(Installation& site)
+{
+    const QList<int> remembered = remembered_tokens(site);
+    QList<int> kept;
+    for (const int token : remembered) {
+        if (may_wait_for_names(site, token))
+            kept << token;
+    }
+    if (kept == remembered)
+        return;
+    try {
+        remember_tokens(site, kept);
+    } catch (const Failure&) {
+        // Kept a while longer, which costs nothing: the next start asks again.
+    }
 }
 
 } // namespace korvane

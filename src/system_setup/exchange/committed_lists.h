@@ -14,7 +14,7 @@ namespace korvane {
 /// of each such file (finish_cut_lists()).
 class CommittedLists {
 public:
-    explicit CommittedLists(Disk& disk);
+    explicit CommittedLists(Installation& site);
     /// Removes the pending files: of those that were not finished, since their work was taken back, and of those that
     /// took their names, since the user has been told of them by then. So it is to live until the user has been told.
     /// A file that could not take its name after the commit stays pending, for the next start to name.
@@ -27,7 +27,9 @@ public:
     /// Where the file that is to be `path` after the commit is to be written whole before it, by a writer of its own
     /// (AtomicFile, DbfWriter). finish() names it if it is there.
     QString stage_written(const QString& path);
-    /// Leaves the token in the database. Belongs in the transaction, before its commit.
+    /// Leaves the token in the database. Belongs in the transaction, before its commit. The token that it replaces is
+    /// kept beside the database while files of its work may still wait for their names (is_committed()); a Failure if
+    /// it cannot be.
     void mark(Database& db) const;
     /// After the commit: gives each file its name, or removes it. Returns what kept one from it, or nothing.
     std::optional<QString> finish();
@@ -36,11 +38,20 @@ public:
     QString pending(const QString& path) const;
 
 private:
+    Installation& site_;
     Disk& disk_;
     int token_;
     std::vector<QString> staged_;         ///< The files, whose pending files are named by pending().
     std::map<QString, QString> troubles_; ///< By file: what kept it from its name after the commit.
 };
+
+/// Whether the transaction that left `token` committed: it is the database's `user_version`, or was until a later
+/// transaction left its own while files of this one's work still waited for their names.
+bool is_committed(Installation& site, int token);
+
+/// Lets go of the earlier tokens that is_committed() keeps once no file of their work waits for its name. A folder
+/// that cannot be looked into keeps them.
+void forget_settled_tokens(Installation& site);
 
 /// A file that a start finished.
 struct FinishedList {

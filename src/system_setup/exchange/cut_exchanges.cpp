@@ -60,6 +60,7 @@ void finish_cut_exchanges(Installation& site)
         if (!list.pending.isEmpty())
             QFile::remove(list.pending);
     }
+    forget_settled_tokens(site);
 }
 
 } // namespace korvane

@@ -33,7 +33,7 @@ void tell_of_exported_texts(Installation& site, const SetWriting& set)
 {
     const std::vector<AlteredText>& texts = set.altered();
     const QString list = path_below(site.folder(), {exported_list});
-    CommittedLists lists(site.disk());
+    CommittedLists lists(site);
     auto unwritten = lists.stage(list, text_list(exported_heading(site.today()), texts));
     if (!unwritten) {
         try {
@@ -211,7 +211,7 @@ Afterwards import_records(Installation& site, ImportScope scope)
 
     // The list is written before the commit and stays pending until the user has been told of it, at the end, so that
     // a cut after the commit leaves it to the next start (finish_cut_exchanges()).
-    CommittedLists lists(site.disk());
+    CommittedLists lists(site);
     std::optional<QString> unlisted;
     const Merged merged =
         merge_data_set(site.db(), *folder, scope, WaitNotice(user, "Now copying records, please wait...").progress(),

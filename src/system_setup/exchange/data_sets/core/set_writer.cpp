@@ -3,6 +3,7 @@
 #include "records/table_files.h"
 
 #include "platform/paths.h"
+#include "system_setup/exchange/committed_lists.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -206,7 +207,7 @@ void finish_cut_export(Installation& site)
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
     const int token = text.section(u'\n', 0, 0).toInt();
-    if (token != 0 && token == site.db().value<int>("PRAGMA user_version")) {
+    if (is_committed(site, token)) {
         const SetType type =
             text.section(u'\n', 1, 1) == exp_type(SetType::full) ? SetType::full : SetType::directories;
         const QString folder = text.section(u'\n', 2);

@@ -150,7 +150,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
         QString refusal;
     };
     Exchanged exchanged;
-    auto lists = std::make_unique<CommittedLists>(site.disk());
+    auto lists = std::make_unique<CommittedLists>(site);
     QStringList outgoing;
     const QString incoming = path_below(upload, {incoming_list});
     const QString sent = path_below(site.folder(), {sent_list});
