@@ -4,18 +4,13 @@
 #include "formats/spreadsheet_writer.h"
 #include "platform/progress.h"
 #include "records/installation.h"
+#include "records/table_files.h"
 
 namespace korvane {
 
-/// The list, in the installation, of the texts that the last spreadsheet export held otherwise than its records.
-inline constexpr char spreadsheet_list[] = "spreadsheet_texts.txt";
-
-/// A text of a record that a spreadsheet file holds otherwise than the record does.
-struct ExportedText {
-    AlteredCell cell;
-    QString record; ///< As record_name() names it, or as the list's row.
-    QString field;  ///< As the table or the list names it.
-};
+/// `cell` of a file of `format`, as a text of `record`, in its `field`, that the file holds otherwise than the record.
+AlteredText altered_text(SpreadsheetFormat format, const AlteredCell& cell, const QString& record,
+                         const QString& field);
 
 /// Writes a list to the Excel workbook `path`, under its columns' headings, and tells the user of each text that the
 /// workbook holds with "?" for a character or cut short. Throws Failure, and then leaves an earlier file as it was.
@@ -25,7 +20,7 @@ void export_and_open(Installation& site, const QString& name, Rows& rows);
 
 /// Tells the user of `texts` in a message under `title`, and lists them whole in spreadsheet_list, as the exchanged
 /// files' texts are told. Nothing if there are none.
-void tell_of_spreadsheet_texts(Installation& site, SpreadsheetFormat format, const std::vector<ExportedText>& texts,
+void tell_of_spreadsheet_texts(Installation& site, SpreadsheetFormat format, const std::vector<AlteredText>& texts,
                                const QString& title);
 
 } // namespace korvane

@@ -184,10 +184,16 @@ QString record_name(const Table& table, const QVariantList& row)
 QString AlteredText::trouble() const
 {
     QStringList troubles;
-    if (!lacking.isEmpty())
-        troubles << lacking_trouble(lacking);
-    if (kept > 0)
-        troubles << QString("is %1 characters long, where the field holds %2").arg(text.size()).arg(kept);
+    if (!lacking.isEmpty()) {
+        troubles << (carrier.isEmpty() ? lacking_trouble(lacking)
+                                       : QString("holds \"%1\", which %2 cannot carry").arg(lacking, carrier));
+    }
+    if (kept > 0) {
+        troubles << QString("is %1 characters long, where %2 holds %3")
+                        .arg(text.toUcs4().size())
+                        .arg(holder.isEmpty() ? QString("the field") : holder)
+                        .arg(kept);
+    }
     return troubles.join(", and ");
 }
 

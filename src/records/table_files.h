@@ -20,7 +20,9 @@ struct AlteredText {
     QString field;      ///< As the table names it.
     QString text;       ///< Whole, as the file or the database holds it.
     int kept = 0;       ///< The field's width, if the text is longer and only that many of its characters are held.
-    QString lacking;    ///< The characters of the text that code page 1252 lacks, each once.
+    QString lacking;    ///< The characters of the text that its code page lacks, each once.
+    QString carrier;    ///< What cannot carry `lacking`, if not the files of code page 1252: "Lotus files in ...".
+    QString holder;     ///< What holds only `kept` characters, if not the field: "a cell of Lotus files".
 
     /// What is the matter with the text, as the end of a sentence that begins with it, as in misfit_sentence().
     QString trouble() const;

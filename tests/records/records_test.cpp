@@ -5,6 +5,7 @@
 #include "records/spreadsheet_export.h"
 #include "records/system_information.h"
 #include "records/table_files.h"
+#include "records/text_lists.h"
 #include "support/test_installation.h"
 
 namespace korvane::test {

@@ -2,7 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
-#include "system_setup/exchange/text_lists.h"
+#include "records/text_lists.h"
 #include "system_setup/exchange/transfer/core/outgoing_files.h"
 
 #include <QDir>

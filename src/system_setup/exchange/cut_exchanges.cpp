@@ -1,8 +1,8 @@
 #include "system_setup/exchange/cut_exchanges.h"
 
 #include "platform/paths.h"
+#include "records/text_lists.h"
 #include "system_setup/exchange/committed_lists.h"
-#include "system_setup/exchange/text_lists.h"
 #include "system_setup/exchange/transfer/core/outgoing_files.h"
 
 #include <QDir>

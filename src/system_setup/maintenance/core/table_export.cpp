@@ -32,7 +32,7 @@ QString record_of(const Table& table, const QVariantList& row)
 }
 
 void export_table(Installation& site, const Table& table, SpreadsheetFormat format, const QString& folder,
-                  const std::function<void()>& tick, std::vector<ExportedText>& altered)
+                  const std::function<void()>& tick, std::vector<AlteredText>& altered)
 {
     const QStringList fields = exported_fields(table);
     QStringList columns;
@@ -52,7 +52,7 @@ void export_table(Installation& site, const Table& table, SpreadsheetFormat form
                 row[all_fields.indexOf(fields[field])] = values[field];
             for (std::size_t index = before; index < writer->altered().size(); ++index) {
                 const AlteredCell& cell = writer->altered()[index];
-                altered.push_back({cell, record_of(table, row), fields[cell.column]});
+                altered.push_back(altered_text(format, cell, record_of(table, row), fields[cell.column]));
             }
         }
         tick();
@@ -62,13 +62,13 @@ void export_table(Installation& site, const Table& table, SpreadsheetFormat form
 
 } // namespace
 
-std::vector<ExportedText> export_tables(Installation& site, SpreadsheetFormat format, const QString& folder,
-                                        const Progress& progress)
+std::vector<AlteredText> export_tables(Installation& site, SpreadsheetFormat format, const QString& folder,
+                                       const Progress& progress)
 {
     std::vector<Table> sorted = tables();
     std::ranges::sort(sorted, {}, [](const Table& table) { return table.name.toUpper(); });
 
-    std::vector<ExportedText> altered;
+    std::vector<AlteredText> altered;
     qint64 done = 0;
     const auto report = [&] { progress(done, std::ssize(sorted)); };
     for (const Table& table : sorted) {

@@ -10,7 +10,7 @@ namespace korvane {
 /// Writes each table to a file such as LICENZ_DBF.xls in `folder`, without pictures and without the password. Returns
 /// the texts that the files hold with "?" for a character or cut short. Throws Failure at the first file that cannot
 /// be written.
-std::vector<ExportedText> export_tables(Installation& site, SpreadsheetFormat format, const QString& folder,
-                                        const Progress& progress = no_progress);
+std::vector<AlteredText> export_tables(Installation& site, SpreadsheetFormat format, const QString& folder,
+                                       const Progress& progress = no_progress);
 
 } // namespace korvane

@@ -2,9 +2,9 @@
 
 #include "formats/dbf_reader.h"
 #include "platform/paths.h"
+#include "records/text_lists.h"
 #include "system_setup/exchange/committed_lists.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
-#include "system_setup/exchange/text_lists.h"
 #include "system_setup/exchange/wait_notice.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "system_setup/exchange/text_lists.h"
+#include "records/text_lists.h"
 
 #include "platform/failure.h"
 
@@ -22,7 +22,8 @@ QString text_lines(const std::vector<AlteredText>& texts)
             lines << QString("And %1 more.").arg(std::ssize(texts) - lines_shown);
             break;
         }
-        QString sentence = misfit_sentence({text.field, text.text, text.trouble(), {}}, text.record);
+        // On one line, whatever line ends and runs of blanks the text holds: the list has it whole.
+        QString sentence = misfit_sentence({text.field, text.text.simplified(), text.trouble(), {}}, text.record);
         if (!text.file.isEmpty())
             sentence.insert(sentence.size() - 1, " (" + place(text) + ')');
         lines << sentence;

@@ -8,10 +8,11 @@
 namespace korvane {
 
 /// The lists, each in the folder named.
-inline constexpr char incoming_list[] = "incoming_texts.txt"; ///< The upload folder: the office's texts.
-inline constexpr char sent_list[] = "sent_texts.txt";         ///< The installation: texts sent with "?".
-inline constexpr char imported_list[] = "imported_texts.txt"; ///< The installation: a data set's foreign texts.
-inline constexpr char exported_list[] = "exported_texts.txt"; ///< The installation: texts exported with "?".
+inline constexpr char incoming_list[] = "incoming_texts.txt";       ///< The upload folder: the office's texts.
+inline constexpr char sent_list[] = "sent_texts.txt";               ///< The installation: texts sent with "?".
+inline constexpr char imported_list[] = "imported_texts.txt";       ///< The installation: a data set's foreign texts.
+inline constexpr char exported_list[] = "exported_texts.txt";       ///< The installation: texts exported with "?".
+inline constexpr char spreadsheet_list[] = "spreadsheet_texts.txt"; ///< The installation: a spreadsheet export's.
 
 /// A sentence a line for the first of `texts`, each with its file and row if it has them, and how many more there are.
 QString text_lines(const std::vector<AlteredText>& texts);
