@@ -36,13 +36,13 @@ struct Exporter : LargeInstallation {
 
 } // namespace
 
-KORVANE_BENCHMARK(exchange_full_export)
+KORVANE_BENCHMARK(exchange_full_export, .ratio = 3, .mb = 300)
 {
     Exporter site;
     measure(state, {.work = [&] { site.write_set(); }, .floor = [&] { site.write_csv(); }, .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(exchange_full_import)
+KORVANE_BENCHMARK(exchange_full_import, .ratio = 3, .mb = 300)
 {
     Exporter site;
     site.write_set();
@@ -60,7 +60,7 @@ KORVANE_BENCHMARK(exchange_full_import)
     measure(state, {.work = import_set, .floor = import_csv, .prepare = start_empty, .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(exchange_transfer_of_25000_licences)
+KORVANE_BENCHMARK(exchange_transfer_of_25000_licences, .ms = 5'000)
 {
     // A transfer marks what it sent, and the next would send nothing: each round has a copy of its own.
     std::optional<LargeInstallation> site;

@@ -12,7 +12,7 @@ namespace korvane::bench {
 /// A quick hand: the time between a screen's showing and a click on one of its buttons.
 constexpr int quickest_click_ms = 600;
 
-KORVANE_BENCHMARK(start_up_to_the_main_screen)
+KORVANE_BENCHMARK(start_up_to_the_main_screen, .ms = 1'000)
 {
     LargeInstallation copy(LargeInstallation::write);
     measure(state, {[&] {
@@ -24,7 +24,7 @@ KORVANE_BENCHMARK(start_up_to_the_main_screen)
 }
 
 /// Includes loading the libraries and killing the process again.
-KORVANE_BENCHMARK(start_of_the_real_program)
+KORVANE_BENCHMARK(start_of_the_real_program, .ms = 1'000)
 {
     LargeInstallation copy(LargeInstallation::write);
     measure(state, {[&] {
@@ -79,7 +79,7 @@ Measurement return_to_the_main_screen(Installation& site, MainWindow& window, co
 } // namespace
 
 /// After a screen that changed nothing that the lists show, such as a list print or the rolodex.
-KORVANE_BENCHMARK(return_to_the_main_screen)
+KORVANE_BENCHMARK(return_to_the_main_screen, .ms = 200, .ratio = 3)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
@@ -89,7 +89,7 @@ KORVANE_BENCHMARK(return_to_the_main_screen)
 /// After a screen that stored something that the lists show: each round makes another of the changes that the
 /// inspector's work makes, to the establishment that has waited longest. Between rounds the lists that the screen
 /// keeps are compared with a whole reading, and a case whose lists differ fails.
-KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change)
+KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 3)
 {
     LargeInstallation site(LargeInstallation::write);
     MainWindow window(site, destinations());
@@ -146,7 +146,7 @@ KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change)
 /// The first choice of a wider window on a fresh main screen, as soon as a quick hand could make it: the screen reads
 /// the widest list in the background a moment after it is shown. A change of the counties comes first, which every row
 /// shows, or the screen would take the rows that the last one read, those of the widest window among them.
-KORVANE_BENCHMARK(first_change_of_due_window)
+KORVANE_BENCHMARK(first_change_of_due_window, .ms = 100)
 {
     LargeInstallation site(LargeInstallation::write);
     MainWindow window(site, destinations());
@@ -166,7 +166,7 @@ KORVANE_BENCHMARK(first_change_of_due_window)
 }
 
 /// Afterwards every window is taken from the widest list read so far.
-KORVANE_BENCHMARK(change_of_due_window)
+KORVANE_BENCHMARK(change_of_due_window, .ms = 100)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
@@ -180,7 +180,7 @@ KORVANE_BENCHMARK(change_of_due_window)
     measure(state, {.work = change, .rounds = 7});
 }
 
-KORVANE_BENCHMARK(exit_packing_5000_deleted_orders)
+KORVANE_BENCHMARK(exit_packing_5000_deleted_orders, .ms = 1'000)
 {
     LargeInstallation site(LargeInstallation::write);
     update_setup(site.db(), {{"backedup", true}, {"location", false}});
