@@ -34,10 +34,13 @@ void ListChanges::learn_tables()
     touched_.everything = true;
     try {
         schema_version_ = db_.value<qint64>("PRAGMA schema_version");
+        // By the name as the schema holds it, which SQLite tells; a table without the column counts as everything.
         const auto watch = [this](const QString& table, const QString& column, bool report) {
-            for (Query rows = db_.query("SELECT cid FROM pragma_table_info(?) WHERE name = ?", {table, column});
-                 rows.next();)
-                watched_.insert(table.toUtf8(), {int(rows.integer(0)), report});
+            const auto stored = db_.first<QString>(
+                "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE", {table});
+            const auto found =
+                db_.first<int>("SELECT cid FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column});
+            watched_.insert(stored.value_or(table).toUtf8(), {found.value_or(-1), report});
         };
         for (const Kind& kind : kinds())
             watch(kind.header_table, "licennum", true);
@@ -140,11 +143,13 @@ std::optional<ListsMoment> KeptLists::moment()
 
 void KeptLists::read_anew()
 {
-    read_at_ = moment();
+    const std::optional<ListsMoment> now = moment();
     changes_.take();
+    read_at_.reset(); // until every list is read
     widest_due_ = due_activity(site_, DueWindow::now);
     widest_window_ = DueWindow::now;
     latest_ = latest_activity(site_.db());
+    read_at_ = now;
 }
 
 KeptLists::Reading KeptLists::bring_up_to_date()
@@ -152,8 +157,9 @@ KeptLists::Reading KeptLists::bring_up_to_date()
     const std::optional<ListsMoment> now = moment();
     if (now && read_at_ && *read_at_ == *now)
         return Reading::none;
-    // Only this program's own changes of some establishments can be read on their own.
-    const std::optional<ListsMoment> was = std::exchange(read_at_, now);
+    // Only this program's own changes of some establishments can be read on their own. Until they are, a failure
+    // leaves the lists to be read whole.
+    const std::optional<ListsMoment> was = std::exchange(read_at_, std::nullopt);
     const bool only_own = now && was && was->others_version == now->others_version && was->today == now->today &&
                           was->state_agency == now->state_agency;
     const ListChanges::Touched touched = changes_.take();
@@ -162,6 +168,7 @@ KeptLists::Reading KeptLists::bring_up_to_date()
         return Reading::all;
     }
     read_again(touched);
+    read_at_ = now;
     return Reading::some;
 }
 
