@@ -3,6 +3,8 @@
 #include "records/inspection.h"
 #include "records/text.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <deque>
 
 namespace korvane {
@@ -87,7 +89,7 @@ QString holds_kind_sql(const Kind& kind, bool state_agency)
 constexpr char due_sql[] = R"(
     SELECT DISTINCT i.licennum, i.date, l.cnty_code, s."desc", i.sub_num, c.cnty_name, l.name, l.hazard,
                     l.addr1, l.addr2, l.city
-    FROM (SELECT licennum, sub_num, max(inspdate) AS date FROM %1 WHERE insptype = '1'
+    FROM (SELECT licennum, sub_num, max(inspdate) AS date FROM %1 WHERE insptype = '1' %3
           GROUP BY licennum, sub_num HAVING date < ?1) i
     CROSS JOIN licenz l ON l.estab = i.licennum
     CROSS JOIN fblcnty c ON c.cnty_code = l.cnty_code
@@ -151,15 +153,47 @@ std::vector<DueActivity> due_activity(Database& db, const DueQuestion& question,
 {
     const QDate end = question.today.addDays(int(window));
 
+    QVariantList arguments = {end.addDays(-high_risk_interval), end.addDays(-medium_risk_interval),
+                              end.addDays(-low_risk_interval), 0};
+    QString only;
+    if (question.establishments) {
+        only = "AND licennum IN (SELECT value FROM json_each(?5))";
+        arguments.push_back(QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(*question.establishments)).toJson(QJsonDocument::Compact)));
+    }
+
     std::deque<DueActivity> due;
     for (const Kind& kind : kinds()) {
-        Query rows = db.query(QString(due_sql).arg(kind.header_table, holds_kind_sql(kind, question.state_agency)),
-                              {end.addDays(-high_risk_interval), end.addDays(-medium_risk_interval),
-                               end.addDays(-low_risk_interval), kind.number()});
+        arguments[3] = kind.number();
+        Query rows = db.query(
+            QString(due_sql).arg(kind.header_table, holds_kind_sql(kind, question.state_agency), only), arguments);
         while (rows.next())
             due.push_back(due_row(kind, rows));
     }
-    return in_date_order(std::move(due), &DueActivity::date);
+
+    // Moves each of the large rows only once.
+    std::vector<DueActivity*> places;
+    for (DueActivity& row : due)
+        places.push_back(&row);
+    std::ranges::sort(places, [](const DueActivity* a, const DueActivity* b) { return due_before(*a, *b); });
+    std::vector<DueActivity> sorted;
+    sorted.reserve(due.size());
+    for (DueActivity* place : places)
+        sorted.push_back(std::move(*place));
+    return sorted;
+}
+
+bool due_before(const DueActivity& a, const DueActivity& b)
+{
+    if (a.date != b.date)
+        return a.date < b.date;
+    if (a.kind != b.kind)
+        return a.kind->number() < b.kind->number();
+    const auto key = [](const DueActivity& due) {
+        return std::tie(due.licennum, due.sub_num, due.sub_desc, due.cnty_code, due.cnty_name, due.name, due.hazard,
+                        due.addr1, due.addr2, due.city);
+    };
+    return key(a) < key(b);
 }
 
 bool is_due(const DueActivity& due, QDate today, DueWindow window)

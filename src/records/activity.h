@@ -55,8 +55,13 @@ std::vector<DueActivity> due_activity(Installation& site, DueWindow window);
 struct DueQuestion {
     QDate today;
     bool state_agency = false;
+    /// If given, only the rows of these establishments.
+    std::optional<QStringList> establishments;
 };
 std::vector<DueActivity> due_activity(Database& db, const DueQuestion& question, DueWindow window);
+/// The order of the due list: the longest uninspected first, and rows of one day in an order that every reading
+/// gives alike, so that rows read apart can be put among the others where a whole reading would have them.
+bool due_before(const DueActivity& a, const DueActivity& b);
 /// Whether a row of a wider window's list is also due in `window`. The rows of a narrower window are always among
 /// those of a wider one, so one reading of the widest serves every window.
 bool is_due(const DueActivity& due, QDate today, DueWindow window);

@@ -80,7 +80,8 @@ TEST_F(Shell, EveryDueWindowOfAMainScreenComesFromTheReadingItMadeInTheBackgroun
 // this program nor in another, nor the day.
 TEST_F(Shell, AReturnShowsEveryChangeSinceTheListsWereRead)
 {
-    site.add_report(KindId::food, site.add_licensed({.name = "Overdue"}), {.inspdate = site.today().addDays(-400)});
+    const Establishment overdue = site.add_licensed({.name = "Overdue"});
+    site.add_report(KindId::food, overdue, {.inspdate = site.today().addDays(-400)});
     site.add_report(KindId::food, site.add_licensed({.name = "Soon"}), {.inspdate = site.today().addDays(-350)});
     const Establishment newcomer = site.add_licensed({.name = "Newcomer"});
     stub(Place::rolodex, "rolodex");
@@ -103,10 +104,16 @@ TEST_F(Shell, AReturnShowsEveryChangeSinceTheListsWereRead)
         {"a report stored by this program", false,
          [&] { site.add_report(KindId::food, newcomer, {.inspdate = site.today().addDays(-380)}); },
          "Overdue, Newcomer", "Soon, Newcomer, Overdue"},
+        // A report keeps the name that it was made under.
+        {"an establishment renamed by this program", false,
+         [&] {
+             site.db().update("licenz", {{"name", "Late"}}, "estab = ?", {overdue.estab});
+         },
+         "Late, Newcomer", "Soon, Newcomer, Overdue"},
         {"a report deleted by another program", true,
          [&] { Database(site.tables_folder()).execute("DELETE FROM foodinsp WHERE licennum = ?", {newcomer.estab}); },
-         "Overdue", "Soon, Overdue"},
-        {"a new day", false, [&] { site.fixed_clock.moment = site.fixed_clock.moment.addDays(20); }, "Overdue, Soon",
+         "Late", "Soon, Overdue"},
+        {"a new day", false, [&] { site.fixed_clock.moment = site.fixed_clock.moment.addDays(20); }, "Late, Soon",
          "Soon, Overdue"},
     };
     for (const Case& c : cases) {

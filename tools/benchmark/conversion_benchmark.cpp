@@ -34,7 +34,7 @@ void write_old_table(Installation& site, const QString& folder, const Conversion
 
 } // namespace
 
-KORVANE_BENCHMARK(conversion_of_200000_reports)
+KORVANE_BENCHMARK(conversion_of_200000_reports, .ms = 60'000, .mb = 300)
 {
     LargeInstallation site;
     const QString folder = site.scratch.path();

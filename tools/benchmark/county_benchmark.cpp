@@ -17,7 +17,7 @@ void measure_form(benchmark::State& state, Form form, bool state_agency = false)
 
 } // namespace
 
-KORVANE_BENCHMARK(cfp_statistics_of_1000000_orders)
+KORVANE_BENCHMARK(cfp_statistics_of_1000000_orders, .ratio = 1.5)
 {
     LargeInstallation site(LargeInstallation::write);
     Database& db = site.db();
@@ -27,28 +27,28 @@ KORVANE_BENCHMARK(cfp_statistics_of_1000000_orders)
              [&] { db.rows("SELECT order_num, count(*) FROM food_det NOT INDEXED WHERE NOT clrd GROUP BY 1"); }});
 }
 
-KORVANE_BENCHMARK(county_form_5a)
+KORVANE_BENCHMARK(county_form_5a, .ms = 1'000)
 {
     measure_form(state, form_5a);
 }
 
 /// The State's counts go by categories, which the sample holds under other codes: this measures the selections.
-KORVANE_BENCHMARK(county_form_5a_of_a_state)
+KORVANE_BENCHMARK(county_form_5a_of_a_state, .ms = 1'000)
 {
     measure_form(state, form_5a, true);
 }
 
-KORVANE_BENCHMARK(county_form_6a_of_a_state)
+KORVANE_BENCHMARK(county_form_6a_of_a_state, .ms = 1'000)
 {
     measure_form(state, form_6a, true);
 }
 
-KORVANE_BENCHMARK(county_form_6a)
+KORVANE_BENCHMARK(county_form_6a, .ms = 1'000)
 {
     measure_form(state, form_6a);
 }
 
-KORVANE_BENCHMARK(county_forms_6b_and_7)
+KORVANE_BENCHMARK(county_forms_6b_and_7, .ms = 1'000)
 {
     measure_form(state, forms_6b_and_7);
 }

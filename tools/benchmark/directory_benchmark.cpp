@@ -18,7 +18,7 @@ RowsView& browse_list(const LicenseDataEntry& screen)
 
 } // namespace
 
-KORVANE_BENCHMARK(directory_opens)
+KORVANE_BENCHMARK(directory_opens, .ms = 300)
 {
     LargeInstallation site;
     measure(state, {[&] {
@@ -27,7 +27,7 @@ KORVANE_BENCHMARK(directory_opens)
             }});
 }
 
-KORVANE_BENCHMARK(directory_closes)
+KORVANE_BENCHMARK(directory_closes, .ms = 300)
 {
     LargeInstallation site(LargeInstallation::write);
     std::optional<LicenseDataEntry> screen;
@@ -38,7 +38,7 @@ KORVANE_BENCHMARK(directory_closes)
     measure(state, {.work = work, .prepare = [&] { show_painted(screen.emplace(site)); }});
 }
 
-KORVANE_BENCHMARK(directory_moves_to_another_record)
+KORVANE_BENCHMARK(directory_moves_to_another_record, .ms = 100)
 {
     LargeInstallation site;
     LicenseDataEntry screen(site);
@@ -50,7 +50,7 @@ KORVANE_BENCHMARK(directory_moves_to_another_record)
             }});
 }
 
-KORVANE_BENCHMARK(directory_sorts)
+KORVANE_BENCHMARK(directory_sorts, .ms = 100)
 {
     LargeInstallation site;
     LicenseDataEntry screen(site);
@@ -62,7 +62,7 @@ KORVANE_BENCHMARK(directory_sorts)
             }});
 }
 
-KORVANE_BENCHMARK(directory_search_opens)
+KORVANE_BENCHMARK(directory_search_opens, .ms = 100)
 {
     LargeInstallation site;
     measure(state, {[&] {
@@ -71,7 +71,7 @@ KORVANE_BENCHMARK(directory_search_opens)
             }});
 }
 
-KORVANE_BENCHMARK(profile_tree_opens)
+KORVANE_BENCHMARK(profile_tree_opens, .ms = 300)
 {
     LargeInstallation site;
     measure(state, {[&] {
@@ -80,7 +80,7 @@ KORVANE_BENCHMARK(profile_tree_opens)
             }});
 }
 
-KORVANE_BENCHMARK(profile_tree_opens_every_county)
+KORVANE_BENCHMARK(profile_tree_opens_every_county, .ms = 300)
 {
     LargeInstallation site;
     measure(state, {[&] {
@@ -90,7 +90,7 @@ KORVANE_BENCHMARK(profile_tree_opens_every_county)
             }});
 }
 
-KORVANE_BENCHMARK(profile_tree_ticks_the_largest_county)
+KORVANE_BENCHMARK(profile_tree_ticks_the_largest_county, .ms = 300)
 {
     LargeInstallation site(LargeInstallation::write);
     EditProfile dialog(site, nullptr);

@@ -27,7 +27,7 @@ struct Uploaded : LargeInstallation {
 
 } // namespace
 
-KORVANE_BENCHMARK(viewer_scan_of_100000_files)
+KORVANE_BENCHMARK(viewer_scan_of_100000_files, .ratio = 2)
 {
     Uploaded site;
     measure(state, {[&] { PdfArchive(site.db(), site.scratch.path()); },
@@ -38,7 +38,7 @@ KORVANE_BENCHMARK(viewer_scan_of_100000_files)
                     }});
 }
 
-KORVANE_BENCHMARK(viewer_query_of_all_files)
+KORVANE_BENCHMARK(viewer_query_of_all_files, .ms = 300)
 {
     Uploaded site;
     const PdfArchive archive(site.db(), site.scratch.path());

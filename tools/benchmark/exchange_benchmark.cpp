@@ -1,3 +1,4 @@
+#include "app_shell/core/kept_lists.h"
 #include "benchmark/harness.h"
 #include "new_installation/sample.h"
 #include "system_setup/exchange/data_sets/core/set_merge.h"
@@ -35,13 +36,13 @@ struct Exporter : LargeInstallation {
 
 } // namespace
 
-KORVANE_BENCHMARK(exchange_full_export)
+KORVANE_BENCHMARK(exchange_full_export, .ratio = 3, .mb = 300)
 {
     Exporter site;
     measure(state, {.work = [&] { site.write_set(); }, .floor = [&] { site.write_csv(); }, .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(exchange_full_import)
+KORVANE_BENCHMARK(exchange_full_import, .ratio = 3, .mb = 300)
 {
     Exporter site;
     site.write_set();
@@ -59,13 +60,16 @@ KORVANE_BENCHMARK(exchange_full_import)
     measure(state, {.work = import_set, .floor = import_csv, .prepare = start_empty, .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(exchange_transfer_of_25000_licences)
+KORVANE_BENCHMARK(exchange_transfer_of_25000_licences, .ms = 5'000)
 {
     // A transfer marks what it sent, and the next would send nothing: each round has a copy of its own.
     std::optional<LargeInstallation> site;
+    std::optional<KeptLists> lists; // as in the program, where the main screen's lists follow every change
     const auto fresh_copy = [&] {
+        lists.reset();
         site.reset();
         site.emplace(LargeInstallation::write);
+        lists.emplace(*site);
         write_central_office_files(site->db(), site->today());
     };
     measure(state, {.work = [&] { file_transfer(*site); }, .prepare = fresh_copy, .rounds = long_rounds});

@@ -1,3 +1,4 @@
+#include "benchmark/harness.h"
 #include "formats/dbf_reader.h"
 #include "formats/dbf_writer.h"
 
@@ -56,6 +57,8 @@ void dbf_read(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+KORVANE_TARGET(dbf_write, .rate = 300'000);
+KORVANE_TARGET(dbf_read, .rate = 300'000);
 BENCHMARK(dbf_write)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(dbf_read)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -5,13 +5,35 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-/// Defines a case; its body gets `state` and calls measure() once.
-#define KORVANE_BENCHMARK(name)                                                                                        \
+/// Defines a case and its target, the members of a Target: KORVANE_BENCHMARK(backup, .ratio = 2, .mb = 300). Its
+/// body gets `state` and calls measure() once.
+#define KORVANE_BENCHMARK(name, ...)                                                                                   \
     static void name(benchmark::State& state);                                                                         \
+    KORVANE_TARGET(name, __VA_ARGS__);                                                                                 \
     BENCHMARK(name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);                                    \
     static void name(benchmark::State& state)
 
+/// Gives a case that is defined otherwise its name and target.
+#define KORVANE_TARGET(name, ...)                                                                                      \
+    [[maybe_unused]] static const bool name##_target = ::korvane::bench::add_case(#name, {__VA_ARGS__})
+
 namespace korvane::bench {
+
+/// What a case must show to meet its target; a bound left at 0 is none. A case without any is measured so that a
+/// change which slows it shows.
+struct Target {
+    double ms = 0;    ///< The median time is below this.
+    double ratio = 0; ///< The median of the rounds' ratios of time over floor is at most this.
+    double mb = 0;    ///< The peak memory is below this.
+    double rate = 0;  ///< At least this many rows a second.
+};
+
+/// Names a case and its target. Returns true, for a static.
+bool add_case(const char* name, const Target& target);
+
+/// Runs the cases whose names match `--cases=REGEX` among `arguments` (every case without it), shows each case's
+/// verdict beside its figures, and ends with the cases that missed their targets. Returns the exit code.
+int run_cases(int argc, char** argv);
 
 struct Measurement {
     std::function<void()> work;

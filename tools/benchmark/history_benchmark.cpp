@@ -40,7 +40,7 @@ void lengthen_rules(Database& db)
 
 } // namespace
 
-KORVANE_BENCHMARK(completed_inspections_opens)
+KORVANE_BENCHMARK(completed_inspections_opens, .ms = 200)
 {
     LargeInstallation site;
     measure(state, {[&] {
@@ -49,22 +49,22 @@ KORVANE_BENCHMARK(completed_inspections_opens)
             }});
 }
 
-KORVANE_BENCHMARK(completed_inspections_sorts_by_name)
+KORVANE_BENCHMARK(completed_inspections_sorts_by_name, .ms = 100)
 {
     measure_sort(state, "name");
 }
 
-KORVANE_BENCHMARK(completed_inspections_sorts_by_date)
+KORVANE_BENCHMARK(completed_inspections_sorts_by_date, .ms = 100)
 {
     measure_sort(state, "inspdate");
 }
 
-KORVANE_BENCHMARK(completed_inspections_moves_to_the_next)
+KORVANE_BENCHMARK(completed_inspections_moves_to_the_next, .ms = 100)
 {
     measure_reports(state, [](RowsView& list) { list.set_current_row(1); });
 }
 
-KORVANE_BENCHMARK(completed_inspections_moves_to_the_last)
+KORVANE_BENCHMARK(completed_inspections_moves_to_the_last, .ms = 100)
 {
     measure_reports(state, [](RowsView& list) { list.set_current_row(list.row_count() - 1); });
 }
@@ -88,7 +88,7 @@ KORVANE_BENCHMARK(rules_of_2_mb_open)
             }});
 }
 
-KORVANE_BENCHMARK(rules_of_2_mb_find_their_last_word)
+KORVANE_BENCHMARK(rules_of_2_mb_find_their_last_word, .ms = 100)
 {
     LargeInstallation site(LargeInstallation::write);
     lengthen_rules(site.db());

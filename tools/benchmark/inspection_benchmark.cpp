@@ -79,7 +79,7 @@ KORVANE_BENCHMARK(inspection_chooser_opens)
             }});
 }
 
-KORVANE_BENCHMARK(inspection_screen_opens)
+KORVANE_BENCHMARK(inspection_screen_opens, .ms = 300)
 {
     Inspecting site;
     measure(state, {[&] {
@@ -88,7 +88,7 @@ KORVANE_BENCHMARK(inspection_screen_opens)
             }});
 }
 
-KORVANE_BENCHMARK(inspection_select_record)
+KORVANE_BENCHMARK(inspection_select_record, .ms = 30)
 {
     Inspecting site;
     site.db().execute("DELETE FROM selected_estab WHERE estab < ?", {site.estab}); // the page starts on the first
@@ -101,7 +101,7 @@ KORVANE_BENCHMARK(inspection_select_record)
             }});
 }
 
-KORVANE_BENCHMARK(inspection_preview_of_30_orders)
+KORVANE_BENCHMARK(inspection_preview_of_30_orders, .ms = 200)
 {
     Inspecting site;
     const auto open = site.report_of_30_orders();
@@ -112,7 +112,7 @@ KORVANE_BENCHMARK(inspection_preview_of_30_orders)
             }});
 }
 
-KORVANE_BENCHMARK(inspection_save_of_30_orders)
+KORVANE_BENCHMARK(inspection_save_of_30_orders, .ms = 50)
 {
     Inspecting site;
     std::unique_ptr<OpenReport> open;
@@ -124,7 +124,7 @@ KORVANE_BENCHMARK(inspection_save_of_30_orders)
                         }});
 }
 
-KORVANE_BENCHMARK(inspection_save_with_a_pdf_rewrite_of_30_orders)
+KORVANE_BENCHMARK(inspection_save_with_a_pdf_rewrite_of_30_orders, .ms = 50, .ratio = 2)
 {
     Inspecting site;
     std::unique_ptr<OpenReport> open;

@@ -53,7 +53,7 @@ void paint_bare_listing(Database& db)
 
 } // namespace
 
-KORVANE_BENCHMARK(listing_of_25000_rows_to_pdf)
+KORVANE_BENCHMARK(listing_of_25000_rows_to_pdf, .ratio = 2)
 {
     LargeInstallation site;
     const auto work = [&] {
@@ -68,7 +68,7 @@ KORVANE_BENCHMARK(listing_of_25000_rows_to_pdf)
     measure(state, {work, [&] { paint_bare_listing(site.db()); }});
 }
 
-KORVANE_BENCHMARK(view_of_200000_rows_opens)
+KORVANE_BENCHMARK(view_of_200000_rows_opens, .ms = 100)
 {
     LargeInstallation site;
     gather_reports(site.db());
@@ -79,7 +79,7 @@ KORVANE_BENCHMARK(view_of_200000_rows_opens)
     measure(state, {.work = work, .floor = [&] { read_keys(site.db(), "rowid"); }, .rounds = 11});
 }
 
-KORVANE_BENCHMARK(view_of_200000_rows_sorts)
+KORVANE_BENCHMARK(view_of_200000_rows_sorts, .ms = 100)
 {
     LargeInstallation site;
     gather_reports(site.db());
@@ -92,7 +92,7 @@ KORVANE_BENCHMARK(view_of_200000_rows_sorts)
     measure(state, {work, [&] { read_keys(site.db(), "name DESC"); }});
 }
 
-KORVANE_BENCHMARK(view_of_200000_rows_jumps_to_its_end)
+KORVANE_BENCHMARK(view_of_200000_rows_jumps_to_its_end, .ms = 100)
 {
     LargeInstallation site;
     gather_reports(site.db());

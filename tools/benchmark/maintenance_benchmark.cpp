@@ -9,7 +9,7 @@
 
 namespace korvane::bench {
 
-KORVANE_BENCHMARK(backup)
+KORVANE_BENCHMARK(backup, .ratio = 2, .mb = 300)
 {
     LargeInstallation site(LargeInstallation::write);
     const QString folder = site.setup().backup_dir;
@@ -22,7 +22,7 @@ KORVANE_BENCHMARK(backup)
                     .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(index_rebuild)
+KORVANE_BENCHMARK(index_rebuild, .ratio = 1.5, .mb = 300)
 {
     LargeInstallation site(LargeInstallation::write);
     Database& db = site.db();
@@ -44,7 +44,7 @@ KORVANE_BENCHMARK(index_rebuild)
                     .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(repair_of_every_food_order_text)
+KORVANE_BENCHMARK(repair_of_every_food_order_text, .ms = 30'000, .mb = 300)
 {
     LargeInstallation site(LargeInstallation::write);
     measure(state, {.work = [&] { repair_database(site.db(), ProgressWindow().progress()); },
@@ -52,7 +52,7 @@ KORVANE_BENCHMARK(repair_of_every_food_order_text)
                     .rounds = long_rounds});
 }
 
-KORVANE_BENCHMARK(duplicate_fix_of_one_food_order_in_20)
+KORVANE_BENCHMARK(duplicate_fix_of_one_food_order_in_20, .ms = 30'000, .mb = 300)
 {
     LargeInstallation site(LargeInstallation::write);
     const auto repeat = [&] { site.db().execute("INSERT INTO food_det SELECT * FROM food_det WHERE rowid % 20 = 0"); };

@@ -12,7 +12,7 @@ namespace korvane::bench {
 /// A quick hand: the time between a screen's showing and a click on one of its buttons.
 constexpr int quickest_click_ms = 600;
 
-KORVANE_BENCHMARK(start_up_to_the_main_screen)
+KORVANE_BENCHMARK(start_up_to_the_main_screen, .ms = 1'000)
 {
     LargeInstallation copy(LargeInstallation::write);
     measure(state, {[&] {
@@ -24,7 +24,7 @@ KORVANE_BENCHMARK(start_up_to_the_main_screen)
 }
 
 /// Includes loading the libraries and killing the process again.
-KORVANE_BENCHMARK(start_of_the_real_program)
+KORVANE_BENCHMARK(start_of_the_real_program, .ms = 1'000)
 {
     LargeInstallation copy(LargeInstallation::write);
     measure(state, {[&] {
@@ -34,6 +34,19 @@ KORVANE_BENCHMARK(start_of_the_real_program)
 }
 
 namespace {
+
+/// Every field of every row.
+template <class R>
+std::vector<QVariantList> all_values(std::vector<R> rows)
+{
+    std::vector<QVariantList> values;
+    for (R& row : rows) {
+        QVariantList& fields = values.emplace_back();
+        for (const FieldRef& field : row.fields())
+            fields << field.get();
+    }
+    return values;
+}
 
 /// The return to the main screen, with the query of the newest full inspection of each place as its floor. `change`
 /// runs before each round.
@@ -66,32 +79,80 @@ Measurement return_to_the_main_screen(Installation& site, MainWindow& window, co
 } // namespace
 
 /// After a screen that changed nothing that the lists show, such as a list print or the rolodex.
-KORVANE_BENCHMARK(return_to_the_main_screen)
+KORVANE_BENCHMARK(return_to_the_main_screen, .ms = 200, .ratio = 3)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
     measure(state, return_to_the_main_screen(site, window, [] {}));
 }
 
-/// After a screen that stored something, so that the lists are read anew.
-KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change)
+/// After a screen that stored something that the lists show: each round makes another of the changes that the
+/// inspector's work makes, to the establishment that has waited longest. Between rounds the lists that the screen
+/// keeps are compared with a whole reading, and a case whose lists differ fails.
+KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 3)
 {
     LargeInstallation site(LargeInstallation::write);
     MainWindow window(site, destinations());
-    measure(state, return_to_the_main_screen(site, window,
-                                             [&site] { site.db().execute("UPDATE setup SET agcytype = agcytype"); }));
+    Database& db = site.db();
+    QString estab;
+    const QString rptnumber = "KR99269999";
+    const std::vector<std::function<void()>> changes = {
+        [&] { // a report saved
+            db.transaction([&] {
+                db.execute("INSERT INTO foodinsp (rptnumber, licennum, inspdate, insptype, name, cnty_code, hazard)"
+                           " SELECT ?, estab, ?, '1', name, cnty_code, hazard FROM licenz WHERE estab = ?",
+                           {rptnumber, QDate::currentDate(), estab});
+                db.execute("UPDATE rept_num SET rptnumber = ? WHERE rowid = 1", {rptnumber});
+            });
+        },
+        [&] { // the report modified
+            db.execute("UPDATE foodinsp SET inspdate = ? WHERE rptnumber = ?",
+                       {QDate::currentDate().addDays(-1), rptnumber});
+        },
+        [&] { // the report deleted
+            db.execute("DELETE FROM foodinsp WHERE rptnumber = ?", {rptnumber});
+        },
+        [&] { // the establishment edited
+            db.execute(
+                "UPDATE licenz SET name = CASE WHEN name LIKE '% (edited)' THEN substr(name, 1, length(name) - 9)"
+                " ELSE name || ' (edited)' END WHERE estab = ?",
+                {estab});
+        },
+        [&] { // its licence categories changed
+            db.transaction([&] {
+                const QStringList categories = db.texts("SELECT category FROM l_type WHERE estab = ?", {estab});
+                db.execute("DELETE FROM l_type WHERE estab = ?", {estab});
+                for (const QString& category : categories)
+                    db.insert("l_type", {{"estab", estab}, {"category", category}});
+            });
+        },
+    };
+    bool agree = true;
+    const auto change = [&, round = size_t(0)]() mutable {
+        const KeptLists& kept = window.kept_lists();
+        agree = agree && all_values(kept.widest_due()) == all_values(due_activity(site, kept.widest_window())) &&
+                all_values(kept.latest()) == all_values(latest_activity(db));
+        if (estab.isEmpty())
+            estab = kept.widest_due().at(0).licennum;
+        changes[round++ % changes.size()]();
+    };
+    Measurement measurement = return_to_the_main_screen(site, window, change);
+    measurement.prepare_floor = [] { QThreadPool::globalInstance()->waitForDone(); };
+    measure(state, measurement);
+    if (!agree)
+        state.SkipWithError("The kept lists differ from a whole reading.");
 }
 
 /// The first choice of a wider window on a fresh main screen, as soon as a quick hand could make it: the screen reads
-/// the widest list in the background a moment after it is shown. A change comes first, or the screen would take the
-/// rows that the last one read.
-KORVANE_BENCHMARK(first_change_of_due_window)
+/// the widest list in the background a moment after it is shown. A change of the counties comes first, which every row
+/// shows, or the screen would take the rows that the last one read, those of the widest window among them.
+KORVANE_BENCHMARK(first_change_of_due_window, .ms = 100)
 {
     LargeInstallation site(LargeInstallation::write);
     MainWindow window(site, destinations());
     const auto widest = [&] { return window.findChildren<QRadioButton*>("due_window").last(); };
     const auto fresh_main_screen = [&] {
-        site.db().execute("UPDATE setup SET agcytype = agcytype");
+        site.db().execute("UPDATE fblcnty SET cnty_name = cnty_name"); // every row shows a county's name
         window.show_main_screen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         show_painted(window);
@@ -105,7 +166,7 @@ KORVANE_BENCHMARK(first_change_of_due_window)
 }
 
 /// Afterwards every window is taken from the widest list read so far.
-KORVANE_BENCHMARK(change_of_due_window)
+KORVANE_BENCHMARK(change_of_due_window, .ms = 100)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
@@ -119,7 +180,7 @@ KORVANE_BENCHMARK(change_of_due_window)
     measure(state, {.work = change, .rounds = 7});
 }
 
-KORVANE_BENCHMARK(exit_packing_5000_deleted_orders)
+KORVANE_BENCHMARK(exit_packing_5000_deleted_orders, .ms = 1'000)
 {
     LargeInstallation site(LargeInstallation::write);
     update_setup(site.db(), {{"backedup", true}, {"location", false}});

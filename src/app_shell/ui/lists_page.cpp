@@ -26,12 +26,10 @@ ListsPage::ListsPage(Installation& site, Navigator& navigator, KeptLists& kept)
       due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
       recent_list_(new ActivityView("Recent Activity", "No inspections have been recorded yet.")), total_(new QLineEdit)
 {
-    const std::optional<ListsMoment> now = lists_moment(site);
-    if (!now || kept_.read_at != now)
-        kept_ = {now, due_activity(site, DueWindow::now), DueWindow::now, latest_activity(db())};
-    widest_due_ = kept_.widest_due;
-    widest_window_ = kept_.widest_window;
-    latest_ = kept_.latest;
+    kept_.bring_up_to_date();
+    widest_due_ = kept_.widest_due();
+    widest_window_ = kept_.widest_window();
+    latest_ = kept_.latest();
 
     auto* tabs = new QTabWidget;
     tabs->addTab(due_tab(), "&Due Inspections");
@@ -57,7 +55,7 @@ void ListsPage::showEvent(QShowEvent* event)
 void ListsPage::read_widest_window_ahead()
 {
     const QString folder = db().folder();
-    ahead_moment_ = lists_moment(site());
+    ahead_moment_ = kept_.moment();
     const DueQuestion question{site().today(), site().setup().is_state()};
     widest_ahead_ = QtConcurrent::run([folder, question]() -> std::optional<std::vector<DueActivity>> {
         try {
@@ -78,23 +76,13 @@ void ListsPage::read_due(DueWindow window)
     if (ahead) {
         widest_due_ = std::move(*ahead);
         widest_window_ = DueWindow::three_months;
-        keep_widest_due(ahead_moment_);
+        kept_.keep_widest_due(ahead_moment_, widest_due_, widest_window_);
     } else {
-        const std::optional<ListsMoment> now = lists_moment(site());
+        const std::optional<ListsMoment> now = kept_.moment();
         widest_due_ = due_activity(site(), window);
         widest_window_ = window;
-        keep_widest_due(now);
+        kept_.keep_widest_due(now, widest_due_, widest_window_);
     }
-}
-
-void ListsPage::keep_widest_due(const std::optional<ListsMoment>& read_at)
-{
-    if (!read_at || kept_.read_at != read_at) {
-        kept_.read_at.reset(); // rows of two moments would not agree
-        return;
-    }
-    kept_.widest_due = widest_due_;
-    kept_.widest_window = widest_window_;
 }
 
 const DueActivity& ListsPage::due_row() const

@@ -16,7 +16,7 @@ class ActivityView;
 /// The tabs "Due Inspections" and "Recent Activity".
 class ListsPage : public Page {
 public:
-    /// Takes the rows from `kept` if nothing has changed since they were read, and otherwise reads them into it.
+    /// Takes the rows from `kept`, brought up to date.
     ListsPage(Installation& site, Navigator& navigator, KeptLists& kept);
 
     DueWindow due_window() const { return window_; }
@@ -37,8 +37,6 @@ private:
     /// Starts reading the widest window over a connection of its own, so that it is at hand when it is chosen.
     void read_widest_window_ahead();
     void read_due(DueWindow window);
-    /// Keeps the rows of the widest window, if they were read at the moment of the others.
-    void keep_widest_due(const std::optional<ListsMoment>& read_at);
 
     Navigator& navigator_;
     KeptLists& kept_;

@@ -19,7 +19,8 @@
 namespace korvane {
 
 MainWindow::MainWindow(Installation& site, Destinations destinations)
-    : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget), blank_(new QWidget)
+    : Acting(site, *this), destinations_(std::move(destinations)), pages_(new QStackedWidget), blank_(new QWidget),
+      kept_lists_(site)
 {
     setWindowTitle(QString("%1 Version %2").arg(product_name, product_version));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -43,6 +43,8 @@ public:
     DueWindow due_window() const;
     /// The due list's current row, which is there whenever Place::quick_start is gone to.
     DueActivity due_row() const;
+    /// The rows that every main screen starts from.
+    const KeptLists& kept_lists() const { return kept_lists_; }
 
 signals:
     /// The program is to end now.
