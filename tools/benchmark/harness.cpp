@@ -127,7 +127,9 @@ std::map<std::string, Target>& cases()
 
 QString figure(double value)
 {
-    return QLocale(QLocale::English).toString(value, 'g', value < 100 ? 3 : 15);
+    // Three figures below a hundred, and whole numbers above: 58.7 ms, 301 ms, 288,844 rows/s.
+    return value < 100 ? QLocale(QLocale::English).toString(value, 'g', 3)
+                       : QLocale(QLocale::English).toString(value, 'f', 0);
 }
 
 QStringList bounds(const Target& target)

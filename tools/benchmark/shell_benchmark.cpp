@@ -79,7 +79,7 @@ Measurement return_to_the_main_screen(Installation& site, MainWindow& window, co
 } // namespace
 
 /// After a screen that changed nothing that the lists show, such as a list print or the rolodex.
-KORVANE_BENCHMARK(return_to_the_main_screen, .ms = 200, .ratio = 3)
+KORVANE_BENCHMARK(return_to_the_main_screen, .ms = 200, .ratio = 1.5)
 {
     LargeInstallation site;
     MainWindow window(site, destinations());
@@ -89,7 +89,7 @@ KORVANE_BENCHMARK(return_to_the_main_screen, .ms = 200, .ratio = 3)
 /// After a screen that stored something that the lists show: each round makes another of the changes that the
 /// inspector's work makes, to the establishment that has waited longest. Between rounds the lists that the screen
 /// keeps are compared with a whole reading, and a case whose lists differ fails.
-KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 3)
+KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 1.5)
 {
     LargeInstallation site(LargeInstallation::write);
     MainWindow window(site, destinations());
