@@ -6,6 +6,7 @@
 #include "support/interruption.h"
 #include "support/test_installation.h"
 #include "system_setup/backup/core/cut_copies.h"
+#include "system_setup/exchange/committed_lists.h"
 #include "system_setup/exchange/cut_exchanges.h"
 #include "system_setup/exchange/data_sets/core/import_export.h"
 #include "system_setup/exchange/data_sets/core/set_writer.h"
@@ -380,6 +381,37 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
     });
     EXPECT_GT(cuts, 20);
     EXPECT_GT(made_at_start, 0) << "no cut came between the commit of the list and the marker";
+}
+
+// A set whose marker waits for a start that finds its folder keeps the token of its export, whatever later work
+// leaves its own meanwhile.
+TEST_F(DataSets, ASetWhoseMarkerWaitsForItsFolderGetsItAfterLaterWork)
+{
+    site.add_licensed({.name = "ŁÓDŹ PIEROGI BAR"});
+    ASSERT_TRUE(cut_off_before_naming(
+        site.failing_disk, [](const QString& to) { return to.endsWith("file_check.dbf", Qt::CaseInsensitive); },
+        [&] {
+            site.user.expect_question("export all License", Answer::yes);
+            site.user.expect_folder(folder);
+            site.user.expect_message("Each such character was exported as \"?\"");
+            export_directories(site);
+        }));
+    ASSERT_FALSE(QFile::exists(folder + "/file_check.dbf"));
+
+    const QString away = folder + ".away";
+    ASSERT_TRUE(QDir().rename(folder, away));
+    finish_cut_copies(site); // which cannot make the marker
+    finish_cut_exchanges(site);
+    {
+        CommittedLists later(site);
+        ASSERT_EQ(later.stage(site.root.filePath("imported_texts.txt"), "Texts"), std::nullopt);
+        site.db().transaction([&] { later.mark(site.db()); });
+        ASSERT_EQ(later.finish(), std::nullopt);
+    }
+    ASSERT_TRUE(QDir().rename(away, folder));
+    finish_cut_copies(site);
+    finish_cut_exchanges(site);
+    EXPECT_EQ(peer_rows(folder + "/file_check.dbf", "exp_type"), QStringList{"1"});
 }
 
 // Entry leaves such characters out, so they came with an office's file or another set, and are sent as the files can

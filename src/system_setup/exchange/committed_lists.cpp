@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/text_lists.h"
+#include "system_setup/exchange/data_sets/core/set_writer.h"
 #include "system_setup/exchange/transfer/core/outgoing_files.h"
 
 #include <QDir>
@@ -37,9 +38,12 @@ std::vector<std::pair<QString, QStringList>> pending_places(Installation& site)
             {site.folder(), {sent_list, imported_list, exported_list}}};
 }
 
-/// Whether a file of `token`'s work may still wait for its name: one does, or a folder cannot be looked into.
+/// Whether a file of `token`'s work may still wait for its name: one does, or a folder cannot be looked into, or an
+/// export's set waits for its marker.
 bool may_wait_for_names(Installation& site, int token)
 {
+    if (marker_waits_for(site, token))
+        return true;
     const QString ending = pending_ending(token);
     for (const auto& [folder, names] : pending_places(site)) {
         if (folder.isEmpty())

@@ -197,6 +197,12 @@ WrittenSet write_data_set(Installation& site, SetType type, const QString& folde
     return {.altered = set.altered()};
 }
 
+bool marker_waits_for(Installation& site, int token)
+{
+    QFile file(path_below(site.folder(), {unnamed_marker_note}));
+    return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readLine()).trimmed().toInt() == token;
+}
+
 void finish_cut_export(Installation& site)
 {
     remove_unfinished_writes(site.folder(), {unnamed_marker_note});

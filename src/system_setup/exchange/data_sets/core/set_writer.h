@@ -62,6 +62,9 @@ struct WrittenSet {
 WrittenSet write_data_set(Installation& site, SetType type, const QString& folder,
                           const Progress& progress = no_progress);
 
+/// Whether an export that `token` committed still waits for a start to give its set the marker.
+bool marker_waits_for(Installation& site, int token);
+
 /// At the start: makes the marker of a set whose export was cut off after the commit of its list of altered texts,
 /// which the same start tells of (finish_cut_exchanges()), and clears what the cut left in its folder.
 void finish_cut_export(Installation& site);
