@@ -38,6 +38,20 @@ const FieldRef& field_of(const FieldRefs& fields, const QString& name);
 /// Gives each field of `to` the value of the field of the same name in `from`, where there is one.
 void copy_fields(const FieldRefs& from, const FieldRefs& to);
 
+/// Every field of every record, in order: what two lists of records are compared by.
+template <Record R>
+std::vector<QVariantList> field_values(std::vector<R> records)
+{
+    std::vector<QVariantList> values;
+    values.reserve(records.size());
+    for (R& record : records) {
+        QVariantList& fields = values.emplace_back();
+        for (const FieldRef& field : record.fields())
+            fields << field.get();
+    }
+    return values;
+}
+
 namespace detail {
 
 QStringList member_names(const char* list);

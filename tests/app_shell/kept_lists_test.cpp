@@ -5,23 +5,10 @@
 namespace korvane::test {
 namespace {
 
-/// Every field of every row.
-template <class R>
-std::vector<QVariantList> texts(std::vector<R> rows)
-{
-    std::vector<QVariantList> values;
-    for (R& row : rows) {
-        QVariantList& fields = values.emplace_back();
-        for (const FieldRef& field : row.fields())
-            fields << field.get();
-    }
-    return values;
-}
-
 /// What reading the lists whole gives now, in the window of `kept`.
 auto whole_reading(TestInstallation& site, const KeptLists& kept)
 {
-    return std::pair(texts(due_activity(site, kept.widest_window())), texts(latest_activity(site.db())));
+    return std::pair(field_values(due_activity(site, kept.widest_window())), field_values(latest_activity(site.db())));
 }
 
 } // namespace
@@ -149,12 +136,13 @@ TEST(KeptLists, AfterEveryKindOfChangeAgreeWithAWholeReading)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        const auto before = std::pair(texts(kept.widest_due()), texts(kept.latest()));
+        const auto before = std::pair(field_values(kept.widest_due()), field_values(kept.latest()));
         c.make();
         EXPECT_EQ(kept.bring_up_to_date(), c.reading);
-        EXPECT_EQ(std::pair(texts(kept.widest_due()), texts(kept.latest())), whole_reading(site, kept));
+        EXPECT_EQ(std::pair(field_values(kept.widest_due()), field_values(kept.latest())), whole_reading(site, kept));
         if (c.reading == some && std::string_view(c.change) != "a change taken back") {
-            EXPECT_NE(std::pair(texts(kept.widest_due()), texts(kept.latest())), before) << "nothing showed the change";
+            EXPECT_NE(std::pair(field_values(kept.widest_due()), field_values(kept.latest())), before)
+                << "nothing showed the change";
         }
     }
 }
@@ -176,7 +164,7 @@ TEST(KeptLists, KeepTheWidestWindowOnlyAsReadAtTheMomentOfTheOthers)
                     {.inspdate = site.today().addDays(-280)});
     EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::some);
     EXPECT_EQ(kept.widest_window(), DueWindow::three_months);
-    EXPECT_EQ(texts(kept.widest_due()), texts(due_activity(site, DueWindow::three_months)));
+    EXPECT_EQ(field_values(kept.widest_due()), field_values(due_activity(site, DueWindow::three_months)));
     EXPECT_EQ(kept.widest_due().size(), 2u);
 
     const std::optional<ListsMoment> earlier = kept.moment();
@@ -186,7 +174,7 @@ TEST(KeptLists, KeepTheWidestWindowOnlyAsReadAtTheMomentOfTheOthers)
     kept.keep_widest_due(earlier, std::move(widest), DueWindow::three_months);
     EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::all);
     EXPECT_EQ(kept.widest_window(), DueWindow::now);
-    EXPECT_EQ(texts(kept.widest_due()), texts(due_activity(site, DueWindow::now)));
+    EXPECT_EQ(field_values(kept.widest_due()), field_values(due_activity(site, DueWindow::now)));
 }
 
 } // namespace korvane::test

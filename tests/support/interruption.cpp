@@ -302,30 +302,34 @@ void cut_off_at_many_moments(const std::function<void()>& action, const std::fun
     }
 }
 
-bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
-                           const std::function<void()>& action)
+namespace {
+
+/// Cuts `action` off as `disk` is about to name or remove a file, through `hook`, for which `cut_here` is true.
+bool cut_off_before(FailingDisk& disk, std::function<void(const QString&)> FailingDisk::*hook,
+                    const std::function<bool(const QString&)>& cut_here, const std::function<void()>& action)
 {
     return ends_cut_off(
         [&](const std::function<void()>& cut) {
-            disk.before_replacing = [&, cut](const QString& to) {
-                if (cut_here(to))
+            disk.*hook = [&, cut](const QString& path) {
+                if (cut_here(path))
                     cut();
             };
         },
         action);
 }
 
+} // namespace
+
+bool cut_off_before_naming(FailingDisk& disk, const std::function<bool(const QString& to)>& cut_here,
+                           const std::function<void()>& action)
+{
+    return cut_off_before(disk, &FailingDisk::before_replacing, cut_here, action);
+}
+
 bool cut_off_before_removing(FailingDisk& disk, const std::function<bool(const QString& path)>& cut_here,
                              const std::function<void()>& action)
 {
-    return ends_cut_off(
-        [&](const std::function<void()>& cut) {
-            disk.before_removing = [&, cut](const QString& path) {
-                if (cut_here(path))
-                    cut();
-            };
-        },
-        action);
+    return cut_off_before(disk, &FailingDisk::before_removing, cut_here, action);
 }
 
 bool cut_off_at_step(FailingDisk& disk, int step, const std::function<void()>& action)

@@ -35,19 +35,6 @@ KORVANE_BENCHMARK(start_of_the_real_program, .ms = 1'000)
 
 namespace {
 
-/// Every field of every row.
-template <class R>
-std::vector<QVariantList> all_values(std::vector<R> rows)
-{
-    std::vector<QVariantList> values;
-    for (R& row : rows) {
-        QVariantList& fields = values.emplace_back();
-        for (const FieldRef& field : row.fields())
-            fields << field.get();
-    }
-    return values;
-}
-
 /// The return to the main screen, with the query of the newest full inspection of each place as its floor. `change`
 /// runs before each round.
 Measurement return_to_the_main_screen(Installation& site, MainWindow& window, const std::function<void()>& change)
@@ -130,8 +117,8 @@ KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 
     bool agree = true;
     const auto change = [&, round = size_t(0)]() mutable {
         const KeptLists& kept = window.kept_lists();
-        agree = agree && all_values(kept.widest_due()) == all_values(due_activity(site, kept.widest_window())) &&
-                all_values(kept.latest()) == all_values(latest_activity(db));
+        agree = agree && field_values(kept.widest_due()) == field_values(due_activity(site, kept.widest_window())) &&
+                field_values(kept.latest()) == field_values(latest_activity(db));
         if (estab.isEmpty())
             estab = kept.widest_due().at(0).licennum;
         changes[round++ % changes.size()]();
