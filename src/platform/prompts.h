@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -49,6 +49,17 @@ public:
     /// Lets the user set `printer` up; false means Cancel.
     virtual bool choose_printer(QPrinter& printer) = 0;
 
+    /// As message(), for a text that names only the first lines of a list when it is `cut_short`: the box then holds
+    /// the whole list, `whole`, in its details.
+    void message_listing(const QString& text, bool cut_short, const QString& whole, const QString& title,
+                         Severity severity)
+    {
+        if (cut_short)
+            message_with_details(text, whole, title, severity);
+        else
+            message(text, title, severity);
+    }
+
     /// True for Yes or OK.
     bool confirm(const Question& question)
     {
@@ -56,5 +67,18 @@ public:
         return answer == Answer::yes || answer == Answer::ok;
     }
 };
+
+/// How many lines of a list a message box shows without growing beyond the screen.
+inline constexpr qsizetype lines_in_a_box = 5;
+
+/// The first `shown` of `lines`, one a line, and how many more there are. Whatever this leaves out belongs in the
+/// box's details, or in a list that the box names.
+inline QString first_lines(const QStringList& lines, qsizetype shown = lines_in_a_box)
+{
+    QStringList first = lines.mid(0, shown);
+    if (lines.size() > shown)
+        first << QString("And %1 more.").arg(lines.size() - shown);
+    return first.join(u'\n');
+}
 
 } // namespace korvane

@@ -22,8 +22,9 @@ QString listed_texts(const std::vector<AlteredText>& texts);
 /// The list of `texts` as listed_texts() gives them, below `heading`, as it is written.
 QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts);
 
-/// Writes text_list() into `path`. Returns what kept it from being written, or nothing.
-std::optional<QString> write_text_list(Disk& disk, const QString& path, const QString& heading,
-                                       const std::vector<AlteredText>& texts);
+/// Writes text_list() into `path`, above the lists that the file holds already, so that no list that told the user of
+/// a change is lost to the next one. Returns what kept it from being written, or nothing; the file is then as it was.
+std::optional<QString> add_text_list(Disk& disk, const QString& path, const QString& heading,
+                                     const std::vector<AlteredText>& texts);
 
 } // namespace korvane

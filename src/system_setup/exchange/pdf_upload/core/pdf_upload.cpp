@@ -78,16 +78,6 @@ void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome&
     }
 }
 
-/// One a line, the first few and how many more there are, so that the message stays within the screen.
-QString listed(const QStringList& lines)
-{
-    constexpr qsizetype shown = 5;
-    QStringList listed = lines.mid(0, shown);
-    if (lines.size() > shown)
-        listed << QString("And %1 more.").arg(lines.size() - shown);
-    return listed.join(u'\n');
-}
-
 Outcome copy_archive(Installation& site, const Progress& progress)
 {
     const Setup setup = site.setup();
@@ -132,15 +122,22 @@ void pdf_upload(Installation& site)
     site.db().insert("pdf_uploads", {{"stringzpdfcount", outcome.copied}});
 
     QString text = QString::number(outcome.copied) + " PDF File(s) successfully uploaded.";
-    if (!outcome.failures.isEmpty())
-        text += QString("\n\n%1 could not be uploaded and will be tried again next time:\n%2")
-                    .arg(QString::number(outcome.failures.size()), listed(outcome.failures));
-    if (!outcome.passed_over.isEmpty())
-        text +=
-            QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right:\n%2")
-                .arg(QString::number(outcome.passed_over.size()), listed(outcome.passed_over));
-    const bool whole = outcome.failures.isEmpty() && outcome.passed_over.isEmpty();
-    user.message(text, "PDF File Upload", whole ? Severity::information : Severity::warning);
+    const QString failed = "%1 could not be uploaded and will be tried again next time:";
+    const QString passed_over =
+        "The files of %1 folder(s) were not uploaded, nor will they be until this is put right:";
+    // The box names the first few of each; its details name them all.
+    QStringList details;
+    bool cut_short = false;
+    for (const auto& [words, lines] : {std::pair(failed, outcome.failures), {passed_over, outcome.passed_over}}) {
+        if (lines.isEmpty())
+            continue;
+        const QString heading = words.arg(lines.size());
+        text += "\n\n" + heading + '\n' + first_lines(lines);
+        details << heading + '\n' + lines.join(u'\n');
+        cut_short = cut_short || lines.size() > lines_in_a_box;
+    }
+    user.message_listing(text, cut_short, details.join("\n\n"), "PDF File Upload",
+                         details.isEmpty() ? Severity::information : Severity::warning);
 }
 
 int latest_pdf_count(Database& db)
