@@ -49,8 +49,10 @@ QStringList other_files(Installation& site)
 
 QByteArray note_text(const QStringList& names)
 {
-    return ("Korvane was giving the files of a backup their names here when it was cut off. It finishes this at its "
-            "next start, or at the next backup into this folder. The files:\n\n" +
+    return ("Korvane was giving the files of a backup their names here when it stopped. Its next start finishes this "
+            "if this is the backup folder of System Setup, and so does the next backup into this folder. By hand: each "
+            "of these files that lies here with \".new\" added to its name is the newer one; remove that ending, "
+            "replacing the older file, and then remove this note.\n\n" +
             names.join(u'\n') + '\n')
         .toUtf8();
 }
