@@ -2,6 +2,7 @@
 #include "inspection_forms/ui/inspections.h"
 #include "inspection_forms/ui/quick_start.h"
 #include "widgets/rows_view.h"
+#include "widgets/time_box.h"
 
 namespace korvane::test {
 namespace {
@@ -71,10 +72,24 @@ TEST(Chooser, StartsANewReportWithTheTypedDateAndTheTimeOfTheClick)
     open_tab(*screen, "Inspection Details");
     EXPECT_EQ(text_of(*screen, "Date:") + ' ' + text_of(*screen, "Time:"), "06/12/2026 14:05:00");
 
+    // Typed times are taken whole, here into the minutes that a click put in hand.
     click(chooser, "Use");
+    auto& time = find<TimeBox>(chooser, "Time:");
+    click_character(time, 4);
+    QTest::keyClicks(&time, "7:45");
     screen = successor(chooser, "New Report");
     open_tab(*screen, "Inspection Details");
-    EXPECT_EQ(text_of(*screen, "Time:"), "10:30:00");
+    EXPECT_EQ(text_of(*screen, "Time:"), "07:45:00");
+
+    click(*screen, "Use New Time");
+    auto& new_time = find<TimeBox>(*screen, "New Time");
+    click_character(new_time, 1);
+    QTest::keyClicks(&new_time, "17:30");
+    EXPECT_EQ(text_of(*screen, "Time:"), "17:30:00");
+    QTest::keyClick(&new_time, Qt::Key_Return);
+    click_character(new_time, 6);
+    QTest::keyClicks(&new_time, "15");
+    EXPECT_EQ(text_of(*screen, "Time:"), "17:30:15");
 }
 
 TEST(QuickStart, SelectsTheDueSubfacilityOfItsOwnKind)
