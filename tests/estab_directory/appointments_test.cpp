@@ -1,6 +1,7 @@
 #include "estab_directory/appointments/ui/outlook.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/peers.h"
 #include "support/test_installation.h"
 
 #include "widgets/time_box.h"
@@ -101,6 +102,44 @@ TEST(Appointments, TypedHoursAndMinutesAreTaken)
     click_character(end, 3);
     QTest::keyClicks(&end, "09:15");
     click(dialog, "Add to Outlook Calendar");
+}
+
+TEST(Appointments, ATimeThatTheDayLacksIsRefused)
+{
+    // The clocks of Chicago go from 02:00 to 03:00 on that day.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Chicago");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+
+    TestInstallation site;
+    site.settings().calendar_process.clear();
+    Outlook dialog(site, nullptr, Directory::licensed, site.add_licensed({.name = "Inn"}));
+    show(dialog);
+    type(dialog, "Schedule Date", "03/14/2027");
+    const auto add = [&](const char* start, const char* end) {
+        type(dialog, "Start Time", start);
+        type(dialog, "End Time", end);
+        click(dialog, "Add to Outlook Calendar");
+        FakeDesktop::answer_now();
+    };
+    for (const auto& [start, end] : {std::pair("02:30", "03:15"), {"01:30", "02:00"}, {"02:10", "02:50"}}) {
+        site.user.expect_message("Invalid start time or endtime for this appointment");
+        add(start, end);
+    }
+    EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
+
+    add("01:30", "03:15");
+    ASSERT_EQ(site.fake_desktop.opened.size(), 1);
+    EXPECT_EQ(run_python(R"(
+import icalendar, sys
+e, = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read()).walk('VEVENT')
+print(e['DTSTART'].dt, e['DTEND'].dt))",
+                         {site.fake_desktop.opened[0].toLocalFile()}),
+              "2027-03-14 07:30:00+00:00 2027-03-14 08:15:00+00:00\n");
 }
 
 } // namespace korvane::test
