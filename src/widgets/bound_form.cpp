@@ -10,7 +10,6 @@
 #include <QScopedValueRollback>
 #include <QToolTip>
 #include <cmath>
-#include <ranges>
 
 namespace korvane {
 namespace {
@@ -86,10 +85,12 @@ public:
         // A text that was set as a whole leaves nothing to undo, and is kept as it is.
         if (!box_->isUndoAvailable())
             return Acceptable;
-        const qsizetype same_start = std::ranges::mismatch(before_, text).in1 - before_.begin();
+        // What lies between the start and the end that the texts share is what the edit put there.
+        const qsizetype same_start =
+            std::mismatch(before_.cbegin(), before_.cend(), text.cbegin(), text.cend()).first - before_.cbegin();
         const qsizetype room = std::min(before_.size(), text.size()) - same_start;
         const qsizetype same_end = std::min<qsizetype>(
-            std::ranges::mismatch(before_ | std::views::reverse, text | std::views::reverse).in1 - before_.rbegin(),
+            std::mismatch(before_.crbegin(), before_.crend(), text.crbegin(), text.crend()).first - before_.crbegin(),
             room);
         const auto replacement = travelling_insertion(text, same_start, text.size() - same_end - same_start, box_);
         if (!replacement)
