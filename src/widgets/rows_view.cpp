@@ -23,6 +23,7 @@ public:
     std::unique_ptr<Rows> rows = std::make_unique<ValueRows>(std::vector<Column>(), std::vector<QVariantList>());
     RowsView::Decorator decorator;
     QHash<int, Field> editable;
+    QSet<int> travelling; ///< Columns whose texts go into data sets or to the central office.
     bool holding_edit = false;
 
     void reset(const std::function<void()>& change)
@@ -124,6 +125,8 @@ public:
             auto* line = new QLineEdit;
             if (field.width > 0)
                 line->setMaxLength(field.width);
+            if (model_->travelling.contains(index.column()))
+                keep_to_travelling_characters(line);
             editor = line;
         }
         editor->setParent(parent);
@@ -284,9 +287,11 @@ void RowsView::set_decorator(Decorator decorator)
     model_->decorator = std::move(decorator);
 }
 
-void RowsView::set_editable(int column, const Field& field)
+void RowsView::set_editable(int column, const Field& field, bool travels)
 {
     model_->editable.insert(column, field);
+    if (travels)
+        model_->travelling.insert(column);
 }
 
 void RowsView::commit_cell()

@@ -42,7 +42,8 @@ public:
 
     void set_decorator(Decorator decorator);
     /// Lets the user edit a column's cells as values of `field`. The receiver of cell_edited() stores and reloads.
-    void set_editable(int column, const Field& field);
+    /// A text that `travels` keeps to the characters that the files of data sets and of the central office can carry.
+    void set_editable(int column, const Field& field, bool travels = false);
     /// Hands on what is being typed into a cell, and ends the editing.
     void commit_cell();
     /// What an empty list says instead of showing nothing.

@@ -130,6 +130,20 @@ bool is_enabled(const QWidget& root, const QString& caption)
     return find(root, caption).isEnabled();
 }
 
+void click_character(QLineEdit& box, int index, bool twice)
+{
+    const int kept_position = box.cursorPosition();
+    const auto cursor_at = [&box](int position) {
+        box.setCursorPosition(position);
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const QPoint at((cursor_at(index) + cursor_at(index + 1)) / 2, box.height() / 2);
+    box.setCursorPosition(kept_position);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(&box, Qt::LeftButton, {}, at);
+}
+
 void type(const QWidget& root, const QString& name, const QString& text)
 {
     QWidget& box = find(root, name);

@@ -20,6 +20,9 @@ void show(QWidget& screen);
 /// Whether `box` would show `text` from the first character to the last. It keeps what it shows.
 bool shows_whole(QLineEdit& box, const QString& text);
 
+/// Clicks the character at `index` of the text that `box` shows, or double-clicks it.
+void click_character(QLineEdit& box, int index, bool twice = false);
+
 /// Counts the times that a window is moved up or down among the windows, from now on.
 struct Restacks : QObject {
     explicit Restacks(QWidget& window) { window.installEventFilter(this); }

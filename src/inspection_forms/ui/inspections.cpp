@@ -14,7 +14,7 @@ Inspections::Inspections(Installation& site, const Kind& kind)
     auto* types = new TypeOptions(
         {InspectionType::full, InspectionType::follow_up, InspectionType::construction, InspectionType::partial});
     DateBox* date = required_date_box("Date:", site.today());
-    QTimeEdit* time = time_picker(site.clock().now().time());
+    TimeBox* time = time_picker(site.clock().now().time());
     auto* use_time =
         with_tip(new QCheckBox("U&se"), "Use this time instead of the time at which the report is started");
 
