@@ -171,10 +171,10 @@ TEST(KeptLists, KeepTheWidestWindowOnlyAsReadAtTheMomentOfTheOthers)
     std::vector<DueActivity> widest = due_activity(site, DueWindow::three_months);
     site.db().update("licenz", {{"name", "Sooner"}}, "estab = ?", {soon.estab});
     kept.bring_up_to_date();
-    kept.keep_widest_due(earlier, std::move(widest), DueWindow::three_months);
-    EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::all);
-    EXPECT_EQ(kept.widest_window(), DueWindow::now);
-    EXPECT_EQ(field_values(kept.widest_due()), field_values(due_activity(site, DueWindow::now)));
+    EXPECT_FALSE(kept.keep_widest_due(earlier, std::move(widest), DueWindow::three_months));
+    EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::none);
+    EXPECT_EQ(field_values(kept.widest_due()), field_values(due_activity(site, DueWindow::three_months)));
+    EXPECT_EQ(kept.widest_due().at(0).name, "Sooner");
 }
 
 } // namespace korvane::test

@@ -81,9 +81,9 @@ public:
     /// Reads everything anew, in the window "Now".
     void read_anew();
 
-    /// The rows of a wider window, read at `read_at`. If that is not the moment of the others, nothing is kept, and
-    /// the next main screen reads everything anew.
-    void keep_widest_due(const std::optional<ListsMoment>& read_at, std::vector<DueActivity> due, DueWindow window);
+    /// Keeps the rows of a wider window, read at `read_at`, if that is the moment of the others. False, with nothing
+    /// changed, if it is not: the rows would not agree.
+    bool keep_widest_due(const std::optional<ListsMoment>& read_at, std::vector<DueActivity> due, DueWindow window);
 
     const std::vector<DueActivity>& widest_due() const { return widest_due_; }
     DueWindow widest_window() const { return widest_window_; }

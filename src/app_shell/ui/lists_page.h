@@ -22,6 +22,9 @@ public:
     DueWindow due_window() const { return window_; }
     /// There must be a current row.
     const DueActivity& due_row() const;
+    /// The rows in sight, which the prints take.
+    const std::vector<DueActivity>& due_rows() const { return due_; }
+    const std::vector<Activity>& recent_rows() const { return latest_; }
     /// Puts the list in sight on its first row.
     void rewind();
 
@@ -33,6 +36,8 @@ private:
     QWidget* recent_tab();
     QLayout* window_options();
     QToolButton* print_button(Place place);
+    /// Brings both lists up to what reading them anew would give, as a return to the main screen does, and shows the
+    /// due list in `window`. A narrower window than the widest that the kept rows hold is taken from those.
     void choose_window(DueWindow window);
     /// Starts reading the widest window over a connection of its own, so that it is at hand when it is chosen.
     void read_widest_window_ahead();
@@ -40,13 +45,11 @@ private:
 
     Navigator& navigator_;
     KeptLists& kept_;
-    /// What the widest window chosen so far shows. A narrower window is taken from it without asking the database.
-    std::vector<DueActivity> widest_due_;
-    DueWindow widest_window_ = DueWindow::now;
     QFuture<std::optional<std::vector<DueActivity>>> widest_ahead_;
     std::optional<ListsMoment> ahead_moment_;
     std::vector<DueActivity> due_;
     std::vector<Activity> latest_;
+    bool recent_shown_ = false;
     DueWindow window_ = DueWindow::now;
 
     ActivityView* due_list_;

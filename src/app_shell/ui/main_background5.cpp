@@ -74,6 +74,16 @@ const DueActivity& MainScreen::due_row() const
     return lists_->due_row();
 }
 
+const std::vector<DueActivity>& MainScreen::due_rows() const
+{
+    return lists_->due_rows();
+}
+
+const std::vector<Activity>& MainScreen::recent_rows() const
+{
+    return lists_->recent_rows();
+}
+
 void MainScreen::rewind_lists()
 {
     lists_->rewind();
