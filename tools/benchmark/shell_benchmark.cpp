@@ -39,6 +39,10 @@ namespace {
 /// runs before each round, as the screen that the user went to would make it.
 Measurement return_to_the_main_screen(Installation& site, MainWindow& window, const std::function<void()>& change)
 {
+    const auto leave_the_main_screen = [&site, &window] {
+        window.open(std::make_unique<Screen>(site, "elsewhere", "Elsewhere"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     show_painted(window);
     const auto bare_due_query = [&site] {
         for (const Kind& kind : kinds()) {
@@ -54,11 +58,13 @@ Measurement return_to_the_main_screen(Installation& site, MainWindow& window, co
                 },
             .floor = bare_due_query,
             // A moment after it shows, the screen reads its widest due window in the background, which the user
-            // does not wait for, and which is over when the user comes back.
+            // does not wait for, and which is over when the user comes back. The user goes to another screen, which
+            // closes the main screen, and the return is that screen's end.
             .prepare =
-                [change] {
+                [leave_the_main_screen, change] {
                     QTest::qWait(quickest_click_ms);
                     QThreadPool::globalInstance()->waitForDone();
+                    leave_the_main_screen();
                     change();
                 },
             .rounds = 11};
