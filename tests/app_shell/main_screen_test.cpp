@@ -158,6 +158,7 @@ TEST_F(Shell, AWindowChoiceShowsWhatAFreshStartWould)
         click(w, c.window);
         EXPECT_EQ(shown_lists(), c.lists);
         EXPECT_EQ(shown_lists(), fresh_start());
+        EXPECT_TRUE(shows(w, QLocale().toString(site.today(), QLocale::LongFormat))) << "the day above the lists";
     }
 
     elsewhere("DELETE FROM foodinsp WHERE licennum = ?", midnight.estab);

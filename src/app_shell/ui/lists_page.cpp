@@ -165,6 +165,9 @@ void ListsPage::choose_window(DueWindow window)
     std::ranges::copy_if(kept_.widest_due(), std::back_inserter(due_),
                          [&](const DueActivity& due) { return is_due(due, site().today(), window); });
     window_ = window;
+    const QDate shown = std::exchange(day_, site().today());
+    if (shown.isValid() && shown != day_)
+        emit day_changed(day_);
     due_list_->show_items(due_, list_columns(), [](const DueActivity& due) {
         return QVariantList{due.type, due.date, due.name, due.sub_desc};
     });

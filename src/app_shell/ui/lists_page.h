@@ -15,6 +15,8 @@ class ActivityView;
 
 /// The tabs "Due Inspections" and "Recent Activity".
 class ListsPage : public Page {
+    Q_OBJECT
+
 public:
     /// Takes the rows from `kept`, brought up to date.
     ListsPage(Installation& site, Navigator& navigator, KeptLists& kept);
@@ -27,6 +29,10 @@ public:
     const std::vector<Activity>& recent_rows() const { return latest_; }
     /// Puts the list in sight on its first row.
     void rewind();
+
+signals:
+    /// The lists were brought up to another day than they showed, past midnight.
+    void day_changed(QDate today);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +56,7 @@ private:
     std::vector<DueActivity> due_;
     std::vector<Activity> latest_;
     bool recent_shown_ = false;
+    QDate day_; ///< Whose lists are shown.
     DueWindow window_ = DueWindow::now;
 
     ActivityView* due_list_;

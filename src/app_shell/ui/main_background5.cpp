@@ -190,7 +190,10 @@ QLayout* MainScreen::masthead()
     const Setup setup = site().setup();
     QLabel* who = label(join_filled({setup.insp, setup.name}, "  ·  "), Role::muted);
     who->setMinimumWidth(1);
-    QVBoxLayout* lines = column({label(QLocale().toString(site().today(), QLocale::LongFormat), Role::title), who});
+    const auto day_text = [](QDate day) { return QLocale().toString(day, QLocale::LongFormat); };
+    QLabel* day = label(day_text(site().today()), Role::title);
+    connect(lists_, &ListsPage::day_changed, day, [day, day_text](QDate today) { day->setText(day_text(today)); });
+    QVBoxLayout* lines = column({day, who});
     lines->setSpacing(2);
     return lines;
 }
