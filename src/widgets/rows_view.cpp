@@ -330,8 +330,24 @@ void RowsView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(nullptr, hint);
 }
 
+void RowsView::clear_choice_on_right_click()
+{
+    right_click_clears_ = true;
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &QAbstractItemView::clearSelection);
+}
+
 bool RowsView::viewportEvent(QEvent* event)
 {
+    // The right button must not choose a row either: on a chosen one, the view would choose it again at the release,
+    // after the request for the menu has cleared the choice.
+    if (right_click_clears_) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+             type == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
+    }
     if (event->type() == QEvent::ContextMenu && open_shortcut_menu(*this, *static_cast<QContextMenuEvent*>(event)))
         return true;
 

@@ -48,6 +48,8 @@ public:
     void commit_cell();
     /// What an empty list says instead of showing nothing.
     void set_empty_text(const QString& text);
+    /// Makes a right click anywhere in the list, or the menu key, clear the choice of rows, on the chosen row too.
+    void clear_choice_on_right_click();
 
 signals:
     /// Another row is current, or the rows were read anew.
@@ -71,6 +73,7 @@ private:
     QString empty_text_;
     std::optional<std::pair<int, Qt::SortOrder>> sorted_;
     bool changing_ = false;
+    bool right_click_clears_ = false;
 };
 
 } // namespace korvane

@@ -52,9 +52,15 @@ TEST(Chooser, OffersWhatTheAgencyMayStillModify)
         site.user.expect_message("no outstanding violations");
         EXPECT_EQ(successor(chooser, "Modify Report")->windowTitle(), "Food & Beverage Inspection (Modify): Fresh; ");
 
-        emit reports.customContextMenuRequested({});
-        EXPECT_FALSE(is_enabled(chooser, "Modify Report"));
-        EXPECT_TRUE(is_enabled(chooser, "Full"));
+        // On the chosen row, on another one and below the rows.
+        const auto middle = [&](int row) { return reports.visualRect(reports.model()->index(row, 0)).center(); };
+        for (const QPoint place : {middle(1), middle(0), QPoint(4, reports.viewport()->height() - 4)}) {
+            reports.set_current_row(1);
+            right_click(*reports.viewport(), place);
+            EXPECT_FALSE(is_enabled(chooser, "Modify Report")) << place.y();
+            EXPECT_TRUE(is_enabled(chooser, "Full")) << place.y();
+            EXPECT_TRUE(reports.selectionModel()->selectedRows().isEmpty()) << place.y();
+        }
     }
 }
 

@@ -53,6 +53,8 @@ void type(const QWidget& root, const QString& name, const QString& text);
 void choose(const QWidget& root, const QString& name, const QString& entry);
 void open_tab(const QWidget& root, const QString& caption);
 void click_heading(RowsView& view, const QString& heading, Qt::KeyboardModifiers modifiers = {});
+/// A right click at `place`, as X11 gives it: the press, the request for a shortcut menu, the release.
+void right_click(QWidget& widget, QPoint place);
 /// The texts of one column, from top to bottom.
 QStringList column_texts(const RowsView& view, const QString& heading);
 /// Whether a visible label holds `text`.

@@ -123,6 +123,7 @@ public:
 private:
     Reload replace_all()
     {
+        db_.lift_row_hook();
         db_.execute("DELETE FROM lic_code");
         load(category_codes, std::nullopt);
         mark_working_cities(db_);
