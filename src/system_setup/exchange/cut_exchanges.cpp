@@ -60,6 +60,15 @@ void finish_cut_exchanges(Installation& site)
         if (!list.pending.isEmpty())
             QFile::remove(list.pending);
     }
+    for (const FinishedList& list : finish_cut_lists(site, site.folder(), {renumbered_list})) {
+        site.prompts().message(QString("The conversion of the previous generation's database ended before it could "
+                                       "tell you of the reports that it gave numbers of their own, although its work "
+                                       "was done. They are listed in %1.")
+                                   .arg(QDir::toNativeSeparators(list.path)),
+                               "Korvane", Severity::warning);
+        if (!list.pending.isEmpty())
+            QFile::remove(list.pending);
+    }
     forget_settled_tokens(site);
 }
 

@@ -2,7 +2,10 @@
 
 #include "companion_programs/conversion/core/old_database.h"
 #include "platform/paths.h"
+#include "records/text_lists.h"
+#include "system_setup/exchange/committed_lists.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace korvane {
@@ -37,6 +40,24 @@ std::optional<QString> ask_for_old_folder(Installation& site)
     return folder;
 }
 
+QString separated_heading(QDate today)
+{
+    return QString("Reports of the previous generation that shared their number with another report of their kind, "
+                   "as the conversion of %1 found them. Each has a number of its own now, and its orders, CFP form and "
+                   "pool readings went with it.")
+        .arg(today.toString("MM/dd/yyyy"));
+}
+
+void tell_of_separated(Prompts& prompts, const SeparatedReports& separated, const QString& where)
+{
+    if (separated.empty())
+        return;
+    prompts.message("Some reports of the previous generation shared their number with another report of their kind. "
+                    "Each has a number of its own now, and its orders, CFP form and pool readings went with it:\n\n" +
+                        first_lines(separated.lines()) + "\n\n" + where,
+                    title, Severity::warning);
+}
+
 } // namespace
 
 bool convert_previous_generation(Installation& site, const StatusLine& status)
@@ -61,7 +82,29 @@ bool convert_previous_generation(Installation& site, const StatusLine& status)
                                title);
         return false;
     }
-    db.exclusively([&] { copy_old_database(db, *old_folder, site.settings(), site.today(), status); });
+
+    // The list of new numbers is written whole before the commit and takes its name after it.
+    CommittedLists lists(site);
+    const QString list = path_below(site.folder(), {renumbered_list});
+    std::optional<QString> unwritten;
+    SeparatedReports separated;
+    db.exclusively([&] {
+        separated = copy_old_database(
+            db, *old_folder, site.settings(), site.today(), status, [&](const SeparatedReports& found) {
+                if (found.empty())
+                    return;
+                unwritten = lists.stage(list, list_file(separated_heading(site.today()), found.lines().join(u'\n')));
+                lists.mark(db);
+            });
+    });
+    if (!unwritten)
+        lists.finish();
+    QString where = QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    if (unwritten)
+        where = "They could not be listed in full: " + *unwritten;
+    else if (const auto trouble = lists.trouble(list))
+        where = QString("All are listed in %1. %2").arg(QDir::toNativeSeparators(lists.pending(list)), *trouble);
+    tell_of_separated(site.prompts(), separated, where);
     return true;
 }
 
