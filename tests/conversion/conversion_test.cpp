@@ -178,14 +178,15 @@ TEST_F(Conversion, ReportsThatShareANumberTakeNumbersOfTheirOwnWithTheirRows)
     write_old(shared_numbers);
     QTemporaryDir archive;
     site.settings().converted_pdf_dir = archive.path();
-    // Only the report at the second establishment left a PDF: it keeps the number that the PDF bears.
-    const auto archived = [&](const QString& rptnumber, const QString& licennum) {
-        InspectionHeader header{.rptnumber = rptnumber, .licennum = licennum, .city = "Dayton"};
-        return archive_path(archive.path(), kind(KindId::food), header);
-    };
-    const QString kept_pdf = archived("0077261005", "0000002");
-    make_folder_for(kept_pdf);
-    write_file(site.disk(), kept_pdf, "archived");
+    // Both establishments have a PDF under the number. At the first it is that of the later report, which printed over
+    // the earlier one's, so that report keeps the number, and the first, at the other establishment, is passed over.
+    QStringList pdfs;
+    for (const char* licennum : {"0000001", "0000002"}) {
+        InspectionHeader header{.rptnumber = "0077261005", .licennum = licennum, .city = "Dayton"};
+        pdfs << archive_path(archive.path(), kind(KindId::food), header);
+        make_folder_for(pdfs.back());
+        write_file(site.disk(), pdfs.back(), "archived");
+    }
     start("Some reports of the previous generation shared their number");
     ASSERT_TRUE(shows(screen, "Data Conversion Completed!!!"));
 
@@ -193,14 +194,14 @@ TEST_F(Conversion, ReportsThatShareANumberTakeNumbersOfTheirOwnWithTheirRows)
     const auto numbered = [&](const QString& sql) { return db.texts(sql + " ORDER BY rowid"); };
     EXPECT_EQ(numbered("SELECT rptnumber || ' ' || licennum || ' ' || inspdate FROM foodinsp"),
               QStringList(
-                  {"0077260001 0000001 2026-01-10", "0077260002 0000001 2026-03-02", "0077261005 0000002 2026-02-05"}));
+                  {"0077260001 0000001 2026-01-10", "0077261005 0000001 2026-03-02", "0077260002 0000002 2026-02-05"}));
     EXPECT_EQ(numbered("SELECT rptnumber || ' ' || order_num || ' ' || ord_code FROM food_det"),
-              QStringList({"0077260001 1-A 1", "0077261005 2-B 1", "0077260002 3-C 1", "0077260002 1-A 2",
+              QStringList({"0077260001 1-A 1", "0077260002 2-B 1", "0077261005 3-C 1", "0077261005 1-A 2",
                            "0077261005 9-untold 1"}))
         << "an order carried forward goes with the later report of its establishment; one of no report's day stays "
            "with the report that keeps the number";
     EXPECT_EQ(numbered("SELECT rptnumber || ' ' || score FROM fei_report"),
-              QStringList({"0077261005 70", "0077260002 90", "0077260001 80"}));
+              QStringList({"0077260002 70", "0077261005 90", "0077260001 80"}));
     EXPECT_EQ(numbered("SELECT rptnumber || ' ' || licennum FROM lodginsp"),
               QStringList({"0077261007 ", "0077260001 0000003"}));
     EXPECT_EQ(numbered("SELECT rptnumber || ' ' || order_num FROM lodg_det"),
@@ -210,21 +211,24 @@ TEST_F(Conversion, ReportsThatShareANumberTakeNumbersOfTheirOwnWithTheirRows)
     const QString list = QString::fromUtf8(read_file(path_below(site.folder(), {renumbered_list})));
     for (const char* line :
          {"1 orders under 0077261005 could not be told apart by establishment and date; they went with the Food & "
-          "Beverage report of establishment 0000002 (Kite) inspected 02/05/2026, now 0077261005.",
-          "The Food & Beverage report of establishment 0000001 (Heron) inspected 03/02/2026, 0077261005 before, is now "
+          "Beverage report of establishment 0000001 (Heron) inspected 03/02/2026, now 0077261005.",
+          "The Food & Beverage report of establishment 0000002 (Kite) inspected 02/05/2026, 0077261005 before, is now "
           "0077260002.",
           "The Lodging report of establishment 0000003 inspected 04/01/2026, 0077261007 before, is now 0077260001."})
         EXPECT_TRUE(list.contains(line)) << line;
 
-    // Completed Inspections shows the newest of them with its own orders, and deletes it alone.
+    // Completed Inspections shows the newest of them with its own orders, and deletes it alone with its PDF.
     DataActivity history(site);
     show(history);
-    EXPECT_EQ(column_texts(find<RowsView>(history, "Issued Orders"), "Order Number"), QStringList({"3-C", "1-A"}));
-    site.user.expect_question("delete report number 0077260002 and all", Answer::yes);
+    EXPECT_EQ(column_texts(find<RowsView>(history, "Issued Orders"), "Order Number"),
+              QStringList({"3-C", "1-A", "9-untold"}));
+    site.user.expect_question("delete report number 0077261005 and all", Answer::yes);
     click(history, "Delete Report");
-    EXPECT_EQ(site.count("foodinsp") + site.count("food_det") + site.count("fei_report"), 2 + 3 + 2);
-    EXPECT_EQ(site.count("food_det", "rptnumber = '0077261005'"), 2);
-    EXPECT_TRUE(QFile::exists(kept_pdf));
+    EXPECT_EQ(numbered("SELECT rptnumber || ' ' || order_num FROM food_det"),
+              QStringList({"0077260001 1-A", "0077260002 2-B"}));
+    EXPECT_EQ(site.count("foodinsp") + site.count("fei_report"), 2 + 2);
+    EXPECT_FALSE(QFile::exists(pdfs[0]));
+    EXPECT_TRUE(QFile::exists(pdfs[1])) << "the other establishment's PDF under the old number stays";
 }
 
 TEST_F(Conversion, WithoutAnArchivedPdfTheFirstKeepsTheNumberAndAStoredReportKeepsItsOwn)

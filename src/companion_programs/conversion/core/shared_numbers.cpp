@@ -72,20 +72,18 @@ void SharedNumbers::plan(Database& db, const Kind& kind, const QString& old_fold
 {
     const QString& header_table = kind.header_table;
     TableReader old(old_table_path(old_folder, header_table), table(header_table),
-                    {"rptnumber", "licennum", "name", "inspdate", "time", "cnty_code", "city", "archve"});
+                    {"rptnumber", "licennum", "name", "inspdate", "cnty_code", "city", "archve"});
     std::map<QString, std::vector<Report>> by_number;
-    std::map<QString, std::pair<QString, QString>> places; ///< By establishment: its county code and city.
     Shared shared;
     for (qsizetype row = 0; old.next(); ++row) {
         const QVariantList values = old.fitted_row();
         const Report report{.row = row,
-                            .kind_name =
-                                values[7].toBool() && kind.is(KindId::lodging) ? plan_review_kind().name : kind.name,
+                            .kind = values[6].toBool() && kind.is(KindId::lodging) ? &plan_review_kind() : &kind,
                             .licennum = values[1].toString().trimmed(),
                             .name = values[2].toString().trimmed(),
                             .inspdate = values[3].toDate(),
-                            .time = values[4].toString()};
-        places.try_emplace(report.licennum, values[5].toString(), values[6].toString());
+                            .cnty_code = values[4].toString(),
+                            .city = values[5].toString()};
         shared.dates[report.licennum].push_back(report.inspdate);
         if (const QString number = values[0].toString().trimmed(); !number.isEmpty())
             by_number[number].push_back(report);
@@ -122,23 +120,24 @@ void SharedNumbers::plan(Database& db, const Kind& kind, const QString& old_fold
         std::vector<Report>& reports = group.reports;
         std::optional<qsizetype> keeper;
         if (!stored.contains(number)) {
-            // At one establishment the reports under one number share one file name, so the PDF is the latest's.
+            // At one establishment the reports under one number share one file name, so the PDF is that of the
+            // latest, which the old table holds after the others of its day.
             std::map<QString, qsizetype> latest;
             for (qsizetype index = 0; index < std::ssize(reports); ++index) {
                 const auto [at, first] = latest.try_emplace(reports[index].licennum, index);
-                const Report& other = reports[at->second];
-                if (!first &&
-                    std::tie(reports[index].inspdate, reports[index].time) >= std::tie(other.inspdate, other.time))
+                if (!first && reports[index].inspdate >= reports[at->second].inspdate)
                     at->second = index;
             }
             for (qsizetype index = 0; index < std::ssize(reports) && !keeper && !pdf_dir.isEmpty(); ++index) {
                 const Report& report = reports[index];
                 if (latest[report.licennum] != index)
                     continue;
-                InspectionHeader header{.rptnumber = number, .licennum = report.licennum};
-                std::tie(header.cnty_code, header.city) = places[report.licennum];
-                header.county = county_name(db, header.cnty_code);
-                if (is_archived(archive_path(pdf_dir, kind, header)))
+                const InspectionHeader header{.rptnumber = number,
+                                              .licennum = report.licennum,
+                                              .city = report.city,
+                                              .cnty_code = report.cnty_code,
+                                              .county = county_name(db, report.cnty_code)};
+                if (is_archived(archive_path(pdf_dir, *report.kind, header)))
                     keeper = index;
             }
             group.fallback = keeper.value_or(0);
@@ -154,12 +153,12 @@ void SharedNumbers::plan(Database& db, const Kind& kind, const QString& old_fold
             if (!drawn) {
                 throw Failure(QString("The %1 reports under the number %2 cannot all be given numbers of their own: "
                                       "the inspector and year of that number have none left.")
-                                  .arg(report.kind_name, number));
+                                  .arg(report.kind->name, number));
             }
             held.insert(*drawn);
             report.new_number = *drawn;
             shared.header_numbers[report.row] = *drawn;
-            renumbered_.push_back({{report.kind_name, report.licennum, report.name, report.inspdate, *drawn}, number});
+            renumbered_.push_back({{report.kind->name, report.licennum, report.name, report.inspdate, *drawn}, number});
         }
     }
     kinds_[header_table] = std::move(shared);
@@ -243,7 +242,7 @@ SeparatedReports SharedNumbers::separated() const
             const auto& [number, rows, index] = key;
             const Report& report = shared.groups.at(number).reports[index];
             separated.untold.push_back(
-                {{report.kind_name, report.licennum, report.name, report.inspdate, report.new_number},
+                {{report.kind->name, report.licennum, report.name, report.inspdate, report.new_number},
                  number,
                  rows,
                  count});

@@ -63,10 +63,11 @@ public:
 
 private:
     struct Report {
-        qsizetype row = 0; ///< In the old header table, as the copy step reads it.
-        QString kind_name, licennum, name;
+        qsizetype row = 0;          ///< In the old header table, as the copy step reads it.
+        const Kind* kind = nullptr; ///< A plan review stands among the lodging reports.
+        QString licennum, name;
         QDate inspdate;
-        QString time;
+        QString cnty_code, city;
         QString new_number;
     };
     struct Group {
