@@ -48,14 +48,31 @@ QString separated_heading(QDate today)
         .arg(today.toString("MM/dd/yyyy"));
 }
 
-void tell_of_separated(Prompts& prompts, const SeparatedReports& separated, const QString& where)
+/// `unwritten` is what kept the list from being written; `lists` says whether it took its name.
+void tell_of_separated(Prompts& prompts, const SeparatedReports& separated, const QString& list,
+                       const CommittedLists& lists, const std::optional<QString>& unwritten)
 {
     if (separated.empty())
         return;
-    prompts.message("Some reports of the previous generation shared their number with another report of their kind. "
-                    "Each has a number of its own now, and its orders, CFP form and pool readings went with it:\n\n" +
-                        first_lines(separated.lines()) + "\n\n" + where,
-                    title, Severity::warning);
+    const QStringList lines = separated.lines();
+    const QString shown = "Some reports of the previous generation shared their number with another report of their "
+                          "kind. Each has a number of its own now, and its orders, CFP form and pool readings went "
+                          "with it:\n\n" +
+                          first_lines(lines) + "\n\n";
+    if (unwritten) {
+        return prompts.message_with_details(shown + "They could not be listed in a file: " + *unwritten +
+                                                " All are named in the details of this message.",
+                                            lines.join(u'\n'), title, Severity::warning);
+    }
+    if (const auto trouble = lists.trouble(list)) {
+        return prompts.message_with_details(shown + *trouble + " All are listed in " +
+                                                QDir::toNativeSeparators(lists.pending(list)) +
+                                                ", which Korvane puts in its place at its next start, and in the "
+                                                "details of this message.",
+                                            lines.join(u'\n'), title, Severity::warning);
+    }
+    prompts.message(shown + QString("All are listed in %1.").arg(QDir::toNativeSeparators(list)), title,
+                    Severity::warning);
 }
 
 } // namespace
@@ -99,12 +116,7 @@ bool convert_previous_generation(Installation& site, const StatusLine& status)
     });
     if (!unwritten)
         lists.finish();
-    QString where = QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
-    if (unwritten)
-        where = "They could not be listed in full: " + *unwritten;
-    else if (const auto trouble = lists.trouble(list))
-        where = QString("All are listed in %1. %2").arg(QDir::toNativeSeparators(lists.pending(list)), *trouble);
-    tell_of_separated(site.prompts(), separated, where);
+    tell_of_separated(site.prompts(), separated, list, lists, unwritten);
     return true;
 }
 
