@@ -210,8 +210,8 @@ TEST_F(Conversion, ReportsThatShareANumberTakeNumbersOfTheirOwnWithTheirRows)
 
     const QString list = QString::fromUtf8(read_file(path_below(site.folder(), {renumbered_list})));
     for (const char* line :
-         {"1 orders under 0077261005 could not be told apart by establishment and date; they went with the Food & "
-          "Beverage report of establishment 0000001 (Heron) inspected 03/02/2026, now 0077261005.",
+         {"1 order under 0077261005 could not be matched to one report by establishment and date, and went with the "
+          "Food & Beverage report of establishment 0000001 (Heron) inspected 03/02/2026, now 0077261005.",
           "The Food & Beverage report of establishment 0000002 (Kite) inspected 02/05/2026, 0077261005 before, is now "
           "0077260002.",
           "The Lodging report of establishment 0000003 inspected 04/01/2026, 0077261007 before, is now 0077260001."})

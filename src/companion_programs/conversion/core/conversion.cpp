@@ -110,7 +110,8 @@ bool convert_previous_generation(Installation& site, const StatusLine& status)
             db, *old_folder, site.settings(), site.today(), status, [&](const SeparatedReports& found) {
                 if (found.empty())
                     return;
-                unwritten = lists.stage(list, list_file(separated_heading(site.today()), found.lines().join(u'\n')));
+                unwritten =
+                    lists.stage(list, list_file(separated_heading(site.today()), found.lines().join(u'\n') + u'\n'));
                 lists.mark(db);
             });
     });

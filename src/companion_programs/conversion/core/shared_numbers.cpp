@@ -17,11 +17,11 @@ namespace {
 /// The old tables beside the header whose rows carry a report's number, and what the user calls their rows.
 std::vector<std::pair<QString, QString>> numbered_rows(const Kind& kind)
 {
-    std::vector<std::pair<QString, QString>> tables = {{kind.order_table, "orders"}};
+    std::vector<std::pair<QString, QString>> tables = {{kind.order_table, "order"}};
     if (kind.is(KindId::food))
-        tables.emplace_back("fei_report", "CFP forms");
+        tables.emplace_back("fei_report", "CFP form");
     if (kind.is(KindId::pool))
-        tables.insert(tables.end(), {{"swpldata", "pool readings"}, {"pool_cpo", "pool operators"}});
+        tables.insert(tables.end(), {{"swpldata", "pool reading"}, {"pool_cpo", "pool operator"}});
     return tables;
 }
 
@@ -50,10 +50,11 @@ QStringList SeparatedReports::lines() const
 {
     QStringList lines;
     for (const UntoldRows& rows : untold) {
-        lines << QString("%1 %2 under %3 could not be told apart by establishment and date; they went with the %4, "
-                         "now %5.")
-                     .arg(QString::number(rows.count), rows.rows, rows.old_number, described(rows.report),
-                          rows.report.rptnumber);
+        const QString counted =
+            QString("%1 %2%3").arg(QString::number(rows.count), rows.rows, rows.count == 1 ? "" : "s");
+        lines << QString("%1 under %2 could not be matched to one report by establishment and date, and went with the "
+                         "%3, now %4.")
+                     .arg(counted, rows.old_number, described(rows.report), rows.report.rptnumber);
     }
     for (const Renumbered& report : renumbered) {
         lines << QString("The %1, %2 before, is now %3.")

@@ -32,7 +32,7 @@ struct Renumbered {
 struct UntoldRows {
     ConvertedReport report;
     QString old_number;
-    QString rows; ///< What they are, as the user knows them: "orders", "CFP forms".
+    QString rows; ///< What one of them is, as the user knows it: "order", "CFP form".
     int count = 0;
 };
 
