@@ -171,6 +171,8 @@ rows['fei_report'] = [form('0000002', day(2026, 2, 5), 70), form('0000001', day(
                       form('0000001', day(2026, 1, 10), 80)]
 rows['lodginsp'].append(dict(rptnumber='0077261007', licennum='0000003', inspdate=day(2026, 4, 1)))
 rows['lodg_det'] = [order('0077261007', 'L-1', day(2026, 2, 3)), order('0077261007', 'L-2', day(2026, 4, 1))]
+rows['swplinsp'] = [dict(rptnumber='0077261001', licennum=estab, inspdate=day(2026, 6, 1)) for estab in ('4', '5')]
+rows['swpldata'] = [dict(rptnumber='0077261001', estab=estab, insp_date=day(2026, 6, 1)) for estab in ('5', '4', '5')]
 )";
 
 TEST_F(Conversion, ReportsThatShareANumberTakeNumbersOfTheirOwnWithTheirRows)
@@ -206,6 +208,11 @@ TEST_F(Conversion, ReportsThatShareANumberTakeNumbersOfTheirOwnWithTheirRows)
               QStringList({"0077261007 ", "0077260001 0000003"}));
     EXPECT_EQ(numbered("SELECT rptnumber || ' ' || order_num FROM lodg_det"),
               QStringList({"0077261007 L-1", "0077260001 L-2"}));
+    for (const char* pools : {"swpldata", "pool_cpo"}) {
+        EXPECT_EQ(numbered(QString("SELECT rptnumber || ' ' || estab FROM %1").arg(pools)),
+                  QStringList({"0077260001 5", "0077261001 4", "0077260001 5"}))
+            << pools;
+    }
     EXPECT_EQ(next_report_number(db, kind(KindId::food)), "0077261041") << "the counter goes on as it was";
 
     const QString list = QString::fromUtf8(read_file(path_below(site.folder(), {renumbered_list})));

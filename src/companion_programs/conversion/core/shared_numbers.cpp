@@ -86,11 +86,11 @@ void SharedNumbers::plan(Database& db, const Kind& kind, const QString& old_fold
                             .cnty_code = values[4].toString(),
                             .city = values[5].toString()};
         shared.dates[report.licennum].push_back(report.inspdate);
-        if (const QString number = values[0].toString().trimmed(); !number.isEmpty())
+        if (const QString number = values[0].toString(); !number.trimmed().isEmpty())
             by_number[number].push_back(report);
     }
 
-    const QStringList held_before = db.texts("SELECT DISTINCT trim(rptnumber) FROM " + header_table);
+    const QStringList held_before = db.texts("SELECT DISTINCT rptnumber FROM " + header_table);
     const std::set<QString> stored(held_before.begin(), held_before.end());
     for (auto& [number, reports] : by_number) {
         if (reports.size() > 1 || stored.contains(number))
@@ -219,7 +219,7 @@ std::function<void(QVariantList&)> SharedNumbers::renumbering(const ConversionSt
             const qsizetype date_at = step.fields.indexOf(estab_at < 0 ? "inspdate" : "insp_date");
             const qsizetype code_at = step.fields.indexOf("ord_code");
             return [this, &shared = shared->second, number_at, estab_at, date_at, code_at, rows](QVariantList& values) {
-                const QString number = values[number_at].toString().trimmed();
+                const QString number = values[number_at].toString();
                 const auto group = shared.groups.find(number);
                 if (group == shared.groups.end())
                     return;
