@@ -44,6 +44,26 @@ QString described(const ConvertedReport& report)
     return QString("%1 report of %2 inspected %3").arg(report.kind, establishment, date_text(report.inspdate));
 }
 
+/// Every number that a row of the kind carries, in the old database or the new, but for the old headers.
+std::set<QString> numbers_in_use(Database& db, const Kind& kind, const QString& old_folder)
+{
+    std::set<QString> held;
+    QStringList tables = QStringList{kind.header_table} + kind.detail_tables();
+    for (const auto& [numbered, rows] : numbered_rows(kind)) {
+        if (!tables.contains(numbered))
+            tables << numbered;
+        if (QFileInfo::exists(old_table_path(old_folder, numbered))) {
+            for (DbfReader old = open_old_table(old_folder, numbered); old.next();)
+                held.insert(old.value(old.field("rptnumber")).toString().trimmed());
+        }
+    }
+    for (const QString& numbered : tables) {
+        for (const QString& number : db.texts("SELECT DISTINCT rptnumber FROM " + numbered))
+            held.insert(number);
+    }
+    return held;
+}
+
 } // namespace
 
 QStringList SeparatedReports::lines() const
@@ -99,49 +119,15 @@ void SharedNumbers::plan(Database& db, const Kind& kind, const QString& old_fold
     if (shared.groups.empty())
         return;
 
-    // Every number that a row of the kind carries, old or new, so that no drawn number meets rows of another report.
-    std::set<QString> held(stored);
+    std::set<QString> held = numbers_in_use(db, kind, old_folder);
     for (const auto& [number, reports] : by_number)
         held.insert(number);
-    QStringList tables = kind.detail_tables();
-    for (const auto& [numbered, rows] : numbered_rows(kind)) {
-        if (!tables.contains(numbered))
-            tables << numbered;
-        if (QFileInfo::exists(old_table_path(old_folder, numbered))) {
-            for (DbfReader rows_of_old = open_old_table(old_folder, numbered); rows_of_old.next();)
-                held.insert(rows_of_old.value(rows_of_old.field("rptnumber")).toString().trimmed());
-        }
-    }
-    for (const QString& numbered : tables) {
-        for (const QString& number : db.texts("SELECT DISTINCT trim(rptnumber) FROM " + numbered))
-            held.insert(number);
-    }
 
     for (auto& [number, group] : shared.groups) {
         std::vector<Report>& reports = group.reports;
         std::optional<qsizetype> keeper;
         if (!stored.contains(number)) {
-            // At one establishment the reports under one number share one file name, so the PDF is that of the
-            // latest, which the old table holds after the others of its day.
-            std::map<QString, qsizetype> latest;
-            for (qsizetype index = 0; index < std::ssize(reports); ++index) {
-                const auto [at, first] = latest.try_emplace(reports[index].licennum, index);
-                if (!first && reports[index].inspdate >= reports[at->second].inspdate)
-                    at->second = index;
-            }
-            for (qsizetype index = 0; index < std::ssize(reports) && !keeper && !pdf_dir.isEmpty(); ++index) {
-                const Report& report = reports[index];
-                if (latest[report.licennum] != index)
-                    continue;
-                const InspectionHeader header{.rptnumber = number,
-                                              .licennum = report.licennum,
-                                              .city = report.city,
-                                              .cnty_code = report.cnty_code,
-                                              .county = county_name(db, report.cnty_code)};
-                if (is_archived(archive_path(pdf_dir, *report.kind, header)))
-                    keeper = index;
-            }
-            group.fallback = keeper.value_or(0);
+            group.fallback = pdf_dir.isEmpty() ? 0 : archived_report(db, pdf_dir, number, reports).value_or(0);
             keeper = group.fallback;
         }
         for (qsizetype index = 0; index < std::ssize(reports); ++index) {
@@ -163,6 +149,32 @@ void SharedNumbers::plan(Database& db, const Kind& kind, const QString& old_fold
         }
     }
     kinds_[header_table] = std::move(shared);
+}
+
+std::optional<qsizetype> SharedNumbers::archived_report(Database& db, const QString& pdf_dir, const QString& number,
+                                                        const std::vector<Report>& reports)
+{
+    // At one establishment the reports under one number share one file name, so the PDF is that of the latest, which
+    // the old table holds after the others of its day.
+    std::map<QString, qsizetype> latest;
+    for (qsizetype index = 0; index < std::ssize(reports); ++index) {
+        const auto [at, first] = latest.try_emplace(reports[index].licennum, index);
+        if (!first && reports[index].inspdate >= reports[at->second].inspdate)
+            at->second = index;
+    }
+    for (qsizetype index = 0; index < std::ssize(reports); ++index) {
+        const Report& report = reports[index];
+        if (latest[report.licennum] != index)
+            continue;
+        const InspectionHeader header{.rptnumber = number,
+                                      .licennum = report.licennum,
+                                      .city = report.city,
+                                      .cnty_code = report.cnty_code,
+                                      .county = county_name(db, report.cnty_code)};
+        if (is_archived(archive_path(pdf_dir, *report.kind, header)))
+            return index;
+    }
+    return std::nullopt;
 }
 
 std::pair<qsizetype, bool> SharedNumbers::report_of(const Shared& shared, const Group& group, const QString& estab,

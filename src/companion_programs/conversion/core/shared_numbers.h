@@ -85,6 +85,9 @@ private:
     };
 
     void plan(Database& db, const Kind& kind, const QString& old_folder, const QString& pdf_dir);
+    /// Of `reports`, all under `number`, the first whose PDF in the archive `pdf_dir` bears the number.
+    static std::optional<qsizetype> archived_report(Database& db, const QString& pdf_dir, const QString& number,
+                                                    const std::vector<Report>& reports);
     /// The report that a row of the group belongs to, and whether its establishment and date told it. `estab` is empty
     /// for an order, which `carried` says is one carried forward from an earlier report.
     std::pair<qsizetype, bool> report_of(const Shared& shared, const Group& group, const QString& estab, QDate date,
