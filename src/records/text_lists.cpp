@@ -14,21 +14,24 @@ QString place(const AlteredText& text)
 
 } // namespace
 
+QString first_lines(const QStringList& lines)
+{
+    if (lines.size() <= lines_shown)
+        return lines.join(u'\n');
+    return (lines.first(lines_shown) << QString("And %1 more.").arg(lines.size() - lines_shown)).join(u'\n');
+}
+
 QString text_lines(const std::vector<AlteredText>& texts)
 {
     QStringList lines;
     for (const AlteredText& text : texts) {
-        if (lines.size() == lines_shown) {
-            lines << QString("And %1 more.").arg(std::ssize(texts) - lines_shown);
-            break;
-        }
         // On one line, whatever line ends and runs of blanks the text holds: the list has it whole.
         QString sentence = misfit_sentence({text.field, text.text.simplified(), text.trouble(), {}}, text.record);
         if (!text.file.isEmpty())
             sentence.insert(sentence.size() - 1, " (" + place(text) + ')');
         lines << sentence;
     }
-    return lines.join(u'\n');
+    return first_lines(lines);
 }
 
 QString listed_texts(const std::vector<AlteredText>& texts)
@@ -45,7 +48,12 @@ QString listed_texts(const std::vector<AlteredText>& texts)
 
 QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts)
 {
-    QString list = heading + "\n\n" + listed_texts(texts);
+    return list_file(heading, listed_texts(texts));
+}
+
+QByteArray list_file(const QString& heading, const QString& body)
+{
+    QString list = heading + "\n\n" + body;
     // For Notepad, which takes a file without the mark as the computer's own code page.
     const QByteArray utf8_mark = "\xEF\xBB\xBF";
     return utf8_mark + list.replace(u'\n', "\r\n").toUtf8();

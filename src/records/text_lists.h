@@ -13,7 +13,10 @@ inline constexpr char sent_list[] = "sent_texts.txt";               ///< The ins
 inline constexpr char imported_list[] = "imported_texts.txt";       ///< The installation: a data set's foreign texts.
 inline constexpr char exported_list[] = "exported_texts.txt";       ///< The installation: texts exported with "?".
 inline constexpr char spreadsheet_list[] = "spreadsheet_texts.txt"; ///< The installation: a spreadsheet export's.
+inline constexpr char renumbered_list[] = "renumbered_reports.txt"; ///< The installation: a conversion's new numbers.
 
+/// The first of `lines`, as many as a message box holds, and how many more there are.
+QString first_lines(const QStringList& lines);
 /// A sentence a line for the first of `texts`, each with its file and row if it has them, and how many more there are.
 QString text_lines(const std::vector<AlteredText>& texts);
 
@@ -21,6 +24,9 @@ QString text_lines(const std::vector<AlteredText>& texts);
 QString listed_texts(const std::vector<AlteredText>& texts);
 /// The list of `texts` as listed_texts() gives them, below `heading`, as it is written.
 QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts);
+
+/// A list for the installation's folder: `heading`, a blank line and `body`, in UTF-8 with line ends for Notepad.
+QByteArray list_file(const QString& heading, const QString& body);
 
 /// Writes text_list() into `path`. Returns what kept it from being written, or nothing.
 std::optional<QString> write_text_list(Disk& disk, const QString& path, const QString& heading,
