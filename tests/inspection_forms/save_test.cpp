@@ -651,34 +651,77 @@ TEST(SavingAModificationThatMoves, LeavesTheUploadFolderAndTheTablesAgreeingWher
 {
     const QString old_pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf",
                   new_pdf = "Aldermoor/Elm/FKR14261001_0000002.pdf";
-    int cuts_after_the_commit = 0;
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
-        DinerReport diner;
-        TestInstallation& site = diner.site;
-        const auto modified = diner.reopened();
-        export_pdf_files(site, 1);
-        modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
-        print(*modified);
+    // Without PDFs the report has none once it has moved, rather than one that speaks of where it no longer is.
+    for (const bool do_pdf : {true, false}) {
+        SCOPED_TRACE(do_pdf ? "PDFs kept" : "no PDFs");
+        int cuts_after_the_commit = 0;
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(step);
+            DinerReport diner;
+            TestInstallation& site = diner.site;
+            const auto modified = diner.reopened();
+            export_pdf_files(site, 1);
+            update_setup(site.db(), {{"do_pdf", do_pdf}});
+            modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
+            print(*modified);
 
-        const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, *modified, Answer::yes); });
-        const bool saved = site.count("foodinsp", "licennum = '0000002'") == 1;
-        ASSERT_EQ(site.count("foodinsp"), 1);
-        if (!saved) { // what the office may take still is what the database holds
-            EXPECT_EQ(uploaded(site), QStringList{old_pdf});
+            const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, *modified, Answer::yes); });
+            const bool saved = site.count("foodinsp", "licennum = '0000002'") == 1;
+            ASSERT_EQ(site.count("foodinsp"), 1);
+            if (!saved) { // what the office may take still is what the database holds
+                EXPECT_EQ(uploaded(site), QStringList{old_pdf});
+            }
+            cuts_after_the_commit += cut && saved;
+
+            recover_unsaved_pdf(site);
+            EXPECT_EQ(uploaded(site), saved ? QStringList() : QStringList{old_pdf});
+            const QStringList now = do_pdf ? QStringList{new_pdf} : QStringList();
+            EXPECT_EQ(archived(site), saved ? now : QStringList{old_pdf});
+            EXPECT_EQ(archive_entries(site).contains("Aldermoor/Elm"), saved && do_pdf); // no folder made for nothing
+            EXPECT_FALSE(notes_left(site));
+            EXPECT_EQ(QDir(site.setup().pdf_dir + "Aldermoor/Elm").entryList({"*.tmp"}, QDir::Files), QStringList());
+            if (!cut)
+                break;
         }
-        cuts_after_the_commit += cut && saved;
-
-        recover_unsaved_pdf(site);
-        EXPECT_EQ(uploaded(site), saved ? QStringList() : QStringList{old_pdf});
-        EXPECT_EQ(archived(site), QStringList{saved ? new_pdf : old_pdf});
-        EXPECT_EQ(archive_entries(site).contains("Aldermoor/Elm"), saved); // no folder made for nothing
-        EXPECT_FALSE(notes_left(site));
-        EXPECT_EQ(QDir(site.setup().pdf_dir + "Aldermoor/Elm").entryList({"*.tmp"}, QDir::Files), QStringList());
-        if (!cut)
-            break;
+        EXPECT_GT(cuts_after_the_commit, 2);
     }
-    EXPECT_GT(cuts_after_the_commit, 2);
+}
+
+TEST(SavingAModificationWithoutPdfs, KeepsThePdfOfAReportThatStaysWhereItIs)
+{
+    DinerReport diner;
+    TestInstallation& site = diner.site;
+    const auto modified = diner.reopened();
+    export_pdf_files(site, 1);
+    const QString pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf";
+    const QByteArray printed = read_file(site.setup().pdf_dir + pdf);
+    update_setup(site.db(), {{"do_pdf", false}});
+    modified->header().comment = "Second thoughts";
+    print(*modified);
+    close(site, *modified, Answer::yes);
+    EXPECT_EQ(archived(site), QStringList{pdf});
+    EXPECT_EQ(read_file(site.setup().pdf_dir + pdf), printed);
+    EXPECT_EQ(uploaded(site), QStringList{pdf});
+}
+
+TEST_F(Saving, AReportWhoseCityTheDirectoryNoLongerHasReachesTheUploadFolderAsItStands)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    export_pdf_files(site, 1);
+    // The only licence of Oak Falls has its city retyped; its report keeps the one that it was written for.
+    site.db().execute("UPDATE licenz SET city = 'ELM'");
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    modified.header().comment = "Second thoughts";
+    print(modified);
+    close(site, modified, Answer::yes);
+
+    export_pdf_files(site, 1);
+    const QStringList pdfs = archived(site);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(uploaded(site), pdfs);
+    EXPECT_EQ(read_file(site.setup().pdf_updir + pdfs[0]), read_file(site.setup().pdf_dir + pdfs[0]));
 }
 
 TEST(DeletingAStoredReport, LeavesTheUploadFolderAndTheTablesAgreeingWhereverItIsCutOff)

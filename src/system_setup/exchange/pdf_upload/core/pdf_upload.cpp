@@ -34,11 +34,19 @@ struct Locality {
     KORVANE_FIELDS(county, city)
 };
 
-std::vector<Locality> directory_localities(Database& db)
+/// The counties and cities of the directory, and those of the saved reports, which keep theirs when the directory's
+/// change.
+std::vector<Locality> archive_localities(Database& db)
 {
-    return db.all<Locality>("SELECT cnty_name AS county, city"
-                            " FROM (SELECT cnty_code, city FROM licenz UNION SELECT cnty_code, city FROM nonlicenz)"
-                            " LEFT JOIN fblcnty USING (cnty_code)");
+    QStringList places = {"licenz", "nonlicenz"};
+    for (const Kind& kind : kinds()) {
+        if (!places.contains(kind.header_table))
+            places << kind.header_table;
+    }
+    for (QString& table : places)
+        table = "SELECT cnty_code, city FROM " + table;
+    return db.all<Locality>("SELECT cnty_name AS county, city FROM (" + places.join(" UNION ") +
+                            ") LEFT JOIN fblcnty USING (cnty_code)");
 }
 
 QStringList pdf_names(const QString& folder)
@@ -93,7 +101,7 @@ Outcome copy_archive(Installation& site, const Progress& progress)
     const Setup setup = site.setup();
     Outcome outcome;
     QSet<QString> visited;
-    for (const auto& [county, city] : directory_localities(site.db())) {
+    for (const auto& [county, city] : archive_localities(site.db())) {
         try {
             const QString from = archive_folder(setup.pdf_dir, county, city);
             if (visited.contains(from) || !folder_exists(from))
