@@ -75,6 +75,14 @@ void export_pdf_files(TestInstallation& site, int copied)
     pdf_upload(site);
 }
 
+/// Saves the diner's new report, exports its PDF and opens the report again.
+std::unique_ptr<OpenReport> exported_and_reopened(DinerReport& diner)
+{
+    auto reopened = diner.reopened();
+    export_pdf_files(diner.site, 1);
+    return reopened;
+}
+
 QStringList sorted(QStringList list)
 {
     list.sort();
@@ -703,8 +711,7 @@ TEST(SavingAModificationThatMoves, LeavesTheUploadFolderAndTheTablesAgreeingWher
             SCOPED_TRACE(step);
             DinerReport diner;
             TestInstallation& site = diner.site;
-            const auto modified = diner.reopened();
-            export_pdf_files(site, 1);
+            const auto modified = exported_and_reopened(diner);
             update_setup(site.db(), {{"do_pdf", do_pdf}});
             modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
             print(*modified);
@@ -766,8 +773,7 @@ TEST(AnUploadFolderThatIsAway, HasTheOutdatedCopiesRemovedOnceItIsBackAndBeforeT
         SCOPED_TRACE(int(c.change) * 10 + c.left_empty);
         DinerReport diner;
         TestInstallation& site = diner.site;
-        const auto modified = diner.reopened();
-        export_pdf_files(site, 1);
+        const auto modified = exported_and_reopened(diner);
 
         if (c.change == Change::move)
             modified->select({site.add_licensed({.name = "Bakery", .city = "OAK FALLS"})});
@@ -828,8 +834,7 @@ TEST(AChangeWhileTheUploadFolderIsAway, HasTheCopyRemovedOnceTheFolderIsBackWher
             SCOPED_TRACE(step);
             DinerReport diner;
             TestInstallation& site = diner.site;
-            const auto modified = diner.reopened();
-            export_pdf_files(site, 1);
+            const auto modified = exported_and_reopened(diner);
             if (!deletion)
                 modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
             print(*modified);
