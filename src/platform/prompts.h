@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 class QPrinter;
@@ -67,18 +67,5 @@ public:
         return answer == Answer::yes || answer == Answer::ok;
     }
 };
-
-/// How many lines of a list a message box shows without growing beyond the screen.
-inline constexpr qsizetype lines_in_a_box = 5;
-
-/// The first `shown` of `lines`, one a line, and how many more there are. Whatever this leaves out belongs in the
-/// box's details, or in a list that the box names.
-inline QString first_lines(const QStringList& lines, qsizetype shown = lines_in_a_box)
-{
-    QStringList first = lines.mid(0, shown);
-    if (lines.size() > shown)
-        first << QString("And %1 more.").arg(lines.size() - shown);
-    return first.join(u'\n');
-}
 
 } // namespace korvane

@@ -2,7 +2,6 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
-#include "platform/prompts.h"
 
 namespace korvane {
 namespace {
@@ -15,6 +14,13 @@ QString place(const AlteredText& text)
 constexpr char utf8_mark[] = "\xEF\xBB\xBF"; // for Notepad, which takes a file without it as the computer's code page
 
 } // namespace
+
+QString first_lines(const QStringList& lines, qsizetype shown)
+{
+    if (lines.size() <= shown)
+        return lines.join(u'\n');
+    return (lines.first(shown) << QString("And %1 more.").arg(lines.size() - shown)).join(u'\n');
+}
 
 QString text_lines(const std::vector<AlteredText>& texts)
 {
@@ -43,7 +49,12 @@ QString listed_texts(const std::vector<AlteredText>& texts)
 
 QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts)
 {
-    QString list = heading + "\n\n" + listed_texts(texts);
+    return list_file(heading, listed_texts(texts));
+}
+
+QByteArray list_file(const QString& heading, const QString& body)
+{
+    QString list = heading + "\n\n" + body;
     return utf8_mark + list.replace(u'\n', "\r\n").toUtf8();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "records/text_lists.h"
 
 #include <QDir>
 #include <QTimer>
