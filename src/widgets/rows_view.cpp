@@ -168,7 +168,8 @@ public:
             const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
             model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         }
-        return true; // a double click ticks twice, as the box itself does: once at each release
+        // A double click ticks once, at its first release: the view passes on no release that ends a double click.
+        return true;
     }
 
 private:

@@ -971,26 +971,26 @@ TEST(PdfUpload, CountsARefusedCountyLinkAsOneFolderHoweverManyCitiesTheDirectory
     pdf_upload(site);
 }
 
-TEST(PdfUpload, NamesTheFirstFoldersThatItPassesOverAndCountsTheRest)
+TEST(PdfUpload, NamesTheFirstFoldersThatItPassesOverAndAllOfThemInTheDetails)
 {
     TestInstallation site;
     const QString county = site.add_licensed({.city = "City 1"}).cnty_name;
     const QString elsewhere = site.root.filePath("elsewhere");
     make_folder(elsewhere);
-    QString told =
-        "0 PDF File(s) successfully uploaded.\n\nThe files of 7 folder(s) were not uploaded, nor will they be "
-        "until this is put right:";
+    const QString heading = "The files of 7 folder(s) were not uploaded, nor will they be until this is put right:";
+    QStringList refusals;
     for (int city = 1; city <= 7; ++city) {
         site.add_licensed({.city = QString("City %1").arg(city)});
         const QString link = site.setup().pdf_dir + county + QString("/City %1").arg(city);
         make_folder(QFileInfo(link).path());
         QFile::link(elsewhere, link);
-        if (city <= 5) {
-            told += '\n' + QDir::toNativeSeparators(link) + " is a link that leads out of the folder " +
-                    QDir::toNativeSeparators(site.setup().pdf_dir) + ", so it is not used.";
-        }
+        refusals << QDir::toNativeSeparators(link) + " is a link that leads out of the folder " +
+                        QDir::toNativeSeparators(site.setup().pdf_dir) + ", so it is not used.";
     }
-    site.user.expect_message(told + "\nAnd 2 more.");
+    // The box's details follow its text.
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n" + heading + '\n' +
+                             refusals.mid(0, 5).join(u'\n') + "\nAnd 2 more.\n\n" + heading + '\n' +
+                             refusals.join(u'\n'));
     pdf_upload(site);
 }
 

@@ -138,10 +138,11 @@ std::optional<QString> first_missing_file(const QString& folder, ImportScope sco
 /// The set stays as it was, with the whole texts, and so nothing is listed.
 void tell_of_long_texts(Prompts& user, const std::vector<AlteredText>& texts)
 {
-    user.message("These texts of the data set are longer than their fields:\n\n" + text_lines(texts) +
-                     "\n\nNothing was imported, rather than cut them. An export of Korvane writes no such text: have "
-                     "them shortened where the set was made, and export it again.",
-                 "Import Files", Severity::warning);
+    const QString text = "These texts of the data set are longer than their fields:\n\n" + text_lines(texts) +
+                         "\n\nNothing was imported, rather than cut them. An export of Korvane writes no such text: "
+                         "have them shortened where the set was made, and export it again.";
+    user.message_listing(text, std::ssize(texts) > lines_in_a_box, listed_texts(texts), "Import Files",
+                         Severity::warning);
 }
 
 /// In this folder, since the set's own is to stay as it was and may be on a disk that takes no writing.

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "records/archive_path.h"
 #include "records/outdated_copies.h"
+#include "records/text_lists.h"
 #include "system_setup/exchange/wait_notice.h"
 
 #include <QDir>
@@ -89,16 +90,6 @@ void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome&
     }
 }
 
-/// One a line, the first few and how many more there are, so that the message stays within the screen.
-QString listed(const QStringList& lines)
-{
-    constexpr qsizetype shown = 5;
-    QStringList listed = lines.mid(0, shown);
-    if (lines.size() > shown)
-        listed << QString("And %1 more.").arg(lines.size() - shown);
-    return listed.join(u'\n');
-}
-
 Outcome copy_archive(Installation& site, const Progress& progress)
 {
     const Setup setup = site.setup();
@@ -151,21 +142,29 @@ void pdf_upload(Installation& site)
     site.db().insert("pdf_uploads", {{"stringzpdfcount", outcome.copied}});
 
     QString text = QString::number(outcome.copied) + " PDF File(s) successfully uploaded.";
-    if (!outcome.failures.isEmpty())
-        text += QString("\n\n%1 could not be uploaded and will be tried again next time:\n%2")
-                    .arg(QString::number(outcome.failures.size()), listed(outcome.failures));
-    if (!outcome.passed_over.isEmpty())
-        text +=
-            QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right:\n%2")
-                .arg(QString::number(outcome.passed_over.size()), listed(outcome.passed_over));
+    // The box names the first few of each list; its details name them all.
+    QStringList details;
+    bool cut_short = false;
+    const auto add = [&](const QString& heading, const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        text += "\n\n" + heading + '\n' + first_lines(lines);
+        details << heading + '\n' + lines.join(u'\n');
+        cut_short = cut_short || lines.size() > lines_in_a_box;
+    };
+    add(QString("%1 could not be uploaded and will be tried again next time:").arg(outcome.failures.size()),
+        outcome.failures);
+    add(QString("The files of %1 folder(s) were not uploaded, nor will they be until this is put right:")
+            .arg(outcome.passed_over.size()),
+        outcome.passed_over);
     if (outdated.removed > 0)
         text += QString("\n\n%1 outdated PDF File(s) removed.").arg(outdated.removed);
-    if (!outdated.staying.isEmpty())
-        text += QString("\n\n%1 outdated PDF File(s) could not be removed, so the central office may still take "
-                        "them. They will be tried again next time:\n%2")
-                    .arg(QString::number(outdated.staying.size()), listed(outdated.staying));
-    const bool whole = outcome.failures.isEmpty() && outcome.passed_over.isEmpty() && outdated.staying.isEmpty();
-    user.message(text, "PDF File Upload", whole ? Severity::information : Severity::warning);
+    add(QString("%1 outdated PDF File(s) could not be removed, so the central office may still take them. They will "
+                "be tried again next time:")
+            .arg(outdated.staying.size()),
+        outdated.staying);
+    user.message_listing(text, cut_short, details.join("\n\n"), "PDF File Upload",
+                         details.isEmpty() ? Severity::information : Severity::warning);
 }
 
 int latest_pdf_count(Database& db)
