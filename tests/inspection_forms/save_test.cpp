@@ -813,8 +813,9 @@ TEST(AnUploadFolderThatRefusesTheRemoval, HasTheExportSayThatTheCopyStaysUntilIt
         site.user.expect_message("The outdated PDF " + QDir::toNativeSeparators(site.setup().pdf_updir + pdf) +
                                  " could not be removed");
         ASSERT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));
-        site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 outdated PDF File(s) could not be "
-                                 "removed, so the central office may still take them.");
+        site.user.expect_message("0 PDF File(s) uploaded, but the upload folder still holds outdated ones.\n\n1 "
+                                 "outdated PDF File(s) could not be removed, so the central office may still take "
+                                 "them.");
         pdf_upload(site);
         EXPECT_EQ(uploaded(site), QStringList{pdf});
     }

@@ -141,7 +141,11 @@ void pdf_upload(Installation& site)
     site.db().execute(create_count_table);
     site.db().insert("pdf_uploads", {{"stringzpdfcount", outcome.copied}});
 
-    QString text = QString::number(outcome.copied) + " PDF File(s) successfully uploaded.";
+    // While the office may still take an outdated copy, the upload is no success, whatever it copied.
+    QString text = QString::number(outcome.copied) +
+                   (outdated.staying.isEmpty() ? " PDF File(s) successfully uploaded."
+                                               : " PDF File(s) uploaded, but the upload folder still holds outdated "
+                                                 "ones.");
     // The box names the first few of each list; its details name them all.
     QStringList details;
     bool cut_short = false;
