@@ -340,7 +340,8 @@ struct StartListener : ScriptedPrompts {
 };
 
 // Wherever the export is cut off, the folder holds either no set that can be imported or one whose texts with "?" the
-// user is told of, then or at the next start; and the next export and start clear what the cut left.
+// user is told of, then or at the next start; and the next export and start clear what the cut left. The list of the
+// earlier exports stays whole below, whatever the cut.
 TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
 {
     // Each export names the bar anew, which tells whose set the folder holds.
@@ -362,6 +363,12 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
     };
     export_all();
     site.db().update("licenz", {{"name", name(1)}}, "rowid = 1");
+    QByteArray earlier_lists = read_file(list);
+    const auto keeps_earlier_lists = [&] {
+        const QByteArray lists = read_file(list);
+        return lists == earlier_lists ||
+               (lists.endsWith("=\r\n\r\n" + earlier_lists.mid(3)) && lists.count("\xEF\xBB\xBF") == 1);
+    };
 
     int cuts = 0;
     int made_at_start = 0;
@@ -373,6 +380,7 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         const auto before_start = set_of();
         // The export tells of the list as soon as it has its name, with no write between.
         const bool told_then = lists();
+        EXPECT_TRUE(keeps_earlier_lists()) << "cut after " << steps << " steps";
         QFile::remove(list);
         StartListener user;
         {
@@ -391,8 +399,10 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         EXPECT_TRUE(!before_start || after_start == before_start) << at;
         made_at_start += !before_start && after_start;
         EXPECT_EQ(file_names(site.folder(), "exported_texts.txt?*"), QStringList()) << at;
+        EXPECT_TRUE(!QFile::exists(list) || keeps_earlier_lists()) << at;
 
         export_all();
+        earlier_lists = read_file(list);
         EXPECT_EQ(file_names(folder, "*.tmp") + file_names(folder, "*.old"), QStringList()) << at;
         EXPECT_EQ(set_of(), cut);
         site.db().update("licenz", {{"name", name(steps + 2)}}, "rowid = 1");
