@@ -3,6 +3,8 @@
 #include "platform/failure.h"
 #include "platform/paths.h"
 
+#include <QFileInfo>
+
 namespace korvane {
 namespace {
 
@@ -58,17 +60,21 @@ QByteArray list_file(const QString& heading, const QString& body)
     return utf8_mark + list.replace(u'\n', "\r\n").toUtf8();
 }
 
+QByteArray text_list_above(const QString& earlier, const QString& heading, const std::vector<AlteredText>& texts)
+{
+    QByteArray lists = QFileInfo(earlier).isFile() ? read_file(earlier) : QByteArray(); // not what stands in the way
+    if (lists.startsWith(utf8_mark))
+        lists.remove(0, qstrlen(utf8_mark));
+    if (!lists.isEmpty())
+        lists.prepend("\r\n" + QByteArray(72, '=') + "\r\n\r\n");
+    return text_list(heading, texts) + lists;
+}
+
 std::optional<QString> add_text_list(Disk& disk, const QString& path, const QString& heading,
                                      const std::vector<AlteredText>& texts)
 {
     try {
-        QByteArray earlier = QFile::exists(path) ? read_file(path) : QByteArray();
-        if (earlier.startsWith(utf8_mark))
-            earlier.remove(0, qstrlen(utf8_mark));
-        QByteArray lists = text_list(heading, texts);
-        if (!earlier.isEmpty())
-            lists += "\r\n" + QByteArray(72, '=') + "\r\n\r\n" + earlier;
-        write_file(disk, path, lists);
+        write_file(disk, path, text_list_above(path, heading, texts));
     } catch (const Failure& failure) {
         return failure.text();
     }

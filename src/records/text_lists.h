@@ -32,8 +32,12 @@ QByteArray text_list(const QString& heading, const std::vector<AlteredText>& tex
 /// A list for the installation's folder: `heading`, a blank line and `body`, in UTF-8 with line ends for Notepad.
 QByteArray list_file(const QString& heading, const QString& body);
 
-/// Writes text_list() into `path`, above the lists that the file holds already, so that no list that told the user of
-/// a change is lost to the next one. Returns what kept it from being written, or nothing; the file is then as it was.
+/// text_list() above the lists that the file `earlier` holds, if there is one, with a line of "=" between them: so no
+/// list that told the user of a change is lost to the next one. Throws Failure if the file cannot be read.
+QByteArray text_list_above(const QString& earlier, const QString& heading, const std::vector<AlteredText>& texts);
+
+/// Writes the list of `texts` into `path`, above the lists that it holds already (text_list_above()). Returns what kept
+/// it from being written, or nothing; the file is then as it was.
 std::optional<QString> add_text_list(Disk& disk, const QString& path, const QString& heading,
                                      const std::vector<AlteredText>& texts);
 

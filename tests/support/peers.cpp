@@ -2,6 +2,7 @@
 
 #include "support/printers.h"
 
+#include <QJsonDocument>
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -22,6 +23,21 @@ QString run_peer(const QString& program, const QStringList& arguments)
 QString run_python(const QString& script, const QStringList& arguments)
 {
     return run_peer("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + arguments);
+}
+
+QStringList listed_lists(const QString& path)
+{
+    const QString lists = run_python(R"(
+import json, sys
+if not open(sys.argv[1], 'rb').read().startswith(b'\xef\xbb\xbf'):
+    sys.exit('no mark for Notepad')
+text = open(sys.argv[1], encoding='utf-8-sig', newline='').read()
+if '\ufeff' in text or '\n' in text.replace('\r\n', ''):
+    sys.exit('a stray mark or line end')
+print(json.dumps(text.replace('\r\n', '\n').split('\n' + '=' * 72 + '\n\n')))
+)",
+                                     {path});
+    return QJsonDocument::fromJson(lists.toUtf8()).toVariant().toStringList();
 }
 
 QString pdf_text(const QString& path)

@@ -10,6 +10,10 @@ namespace korvane::test {
 QString run_peer(const QString& program, const QStringList& arguments);
 /// Runs `script` with Debian's own Python, which is the one that has the peers' modules.
 QString run_python(const QString& script, const QStringList& arguments = {});
+/// The lists of a file of lists of texts, newest first, as an editor shows them to the user: the file read as UTF-8
+/// after its one mark, with Windows line ends, and divided at the lines of "=" between the lists. Fails the test if
+/// the file holds a stray mark or line end.
+QStringList listed_lists(const QString& path);
 /// The text of a PDF file as poppler reads it, laid out in lines.
 QString pdf_text(const QString& path);
 

@@ -284,15 +284,31 @@ TEST_F(DataSets, TheListOfForeignTextsIsNeverLostWithoutSayingWhereTheyAre)
     finish_cut_exchanges(other);
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
 
-    // Cut off after the commit: the next start names the list.
+    // Cut off after the commit: the next start names the list, which holds the earlier one below it.
     other.db().execute("DELETE FROM subfacility");
+    other.fixed_clock.moment = other.fixed_clock.moment.addSecs(60 * 60);
     ASSERT_TRUE(cut_off_before_naming(
         other.failing_disk, [&](const QString& to) { return to == list; }, [&] { import({}); }));
     EXPECT_EQ(other.db().texts("SELECT desc FROM subfacility"), QStringList{"Πισίνα"});
-    other.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n"
-                              "Texts of the data set imported on 06/15/2026 from another code page");
+    const QString heading = "Texts of the data set imported on 06/15/2026 %1 from another code page";
+    other.user.expect_message("Korvane ended before it could tell you of these texts, although its work was done:\n\n" +
+                              heading.arg("11:30"));
     finish_cut_exchanges(other);
-    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
+    const QStringList lists = listed_lists(list);
+    ASSERT_EQ(lists.size(), 2);
+    for (const auto& [at, moment] : {std::pair{0, "11:30"}, {1, "10:30"}}) {
+        EXPECT_TRUE(lists[at].startsWith(heading.arg(moment))) << lists[at];
+        EXPECT_TRUE(lists[at].contains("Its whole text:\n    Πισίνα\n")) << moment;
+    }
+
+    // Not written: the file keeps the earlier lists, and the message says that it holds only those.
+    const QByteArray earlier = read_file(list);
+    other.db().execute("DELETE FROM subfacility");
+    other.failing_disk.fail_after(0);
+    import(" cannot be written: No space left on device. The data set in " + folder +
+           " holds them as they stand. The file " + list + " holds only the lists of earlier imports.");
+    other.failing_disk.recover();
+    EXPECT_EQ(read_file(list), earlier);
 }
 
 TEST_F(DataSets, AFailedExportLeavesTheEarlierSetOrNoMarker)
@@ -324,7 +340,8 @@ struct StartListener : ScriptedPrompts {
 };
 
 // Wherever the export is cut off, the folder holds either no set that can be imported or one whose texts with "?" the
-// user is told of, then or at the next start; and the next export and start clear what the cut left.
+// user is told of, then or at the next start; and the next export and start clear what the cut left. The list of the
+// earlier exports stays whole below, whatever the cut.
 TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
 {
     // Each export names the bar anew, which tells whose set the folder holds.
@@ -346,6 +363,12 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
     };
     export_all();
     site.db().update("licenz", {{"name", name(1)}}, "rowid = 1");
+    QByteArray earlier_lists = read_file(list);
+    const auto keeps_earlier_lists = [&] {
+        const QByteArray lists = read_file(list);
+        return lists == earlier_lists ||
+               (lists.endsWith("=\r\n\r\n" + earlier_lists.mid(3)) && lists.count("\xEF\xBB\xBF") == 1);
+    };
 
     int cuts = 0;
     int made_at_start = 0;
@@ -357,6 +380,7 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         const auto before_start = set_of();
         // The export tells of the list as soon as it has its name, with no write between.
         const bool told_then = lists();
+        EXPECT_TRUE(keeps_earlier_lists()) << "cut after " << steps << " steps";
         QFile::remove(list);
         StartListener user;
         {
@@ -375,8 +399,10 @@ TEST_F(DataSets, AnExportCutOffAnywhereLeavesNoSetWhoseAlteredTextsGoUntold)
         EXPECT_TRUE(!before_start || after_start == before_start) << at;
         made_at_start += !before_start && after_start;
         EXPECT_EQ(file_names(site.folder(), "exported_texts.txt?*"), QStringList()) << at;
+        EXPECT_TRUE(!QFile::exists(list) || keeps_earlier_lists()) << at;
 
         export_all();
+        earlier_lists = read_file(list);
         EXPECT_EQ(file_names(folder, "*.tmp") + file_names(folder, "*.old"), QStringList()) << at;
         EXPECT_EQ(set_of(), cut);
         site.db().update("licenz", {{"name", name(steps + 2)}}, "rowid = 1");
@@ -441,26 +467,39 @@ TEST_F(DataSets, AnExportSendsCharactersThatItsFilesLackAsTheyCanNamesEachAndRef
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
 
     // Without the list in its place, the message names where the texts are still to be found: in the list's pending
-    // file, which a start names without a word since the user has been told, or in the records alone.
-    QFile::remove(list);
-    ASSERT_TRUE(QDir().mkdir(list));
+    // file, which a start names without a word since the user has been told, or in the records alone. Each export's
+    // list goes above the earlier ones.
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to == list)
+            throw Failure("Input/output error.");
+    };
+    site.fixed_clock.moment = site.fixed_clock.moment.addSecs(60 * 60);
     site.user.expect_question("export all License", Answer::yes);
     site.user.expect_folder(folder);
-    site.user.expect_message("cannot be written: Is a directory. All are listed in " + list + '.');
+    site.user.expect_message("cannot be written: Input/output error. All are listed in " + list + '.');
     export_directories(site);
-    ASSERT_TRUE(QDir().rmdir(list));
+    site.failing_disk.before_replacing = nullptr;
     finish_cut_exchanges(site);
-    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
+    const QStringList lists = listed_lists(list);
+    ASSERT_EQ(lists.size(), 2);
+    const QString heading = "Texts of your records that the data set exported on 06/15/2026 %1 holds";
+    for (const auto& [at, moment] : {std::pair{0, "11:30"}, {1, "10:30"}}) {
+        EXPECT_TRUE(lists[at].startsWith(heading.arg(moment))) << lists[at];
+        EXPECT_TRUE(lists[at].contains("Its whole text:\n    " + name + "\n")) << moment;
+    }
     site.failing_disk.before_replacing = [&](const QString& to) {
         if (to.startsWith(list + '.'))
             throw Failure("No space left on device.");
     };
+    const QByteArray earlier_lists = read_file(list);
     site.user.expect_question("export all License", Answer::yes);
     site.user.expect_folder(folder);
-    site.user.expect_message("No space left on device. Your records hold them, and the next export names them again.");
+    site.user.expect_message("No space left on device. Your records hold them, and the next export names them again. "
+                             "The file " +
+                             list + " holds only the lists of earlier exports.");
     export_directories(site);
     site.failing_disk.before_replacing = nullptr;
-    EXPECT_FALSE(QFile::exists(list)) << "the earlier list would pass for this export's";
+    EXPECT_EQ(read_file(list), earlier_lists) << "whose headings name earlier exports";
 
     const auto written = write_data_set(site, SetType::full, folder);
     EXPECT_FALSE(written.refusal);

@@ -618,7 +618,8 @@ TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
         EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0) << between_lists;
         site.user.expect_message("The files of your last transfer are now in place");
         site.user.expect_message("Texts of the central office's files that the transfer of 06/15/2026");
-        site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
+        site.user.expect_message(
+            "Texts of your records that the transfer of 06/15/2026 10:30 sent to the central office");
         finish_cut_exchanges(site);
         EXPECT_TRUE(QString::fromUtf8(read_file(incoming)).contains("field name of the licensed establishment"));
         EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains("field oper_id of the Food & Beverage report"));
@@ -653,7 +654,7 @@ TEST_F(Transfer, TheNextStartTellsOnlyOfTheListsWhoseBoxesWereNotAnswered)
         site.user.expect_message("The files of your last transfer are now in place");
         if (!c.sent_list_told)
             site.user.expect_message(
-                "Texts of your records that the transfer of 06/15/2026 sent to the central office");
+                "Texts of your records that the transfer of 06/15/2026 10:30 sent to the central office");
         finish_cut_exchanges(site);
         EXPECT_TRUE(site.user.all_seen()) << c.cut_at;
         EXPECT_TRUE(QString::fromUtf8(read_file(site.root.filePath("sent_texts.txt"))).contains("oper_id"));
@@ -746,7 +747,7 @@ TEST(CommittedFiles, TheStartFinishesOrTakesBackEveryDeclaredFileAndNoOtherCanBe
 }
 
 // Each text that leaves changed is named where the user finds it: in its list, in the list's pending file while that
-// cannot take its name, or, where no list can be written, in the box itself.
+// cannot take its name, or, where no list can be written, in the box itself. No list is lost to a later transfer's.
 TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
 {
     site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
@@ -793,8 +794,11 @@ TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
     for (const QString& number : numbers)
         EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains(number)) << number;
 
-    // A later transfer's list takes the place of one that still waits for its name, which the start then leaves be.
+    // A later transfer's list goes above one that still waits for its name, which the start then leaves be; each
+    // heading names the moment of its transfer.
+    const QStringList first = numbers;
     const QStringList earlier = reports_with_foreign_texts();
+    site.fixed_clock.moment = site.fixed_clock.moment.addSecs(60 * 60);
     site.failing_disk.before_replacing = [&](const QString& to) {
         if (to == sent)
             throw Failure("Input/output error.");
@@ -802,11 +806,19 @@ TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
     expect_transfer("All are listed with their whole texts in " + incoming + '.', "Input/output error.");
     site.failing_disk.before_replacing = nullptr;
     numbers = reports_with_foreign_texts();
+    site.fixed_clock.moment = site.fixed_clock.moment.addSecs(60 * 60);
     expect_transfer("All are listed with their whole texts in " + incoming + '.', "All are listed in " + sent + '.');
     finish_cut_exchanges(site);
     EXPECT_EQ(pending_sent(), QStringList());
-    EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains(numbers.last()));
-    EXPECT_FALSE(QString::fromUtf8(read_file(sent)).contains(earlier.last()));
+    const QStringList lists = listed_lists(sent);
+    ASSERT_EQ(lists.size(), 3) << lists.join("\n=\n");
+    const QString heading = "Texts of your records that the transfer of 06/15/2026 %1 sent to the central office";
+    for (const auto& [list, moment, reports] :
+         {std::tuple{lists[0], "12:30", numbers}, {lists[1], "11:30", earlier}, {lists[2], "10:30", first}}) {
+        EXPECT_TRUE(list.startsWith(heading.arg(moment))) << list;
+        for (const QString& number : reports)
+            EXPECT_EQ(list.count(whole(number)), 1) << moment << ' ' << number;
+    }
 
     // Not written at all: the box holds them all, and the other list tells its own trouble.
     numbers = reports_with_foreign_texts();
@@ -817,14 +829,15 @@ TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
         if (to.startsWith(sent + '.'))
             throw Failure("No space left on device.");
     };
+    const QByteArray before = read_file(sent);
     expect_transfer("All are listed with their whole texts in " + incoming + '.',
                     "They could not be listed in a file: The file " + sent +
-                        " cannot be written: No space left on device. All are named in the details of this "
-                        "message.\n\n" +
-                        all_sent.join(u'\n'));
+                        " cannot be written: No space left on device. All are named in the details of this message. "
+                        "The file " +
+                        sent + " holds only the lists of earlier transfers.\n\n" + all_sent.join(u'\n'));
     site.failing_disk.before_replacing = nullptr;
     EXPECT_EQ(pending_sent(), QStringList());
-    EXPECT_FALSE(QFile::exists(sent)) << "the earlier transfer's list would pass for this one's";
+    EXPECT_EQ(read_file(sent), before) << "whose headings name earlier transfers";
 
     SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     reports_with_foreign_texts();

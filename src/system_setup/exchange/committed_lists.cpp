@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "records/text_lists.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -17,6 +18,13 @@ namespace {
 constexpr char earlier_tokens[] = "committed_tokens.txt";
 /// Beside the database: the pending files of lists that wait for their names although the user has been told of them.
 constexpr char told_lists[] = "told_lists.txt";
+
+/// A pending file's name: the name that it is to take, and the token of its work.
+const QRegularExpression& pending_name()
+{
+    static const QRegularExpression name(R"(^(.+)\.([0-9a-f]{8})\.pending$)");
+    return name;
+}
 
 QString pending_ending(int token)
 {
@@ -98,6 +106,32 @@ void remember_tokens(Installation& site, const QList<int>& tokens)
     for (const int token : tokens)
         lines << QString::number(token);
     write_note(site.disk(), earlier_tokens_path(site), lines);
+}
+
+/// The tokens of committed work whose files may wait for their names, oldest first: the database's own is the newest.
+QList<int> committed_tokens(Installation& site)
+{
+    return remembered_tokens(site) << site.db().value<int>("PRAGMA user_version");
+}
+
+/// The file that holds the newest lists of `list` that committed work left: its pending file while that waits for the
+/// name, or the list itself.
+QString newest_lists(Installation& site, const QString& list)
+{
+    const QFileInfo info(list);
+    const QList<int> committed = committed_tokens(site);
+    qsizetype newest = -1;
+    QString found = list;
+    for (const QString& name : file_names(info.path()).value_or(QStringList())) {
+        const QRegularExpressionMatch match = pending_name().match(name);
+        if (!match.hasMatch() || match.captured(1).compare(info.fileName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (const qsizetype rank = committed.lastIndexOf(match.captured(2).toInt(nullptr, 16)); rank > newest) {
+            newest = rank;
+            found = QDir(info.path()).filePath(name);
+        }
+    }
+    return found;
 }
 
 /// A file that no start would finish would be lost to a cut, so every file is to be declared.
@@ -182,10 +216,22 @@ CommittedLists::~CommittedLists()
 
 std::optional<QString> CommittedLists::stage(const QString& path, const QByteArray& content)
 {
+    return stage_made(path, [&] { return content; });
+}
+
+std::optional<QString> CommittedLists::stage_above_earlier(const QString& path, const QString& heading,
+                                                           const std::vector<AlteredText>& texts)
+{
+    kept_.insert(path);
+    return stage_made(path, [&] { return text_list_above(newest_lists(site_, path), heading, texts); });
+}
+
+std::optional<QString> CommittedLists::stage_made(const QString& path, const std::function<QByteArray()>& content)
+{
     check_declared(site_, path);
     lists_.insert(path);
     try {
-        write_file(disk_, pending(path), content);
+        write_file(disk_, pending(path), content());
     } catch (const Failure& failure) {
         unwritten_.insert(path);
         return failure.text().replace(pending(path), path); // the name that the user knows
@@ -233,24 +279,30 @@ std::optional<QString> CommittedLists::finish()
             last = failure.text();
         }
     }
-    // The pending files that earlier work left of the same files, which a start would otherwise put in their place.
-    static const QRegularExpression any_pending(R"(^(.+)\.[0-9a-f]{8}\.pending$)");
-    std::vector<QString> written_or_not = staged_;
-    written_or_not.insert(written_or_not.end(), unwritten_.begin(), unwritten_.end());
-    for (const QString& file : written_or_not) {
+    // The pending files that earlier work left of the same files, which a start would otherwise put in their place. A
+    // list that keeps the earlier ones holds theirs; one that was not written leaves them to the start.
+    std::vector<QString> superseded = staged_;
+    std::ranges::copy_if(unwritten_, std::back_inserter(superseded),
+                         [&](const QString& list) { return !kept_.contains(list); });
+    for (const QString& file : superseded) {
         const QFileInfo info(file);
         for (const QString& name : file_names(info.path()).value_or(QStringList())) {
-            const QRegularExpressionMatch match = any_pending.match(name);
+            const QRegularExpressionMatch match = pending_name().match(name);
             if (match.hasMatch() && match.captured(1).compare(info.fileName(), Qt::CaseInsensitive) == 0 &&
                 QDir(info.path()).filePath(name) != pending(file))
                 QFile::remove(QDir(info.path()).filePath(name));
         }
     }
-    // An earlier list under the name would pass for this work's, whose texts are told elsewhere meanwhile. Files that
-    // leave with the work are not lists: the earlier ones hold all that went before, and stay until their successors
-    // take their place.
+    // An earlier list under the name would pass for this work's, whose texts are told elsewhere meanwhile, unless its
+    // heading names an earlier moment, as those of the lists that keep their earlier ones do. Files that leave with the
+    // work are not lists: the earlier ones hold all that went before, and stay until their successors take their
+    // place.
     for (const QString& list : lists_) {
-        if ((unwritten_.contains(list) || troubles_.contains(list)) && QFileInfo(list).isFile() && !QFile::remove(list))
+        if (!unwritten_.contains(list) && !troubles_.contains(list))
+            continue;
+        if (!kept_.contains(list) && QFileInfo(list).isFile())
+            QFile::remove(list);
+        if (QFileInfo(list).isFile())
             earlier_stays_.insert(list);
     }
     return last;
@@ -293,16 +345,13 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
         leftovers << name << name + ".*.pending";
     remove_unfinished_writes(folder, leftovers);
 
-    static const QRegularExpression pending_name(R"(^(.+)\.([0-9a-f]{8})\.pending$)");
-    // Oldest first, as they were replaced; the database's own is the newest.
-    QList<int> committed = remembered_tokens(site);
-    committed << site.db().value<int>("PRAGMA user_version");
+    const QList<int> committed = committed_tokens(site);
 
     // Of a file that later work wrote again, only the newest is put in place; the others and those of work that was
     // taken back go.
     std::map<QString, std::pair<qsizetype, QString>> newest; // by the file's name in lower case: the token's rank
     for (const QString& name : file_names(folder).value_or(QStringList())) {
-        const QRegularExpressionMatch match = pending_name.match(name);
+        const QRegularExpressionMatch match = pending_name().match(name);
         if (!match.hasMatch() || !names.contains(match.captured(1), Qt::CaseInsensitive))
             continue;
         const qsizetype rank = committed.lastIndexOf(match.captured(2).toInt(nullptr, 16));
@@ -321,7 +370,7 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
     std::vector<FinishedList> finished;
     for (const auto& [rank, name] : std::views::values(newest)) {
         const QString pending = QDir(folder).filePath(name);
-        const QString list = QDir(folder).filePath(pending_name.match(name).captured(1));
+        const QString list = QDir(folder).filePath(pending_name().match(name).captured(1));
         if (rank < 0) {
             QFile::remove(pending);
         } else if (QFileInfo(pending).size() == 0) {

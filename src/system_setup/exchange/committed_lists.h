@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/installation.h"
+#include "records/table_files.h"
 
 #include <functional>
 #include <map>
@@ -55,6 +56,12 @@ public:
     /// written, or nothing. A list that was not written is not finished, and the earlier list of that name goes with
     /// finish(), so that it is never taken for this one's.
     std::optional<QString> stage(const QString& path, const QByteArray& content);
+    /// Writes for the list `path` the list of `texts` below `heading`, which names the moment of this work, above the
+    /// lists that earlier work left in it, or left pending while they wait for the name (text_list_above()). Returns
+    /// what kept it from being written, or nothing. If it is not written, or cannot take its name, the earlier lists
+    /// stay as they are, and their headings tell that they are not this work's.
+    std::optional<QString> stage_above_earlier(const QString& path, const QString& heading,
+                                               const std::vector<AlteredText>& texts);
     /// Where the file that is to be `path` after the commit is to be written whole before it, by a writer of its own
     /// (AtomicFile, DbfWriter). finish() names it if it is there.
     QString stage_written(const QString& path);
@@ -63,10 +70,11 @@ public:
     /// it cannot be.
     void mark(Database& db) const;
     /// After the commit: gives each file its name, or removes it. Returns what kept one from it, or nothing. An earlier
-    /// list whose successor was not written, or could not take its name, goes.
+    /// list whose successor was not written, or could not take its name, goes, unless the successor was to keep it
+    /// (stage_above_earlier()).
     std::optional<QString> finish();
-    /// Whether an earlier list still lies under the name of `path`, which finish() could not take away although this
-    /// work's list did not take its place.
+    /// Whether, after finish(), a file of earlier work lies under the name of `path`, which this work's list did not
+    /// take: the earlier lists that the list was to keep, or an earlier list that could not be taken away.
     bool earlier_stays(const QString& path) const { return earlier_stays_.contains(path); }
     /// After the user has answered the message that tells of `path` and where it lies: a start is not to tell of it
     /// again as untold. Its pending file goes if the file took its name, and is noted as told if it still waits for
@@ -77,12 +85,15 @@ public:
     QString pending(const QString& path) const;
 
 private:
+    std::optional<QString> stage_made(const QString& path, const std::function<QByteArray()>& content);
+
     Installation& site_;
     Disk& disk_;
     int token_;
     std::vector<QString> staged_;         ///< The files, whose pending files are named by pending().
     std::set<QString> lists_;             ///< Those of staged_, and those unwritten_, that are lists of texts.
-    std::set<QString> unwritten_;         ///< Lists that could not be written, whose earlier lists go.
+    std::set<QString> unwritten_;         ///< Lists that could not be written.
+    std::set<QString> kept_;              ///< Lists whose earlier ones stay below them, or in their place.
     std::set<QString> earlier_stays_;     ///< Lists whose earlier ones could not be taken away.
     std::map<QString, QString> troubles_; ///< By file: what kept it from its name after the commit.
 };

@@ -19,23 +19,24 @@ bool has_unsent_reports(Database& db)
     });
 }
 
-QString exported_heading(QDate today)
+QString exported_heading(const QDateTime& now)
 {
     return QString("Texts of your records that the data set exported on %1 holds with \"?\" for each character that "
                    "code page 1252 lacks. Your records keep them whole.")
-        .arg(today.toString("MM/dd/yyyy"));
+        .arg(now.toString("MM/dd/yyyy hh:mm"));
 }
 
-/// Where the texts of `list` are, if it is not in its place: the sentence that says so, after `trouble`.
+/// Where the texts of `list` are, if it is not in its place: the sentence that says so, after `trouble`. `runs` names
+/// the work whose lists the file holds meanwhile.
 QString where_unlisted(const CommittedLists& lists, const QString& list, const QString& trouble,
-                       const QString& otherwise)
+                       const QString& otherwise, const QString& runs)
 {
     QString where = lists.trouble(list)
                         ? QString("%1 All are listed in %2, which Korvane puts in its place at its next start.")
                               .arg(trouble, QDir::toNativeSeparators(lists.pending(list)))
                         : QString("They could not be listed in full: %1 %2").arg(trouble, otherwise);
     if (lists.earlier_stays(list))
-        where += QString(" The file %1 still holds an earlier list.").arg(QDir::toNativeSeparators(list));
+        where += QString(" The file %1 holds only the lists of earlier %2.").arg(QDir::toNativeSeparators(list), runs);
     return where;
 }
 
@@ -47,7 +48,7 @@ void tell_of_exported_texts(Installation& site, const SetWriting& set)
     const std::vector<AlteredText>& texts = set.altered();
     const QString list = path_below(site.folder(), {exported_list});
     CommittedLists lists(site);
-    auto unwritten = lists.stage(list, text_list(exported_heading(site.today()), texts));
+    auto unwritten = lists.stage_above_earlier(list, exported_heading(site.clock().now()), texts);
     if (!unwritten) {
         try {
             site.db().transaction([&] {
@@ -59,11 +60,12 @@ void tell_of_exported_texts(Installation& site, const SetWriting& set)
             unwritten = failure.text(); // and the user is told now, before the set can be imported
         }
     } else {
-        lists.finish(); // which takes the earlier list away, lest it pass for this one
+        lists.finish(); // which leaves the earlier lists as they are
     }
-    const QString where = unwritten ? where_unlisted(lists, list, *unwritten,
-                                                     "Your records hold them, and the next export names them again.")
-                                    : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    const QString where =
+        unwritten ? where_unlisted(lists, list, *unwritten,
+                                   "Your records hold them, and the next export names them again.", "exports")
+                  : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message("Some texts of your records hold characters that data sets cannot carry. Each such "
                            "character was exported as \"?\"; your records keep them whole.\n\n" +
                                text_lines(texts) + "\n\n" + where,
@@ -146,11 +148,11 @@ void tell_of_long_texts(Prompts& user, const std::vector<AlteredText>& texts)
 }
 
 /// In this folder, since the set's own is to stay as it was and may be on a disk that takes no writing.
-QString foreign_heading(QDate today)
+QString foreign_heading(const QDateTime& now)
 {
     return QString("Texts of the data set imported on %1 from another code page, which hold characters that the "
                    "central office's files and data sets cannot carry.")
-        .arg(today.toString("MM/dd/yyyy"));
+        .arg(now.toString("MM/dd/yyyy hh:mm"));
 }
 
 void tell_of_foreign_texts(Installation& site, const QString& folder, const std::vector<AlteredText>& texts,
@@ -160,7 +162,8 @@ void tell_of_foreign_texts(Installation& site, const QString& folder, const std:
     const QString where =
         unlisted ? where_unlisted(
                        lists, list, *unlisted,
-                       QString("The data set in %1 holds them as they stand.").arg(QDir::toNativeSeparators(folder)))
+                       QString("The data set in %1 holds them as they stand.").arg(QDir::toNativeSeparators(folder)),
+                       "imports")
                  : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message(
         "The data set was imported, but some of its texts hold characters that the central office's files and data "
@@ -239,8 +242,8 @@ Afterwards import_records(Installation& site, ImportScope scope)
                        [&](const std::vector<AlteredText>& foreign) {
                            if (foreign.empty())
                                return;
-                           unlisted = lists.stage(path_below(site.folder(), {imported_list}),
-                                                  text_list(foreign_heading(site.today()), foreign));
+                           unlisted = lists.stage_above_earlier(path_below(site.folder(), {imported_list}),
+                                                                foreign_heading(site.clock().now()), foreign);
                            lists.mark(site.db());
                        });
     if (!merged.too_long.empty()) {

@@ -27,11 +27,11 @@ QString incoming_heading(QDate today)
         .arg(today.toString("MM/dd/yyyy"));
 }
 
-QString sent_heading(QDate today)
+QString sent_heading(const QDateTime& now)
 {
     return QString("Texts of your records that the transfer of %1 sent to the central office with \"?\" for each "
                    "character that code page 1252 lacks. Your records keep them whole.")
-        .arg(today.toString("MM/dd/yyyy"));
+        .arg(now.toString("MM/dd/yyyy hh:mm"));
 }
 
 void tell_of_kept_directory(Prompts& user, const Exchanged& exchanged)
@@ -52,17 +52,18 @@ void tell_of_kept_directory(Prompts& user, const Exchanged& exchanged)
                  title, Severity::warning);
 }
 
-/// Says where the texts are listed. Where their list is not in its place, the box holds them all.
+/// Says where the texts are listed. Where their list is not in its place, the box holds them all, and `earlier_holds`
+/// says what the file under the list's name holds, if there is one.
 void tell_of_texts(Prompts& user, const QString& text, const std::vector<AlteredText>& texts, const QString& list,
-                   const QString& listed, const std::optional<Unlisted>& unlisted, const QString& also)
+                   const QString& listed, const std::optional<Unlisted>& unlisted, const QString& earlier_holds,
+                   const QString& also)
 {
     const QString shown = text + "\n\n" + text_lines(texts) + "\n\n";
     const QString file = QDir::toNativeSeparators(list);
     if (!unlisted)
         return user.message(shown + listed.arg(file) + also, title, Severity::warning);
     // The pending file may yet go, if a later transfer lists texts of its own before the next start.
-    const QString earlier =
-        unlisted->earlier_stays ? QString(" The file %1 still holds the list of an earlier transfer.").arg(file) : "";
+    const QString earlier = unlisted->earlier_stays ? earlier_holds.arg(file) : "";
     if (!unlisted->pending.isEmpty()) {
         return user.message_with_details(shown + unlisted->trouble + " All are listed in " +
                                              QDir::toNativeSeparators(unlisted->pending) +
@@ -94,7 +95,7 @@ void tell_of_incoming_texts(Installation& site, const Exchanged& exchanged)
                   "The central office's files hold texts that your database does not keep as they stand. Their "
                   "records were loaded all the same.",
                   exchanged.incoming, list, "All are listed with their whole texts in %1.", exchanged.incoming_unlisted,
-                  also);
+                  " The file %1 still holds the list of an earlier transfer.", also);
     exchanged.lists->told(list);
 }
 
@@ -106,7 +107,8 @@ void tell_of_sent_texts(Installation& site, const Exchanged& exchanged)
     tell_of_texts(site.prompts(),
                   "Some texts of your records hold characters that the central office's files cannot carry. Each such "
                   "character was sent as \"?\"; your records keep them whole.",
-                  exchanged.sent, list, "All are listed in %1.", exchanged.sent_unlisted, {});
+                  exchanged.sent, list, "All are listed in %1.", exchanged.sent_unlisted,
+                  " The file %1 holds only the lists of earlier transfers.", {});
     exchanged.lists->told(list);
 }
 
@@ -242,7 +244,7 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
             }
             update_setup(db, {{"backedup", false}, {"download_date", site.today()}});
             if (!exchanged.sent.empty())
-                sent_unwritten = lists->stage(sent, text_list(sent_heading(site.today()), exchanged.sent));
+                sent_unwritten = lists->stage_above_earlier(sent, sent_heading(site.clock().now()), exchanged.sent);
             lists->mark(db);
         });
     } catch (Unsendable& unsendable) {

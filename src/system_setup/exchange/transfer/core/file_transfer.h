@@ -15,7 +15,7 @@ bool is_connected(const Setup& setup);
 struct Unlisted {
     QString trouble; ///< What kept it from being written, or from taking its name.
     QString pending; ///< Where it lies whole all the same, for the next start to name; empty if it was not written.
-    bool earlier_stays = false; ///< An earlier transfer's list still lies under the name, which could not be cleared.
+    bool earlier_stays = false; ///< A list of earlier transfers lies under the name meanwhile.
 };
 
 /// How a transfer ended that did not fail.
