@@ -62,6 +62,7 @@ struct AgreeablePrompts : Prompts {
     void notice(const QString&) override {}
     std::optional<QString> folder(const QString&, const QString&) override { return {}; }
     std::optional<QString> picture_file(const QString&) override { return {}; }
+    std::optional<QString> file(const QString&, const QString&) override { return {}; }
     bool choose_printer(QPrinter&) override { return false; }
 };
 
