@@ -4,6 +4,7 @@
 #include "widgets/layouts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
