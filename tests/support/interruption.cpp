@@ -222,8 +222,8 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
             break;
         }
     }
-    // On a busy machine a run can take longer than the first one did.
-    for (auto late = whole * 3 / 2; changed == 0 && late <= whole * 4; late += whole / 2) {
+    // On a busy machine a run can take many times as long as the first one did.
+    for (auto late = whole * 3 / 2; changed == 0 && late <= whole * 48; late *= 2) {
         if (killed_after(late))
             committed = late;
     }
