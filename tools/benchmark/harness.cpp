@@ -215,10 +215,11 @@ int run_cases(int argc, char** argv)
     int count = int(pointers.size());
     pointers.push_back(nullptr);
 
-    benchmark::Initialize(&count, pointers.data(), print_usage);
-    if (count < 2 || !QFile::exists(path_below(Installation::tables_folder_of(argv[1]), {Database::file_name}))) {
-        std::cerr << (count < 2 ? std::string("No installation is named.")
-                                : "No installation is in " + std::string(argv[1]) + '.')
+    benchmark::Initialize(&count, pointers.data(), print_usage); // takes out its own options
+    const QString folder = count < 2 ? QString() : QString::fromLocal8Bit(pointers[1]);
+    if (folder.isEmpty() || !QFile::exists(path_below(Installation::tables_folder_of(folder), {Database::file_name}))) {
+        std::cerr << (folder.isEmpty() ? QString("No installation is named.") : "No installation is in " + folder + '.')
+                         .toStdString()
                   << " Run benchmark_korvane --help for the usage.\n";
         return not_run;
     }
