@@ -1,3 +1,7 @@
+// Debian's SQLite has the hook that tells each change of a row before it is made, but its header declares it only
+// when asked to.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+
 #include "database/database.h"
 
 #include "database/integrity.h"
@@ -279,6 +283,11 @@ void Database::transaction(const std::function<void()>& work)
         connection_->tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO part; RELEASE part");
         throw;
     }
+}
+
+void Database::lift_row_hook()
+{
+    sqlite3_preupdate_hook(connection_->getHandle(), nullptr, nullptr);
 }
 
 void Database::exclusively(const std::function<void()>& work)

@@ -96,6 +96,10 @@ public:
     void transaction(const std::function<void()>& work);
     /// Runs `work` with no other program in the database; a Failure if one has it open.
     void exclusively(const std::function<void()>& work);
+    /// For work that replaces whole tables: takes away SQLite's hook that tells of each row before it changes, so
+    /// that SQLite empties a table at once rather than row by row. Whoever set the hook finds it gone at its next look
+    /// and takes everything as changed (`ListChanges`, which then has the main screen's lists read anew).
+    void lift_row_hook();
     /// Gives the space of deleted rows back to the disk.
     void pack();
 

@@ -12,6 +12,20 @@ icaltimetype in_utc(const QDateTime& time)
     return icaltime_from_timet_with_zone(time.toSecsSinceEpoch(), /*is_date=*/0, icaltimezone_get_utc_timezone());
 }
 
+/// `text` as a calendar's TEXT value can hold it: lines end in a line feed alone, and every other control character,
+/// which TEXT may not hold and which would cut the text at a NUL, becomes the replacement character, so that what
+/// follows it is kept and the gap is seen.
+QByteArray calendar_text(QString text)
+{
+    text.replace("\r\n", "\n").replace(u'\r', u'\n');
+    for (QChar& unit : text) {
+        const char16_t code = unit.unicode();
+        if ((code < 0x20 && code != u'\n' && code != u'\t') || (code >= 0x7F && code <= 0x9F))
+            unit = QChar::ReplacementCharacter;
+    }
+    return text.toUtf8();
+}
+
 int priority(Importance importance)
 {
     return importance == Importance::high ? 1 : importance == Importance::normal ? 5 : 9;
@@ -30,7 +44,7 @@ icalcomponent* new_reminder(const Appointment& appointment)
 {
     icalcomponent* alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icalcomponent_add_property(alarm, icalproperty_new_description(qUtf8Printable(appointment.subject)));
+    icalcomponent_add_property(alarm, icalproperty_new_description(calendar_text(appointment.subject).constData()));
     icalcomponent_add_property(alarm,
                                icalproperty_new_trigger(icaltriggertype_from_int(-60 * appointment.reminder_minutes)));
     return alarm;
@@ -42,7 +56,7 @@ icalcomponent* new_event(const Appointment& appointment, const QDateTime& now)
     const auto add = [event](icalproperty* property) { icalcomponent_add_property(event, property); };
     const auto add_text = [&add](icalproperty* (*make)(const char*), const QString& text) {
         if (!text.isEmpty())
-            add(make(qUtf8Printable(text)));
+            add(make(calendar_text(text).constData()));
     };
 
     add_text(icalproperty_new_uid, QUuid::createUuid().toString(QUuid::WithoutBraces));

@@ -51,6 +51,17 @@ public:
     /// Lets the user set `printer` up; false means Cancel.
     virtual bool choose_printer(QPrinter& printer) = 0;
 
+    /// As message(), for a text that names only the first lines of a list when it is `cut_short`: the box then holds
+    /// the whole list, `whole`, in its details.
+    void message_listing(const QString& text, bool cut_short, const QString& whole, const QString& title,
+                         Severity severity)
+    {
+        if (cut_short)
+            message_with_details(text, whole, title, severity);
+        else
+            message(text, title, severity);
+    }
+
     /// True for Yes or OK.
     bool confirm(const Question& question)
     {

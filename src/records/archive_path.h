@@ -19,4 +19,7 @@ QStringList make_folder_for(const QString& path);
 /// holds something, which its parents then do too.
 void remove_made_folders(const QStringList& made);
 
+/// The title of what is told of the archive.
+inline constexpr char pdf_storage_title[] = "PFD Storage";
+
 } // namespace korvane

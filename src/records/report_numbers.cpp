@@ -8,6 +8,7 @@ namespace {
 constexpr int record_count = 10;
 constexpr int stem_length = 6;
 constexpr int last_sequence = 9999;
+constexpr int reset_sequence = 1000; // a reset's record; the first number given after it follows
 
 QString year_digits(QDate date)
 {
@@ -52,6 +53,17 @@ std::optional<QString> next_report_number(Database& db, const Kind& kind)
     return std::nullopt;
 }
 
+std::optional<QString> number_below_counter(const QString& number, const std::function<bool(const QString&)>& is_held)
+{
+    const QString stem = number.leftJustified(stem_length, u' ', true);
+    for (int sequence = 1; sequence < reset_sequence; ++sequence) {
+        const QString drawn = stem + QString::number(sequence).rightJustified(4, u'0');
+        if (!is_held(drawn))
+            return drawn;
+    }
+    return std::nullopt;
+}
+
 QString report_numbers_exhausted_text(const Kind& kind)
 {
     return QString("All %1 report numbers of this year have been used. A new report needs another inspector ID and "
@@ -71,7 +83,7 @@ void reset_report_numbers(Database& db, const QString& insp_id, QDate today)
         while (db.value<int>("SELECT count(*) FROM rept_num") < record_count)
             db.insert("rept_num", {});
         for (const Kind& kind : kinds()) {
-            store_record(db, kind.number(), stem + "1000");
+            store_record(db, kind.number(), stem + QString::number(reset_sequence));
             store_record(db, kind.number() + int(kinds().size()), kind.transfer_letter + stem + "000");
         }
     });

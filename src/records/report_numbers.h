@@ -12,6 +12,10 @@ QStringList current_report_numbers(Database& db);
 
 /// The next number that the kind does not hold yet, or nothing when the sequence has run past 9999. Stores nothing.
 std::optional<QString> next_report_number(Database& db, const Kind& kind);
+/// A number of the inspector and year of `number` whose sequence lies below the one that a reset starts from, so that
+/// no counter reset in the way of this system gives it out, and that `is_held` does not refuse; nothing if all of them
+/// are held. The counter also passes over every number that a kind's reports hold.
+std::optional<QString> number_below_counter(const QString& number, const std::function<bool(const QString&)>& is_held);
 /// What to tell the user when next_report_number() gives nothing.
 QString report_numbers_exhausted_text(const Kind& kind);
 /// Records the number of a new report as used.

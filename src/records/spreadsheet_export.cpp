@@ -62,20 +62,23 @@ void tell_of_spreadsheet_texts(Installation& site, SpreadsheetFormat format, con
         return;
     const QString list = path_below(site.folder(), {spreadsheet_list});
     const QString heading =
-        QString("Texts of your records that the spreadsheet files exported on %1 hold with \"?\" for each character "
-                "that %2 lacks, or cut short to what a cell holds. Your records keep them whole.")
-            .arg(site.today().toString("MM/dd/yyyy"), code_page_words(format));
-    QString where = QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
-    if (const auto unwritten = write_text_list(site.disk(), list, heading, texts)) {
-        where = QString("They could not be listed in full: %1 Your records hold them, and the next export names them "
-                        "again.")
-                    .arg(*unwritten);
+        QString("%1, %2: texts of your records that the spreadsheet files hold with \"?\" for each character that %3 "
+                "lacks, or cut short to what a cell holds. Your records keep them whole.")
+            .arg(title, site.clock().now().toString("MM/dd/yyyy hh:mm"), code_page_words(format));
+    const QString text = "Some texts of your records hold characters that the spreadsheet files cannot carry, or are "
+                         "longer than a cell. Each such character was written as \"?\", and a long text ends in "
+                         "\"...\"; your records keep them whole.\n\n" +
+                         text_lines(texts) + "\n\n";
+    if (const auto unwritten = add_text_list(site.disk(), list, heading, texts)) {
+        site.prompts().message_with_details(
+            text + QString("They could not be listed in %1: %2 All of them are in the details below.")
+                       .arg(QDir::toNativeSeparators(list), *unwritten),
+            listed_texts(texts), title, Severity::warning);
+        return;
     }
-    site.prompts().message("Some texts of your records hold characters that the spreadsheet files cannot carry, or "
-                           "are longer than a cell. Each such character was written as \"?\", and a long text ends in "
-                           "\"...\"; your records keep them whole.\n\n" +
-                               text_lines(texts) + "\n\n" + where,
-                           title, Severity::warning);
+    site.prompts().message(
+        text + QString("All are listed in %1, above the lists of earlier exports.").arg(QDir::toNativeSeparators(list)),
+        title, Severity::warning);
 }
 
 } // namespace korvane

@@ -38,7 +38,7 @@ std::optional<Inspection> load_inspection(Database& db, const Kind& kind, const 
             report.past_orders.push_back(std::move(order));
     }
     std::ranges::stable_sort(report.past_orders, {}, &Order::order_num);
-    weigh_cleared_orders(db, kind, report.past_orders);
+    weigh_orders(db, kind, report.past_orders, Reweigh::cleared);
 
     if (kind.is(KindId::food)) {
         report.current_foodtemp = rows_of<Reading>(db, "foodtemp", rptnumber);
@@ -54,9 +54,10 @@ std::optional<Inspection> load_inspection(Database& db, const Kind& kind, const 
     return report;
 }
 
-void weigh_cleared_orders(Database& db, const Kind& kind, std::vector<Order>& orders)
+void weigh_orders(Database& db, const Kind& kind, std::vector<Order>& orders, Reweigh which)
 {
-    if (!kind.weighs_orders() || std::ranges::none_of(orders, &Order::clrd))
+    const auto reweighed = [which](const Order& order) { return order.clrd || which == Reweigh::all; };
+    if (!kind.weighs_orders() || std::ranges::none_of(orders, reweighed))
         return;
     QHash<QString, int> weights;
     for (Query category = db.query("SELECT categ, wt FROM " + kind.category_table); category.next();)
@@ -66,12 +67,13 @@ void weigh_cleared_orders(Database& db, const Kind& kind, std::vector<Order>& or
                                              " ORDER BY o.rowid LIMIT 1")
                                          .arg(kind.catalogue_table, kind.category_table);
     for (Order& order : orders) {
-        if (!order.clrd)
+        if (!reweighed(order))
             continue;
         const auto category = weights.constFind(order.categ);
-        order.wt = category != weights.cend()
-                       ? *category
-                       : db.first<int>(catalogue_weight, {order.matched_number()}).value_or(order.wt);
+        if (category == weights.cend())
+            order.wt = db.first<int>(catalogue_weight, {order.matched_number()}).value_or(order.wt);
+        else if (order.clrd)
+            order.wt = *category;
     }
 }
 

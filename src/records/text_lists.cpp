@@ -1,34 +1,38 @@
 #include "records/text_lists.h"
 
 #include "platform/failure.h"
+#include "platform/paths.h"
 
 namespace korvane {
 namespace {
-
-constexpr qsizetype lines_shown = 5; // what a message box holds without growing beyond the screen
 
 QString place(const AlteredText& text)
 {
     return text.file.isEmpty() ? QString() : QString("%1, row %2").arg(text.file).arg(text.row);
 }
 
+constexpr char utf8_mark[] = "\xEF\xBB\xBF"; // for Notepad, which takes a file without it as the computer's code page
+
 } // namespace
+
+QString first_lines(const QStringList& lines, qsizetype shown)
+{
+    if (lines.size() <= shown)
+        return lines.join(u'\n');
+    return (lines.first(shown) << QString("And %1 more.").arg(lines.size() - shown)).join(u'\n');
+}
 
 QString text_lines(const std::vector<AlteredText>& texts)
 {
     QStringList lines;
     for (const AlteredText& text : texts) {
-        if (lines.size() == lines_shown) {
-            lines << QString("And %1 more.").arg(std::ssize(texts) - lines_shown);
-            break;
-        }
         // On one line, whatever line ends and runs of blanks the text holds: the list has it whole.
         QString sentence = misfit_sentence({text.field, text.text.simplified(), text.trouble(), {}}, text.record);
         if (!text.file.isEmpty())
             sentence.insert(sentence.size() - 1, " (" + place(text) + ')');
         lines << sentence;
     }
-    return lines.join(u'\n');
+    return first_lines(lines);
 }
 
 QString listed_texts(const std::vector<AlteredText>& texts)
@@ -45,17 +49,26 @@ QString listed_texts(const std::vector<AlteredText>& texts)
 
 QByteArray text_list(const QString& heading, const std::vector<AlteredText>& texts)
 {
-    QString list = heading + "\n\n" + listed_texts(texts);
-    // For Notepad, which takes a file without the mark as the computer's own code page.
-    const QByteArray utf8_mark = "\xEF\xBB\xBF";
+    return list_file(heading, listed_texts(texts));
+}
+
+QByteArray list_file(const QString& heading, const QString& body)
+{
+    QString list = heading + "\n\n" + body;
     return utf8_mark + list.replace(u'\n', "\r\n").toUtf8();
 }
 
-std::optional<QString> write_text_list(Disk& disk, const QString& path, const QString& heading,
-                                       const std::vector<AlteredText>& texts)
+std::optional<QString> add_text_list(Disk& disk, const QString& path, const QString& heading,
+                                     const std::vector<AlteredText>& texts)
 {
     try {
-        write_file(disk, path, text_list(heading, texts));
+        QByteArray earlier = QFile::exists(path) ? read_file(path) : QByteArray();
+        if (earlier.startsWith(utf8_mark))
+            earlier.remove(0, qstrlen(utf8_mark));
+        QByteArray lists = text_list(heading, texts);
+        if (!earlier.isEmpty())
+            lists += "\r\n" + QByteArray(72, '=') + "\r\n\r\n" + earlier;
+        write_file(disk, path, lists);
     } catch (const Failure& failure) {
         return failure.text();
     }

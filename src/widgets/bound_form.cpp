@@ -6,6 +6,7 @@
 #include "widgets/layouts.h"
 #include "widgets/rows_view.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QToolTip>
 #include <cmath>
@@ -27,27 +28,85 @@ QComboBox* combo_box()
     return box;
 }
 
-/// Runs `change`, which gives `box` another text, and leaves the cursor as far from the end as it was.
-void keeping_cursor(QWidget* box, const std::function<void()>& change)
+void tell_left_out(const QString& lacked, QWidget* box)
 {
-    auto* line = qobject_cast<QLineEdit*>(box);
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        line = combo->lineEdit();
-    auto* memo = qobject_cast<QPlainTextEdit*>(box);
-    const auto length = [&] { return line ? line->text().size() : memo ? memo->document()->characterCount() : 0; };
-    const auto cursor = [&] { return line ? line->cursorPosition() : memo ? memo->textCursor().position() : 0; };
-    const qsizetype from_end = length() - cursor();
-
-    change();
-    const int at = int(std::max<qsizetype>(length() - from_end, 0));
-    if (line)
-        line->setCursorPosition(at);
-    if (memo) {
-        QTextCursor moved = memo->textCursor();
-        moved.setPosition(std::min(at, memo->document()->characterCount() - 1));
-        memo->setTextCursor(moved);
-    }
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       QString("\"%1\" was left out: the central office's files and data sets cannot carry it "
+                               "(the guide, F1, tells which can).")
+                           .arg(lacked),
+                       box);
 }
+
+/// The part of a text that an edit replaced, and what it put there.
+struct Replacement {
+    qsizetype from = 0, to = 0;
+    QString text;
+};
+
+/// What the characters from `start`, `length` of them, that were just typed or pasted into `text` become: those that
+/// the files of data sets and of the central office cannot carry are left out, and the user is told so at `box`.
+/// Nothing if they can all be carried. What the text held before is left as it is.
+std::optional<Replacement> travelling_insertion(const QString& text, qsizetype start, qsizetype length, QWidget* box)
+{
+    const CodePage& code_page = CodePage::windows_1252();
+    const QString inserted = text.mid(start, length);
+    if (code_page.lacking(inserted).isEmpty())
+        return std::nullopt;
+
+    // A letter typed as a letter and its accent may well be one of the code page. The letter before the insertion
+    // goes with it, unless it would become a character that the code page lacks.
+    const bool joins = start > 0 && code_page.lacking(text.mid(start - 1, 1)).isEmpty();
+    Replacement replacement{joins ? start - 1 : start, start + length, {}};
+    QString kept =
+        text.mid(replacement.from, replacement.to - replacement.from).normalized(QString::NormalizationForm_C);
+    if (joins && !code_page.lacking(kept.left(1)).isEmpty())
+        kept = text[start - 1] + inserted.normalized(QString::NormalizationForm_C);
+    const QString lacked = code_page.lacking(QStringView(kept).mid(joins ? 1 : 0));
+    replacement.text = joins ? kept.left(1) : QString();
+    for (const QChar unit : QStringView(kept).mid(joins ? 1 : 0)) {
+        if (!lacked.contains(unit))
+            replacement.text += unit;
+    }
+    if (box && !lacked.isEmpty())
+        tell_left_out(lacked, box);
+    return replacement;
+}
+
+/// Leaves out of what is typed or pasted into a line box what the files cannot carry; what the box held stays.
+class TravellingCharacters : public QValidator {
+public:
+    explicit TravellingCharacters(QLineEdit* box) : QValidator(box), box_(box), before_(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+    }
+
+    State validate(QString& text, int& position) const override
+    {
+        // A text that was set as a whole leaves nothing to undo, and is kept as it is.
+        if (!box_->isUndoAvailable())
+            return Acceptable;
+        // What lies between the start and the end that the texts share is what the edit put there.
+        const qsizetype same_start =
+            std::mismatch(before_.cbegin(), before_.cend(), text.cbegin(), text.cend()).first - before_.cbegin();
+        const qsizetype room = std::min(before_.size(), text.size()) - same_start;
+        const qsizetype same_end = std::min<qsizetype>(
+            std::mismatch(before_.crbegin(), before_.crend(), text.crbegin(), text.crend()).first - before_.crbegin(),
+            room);
+        const auto replacement = travelling_insertion(text, same_start, text.size() - same_end - same_start, box_);
+        if (!replacement)
+            return Acceptable;
+        const qsizetype shorter = replacement->to - replacement->from - replacement->text.size();
+        text.replace(replacement->from, replacement->to - replacement->from, replacement->text);
+        if (position >= replacement->to)
+            position -= int(shorter);
+        // Of a keystroke that leaves nothing, nothing is left to undo either.
+        return text == before_ ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit* box_;
+    QString before_;
+};
 
 /// A number box for a field that may be blank. Its lowest value, one step below the numbers that it takes, is the
 /// blank: it shows empty, and emptying the box gives it.
@@ -89,6 +148,8 @@ QLineEdit* BoundForm::line(const QString& field)
     if (width > 0)
         box->setMaxLength(width);
     fit_to_characters(box, width);
+    if (travels_)
+        keep_to_travelling_characters(box);
     connect(box, &QLineEdit::textEdited, this, [=, this](const QString& text) { edit(field, text, box); });
     connect(box, &QLineEdit::returnPressed, this, &BoundForm::commit);
     bind(box, field, [box](const QVariant& value) { show_text(box, value.toString()); });
@@ -115,6 +176,8 @@ QPlainTextEdit* BoundForm::memo(const QString& field)
     box->setTabChangesFocus(true);
     if (const int width = table_.field(field).width; width > 0)
         limit_length(box, width);
+    if (travels_)
+        keep_to_travelling_characters(box);
     connect(box, &QPlainTextEdit::textChanged, this, [=, this] { edit(field, box->toPlainText(), box); });
     bind(box, field, [box](const QVariant& value) { box->setPlainText(value.toString()); });
     return box;
@@ -170,6 +233,8 @@ QComboBox* BoundForm::suggest(const QString& field, const QStringList& texts)
     box->addItems(texts);
     if (const int width = table_.field(field).width; width > 0)
         box->lineEdit()->setMaxLength(width);
+    if (travels_)
+        keep_to_travelling_characters(box->lineEdit());
     connect(box, &QComboBox::editTextChanged, this, [=, this](const QString& text) { edit(field, text, box); });
     connect(box, &QComboBox::activated, this, &BoundForm::commit);
     bind(box, field, [box](const QVariant& value) {
@@ -234,34 +299,14 @@ void BoundForm::edit(const QString& field, const QVariant& value, const QWidget*
         return;
 
     const Field* stored = table_.find(field);
-    const bool is_text = stored && (stored->type == FieldType::text || stored->type == FieldType::memo);
-    const QVariant entered = travels_ && is_text ? sendable(field, value.toString()) : value;
-    field_of(record_, field).set(stored ? stored->fitted(entered) : entered);
+    field_of(record_, field).set(stored ? stored->fitted(value) : value);
     if (!uncommitted_.contains(field))
         uncommitted_ << field;
     for (const Binding& binding : bindings_) {
-        if (binding.field != field)
-            continue;
-        if (binding.control != source)
+        if (binding.field == field && binding.control != source)
             show(binding);
-        else if (entered != value)
-            show_keeping_cursor(binding, entered);
     }
     emit edited(field);
-}
-
-QString BoundForm::sendable(const QString& field, const QString& text)
-{
-    const auto binding = std::ranges::find(bindings_, field, &Binding::field);
-    return travelling_text(text, binding == bindings_.end() ? nullptr : binding->control);
-}
-
-void BoundForm::show_keeping_cursor(const Binding& binding, const QVariant& text)
-{
-    keeping_cursor(binding.control, [&] {
-        const QScopedValueRollback showing(showing_, true);
-        binding.show(text); // not the record's value, which has lost its final blanks
-    });
 }
 
 void BoundForm::show(const Binding& binding)
@@ -286,33 +331,64 @@ void limit_length(QPlainTextEdit* box, int length)
     });
 }
 
-QString travelling_text(const QString& text, QWidget* box)
+void keep_to_travelling_characters(QLineEdit* box)
 {
-    const CodePage& code_page = CodePage::windows_1252();
-    if (code_page.lacking(text).isEmpty())
-        return text;
-    // A letter typed as a letter and its accent may well be one of the code page.
-    QString kept = text.normalized(QString::NormalizationForm_C);
-    const QString lacked = code_page.lacking(kept);
-    if (lacked.isEmpty())
-        return kept;
-    kept.removeIf([&](QChar unit) { return lacked.contains(unit); });
-    if (box) {
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                           QString("\"%1\" was left out: the central office's files and data sets cannot carry it "
-                                   "(the guide, F1, tells which can).")
-                               .arg(lacked),
-                           box);
-    }
-    return kept;
+    box->setValidator(new TravellingCharacters(box));
 }
+
+/// Refuses a keystroke into a memo of which nothing could be kept, so that it leaves nothing to undo.
+class RefusingKeys : public QObject {
+public:
+    explicit RefusingKeys(QPlainTextEdit* box) : QObject(box), box_(box) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || box_->textCursor().hasSelection())
+            return false;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const QString lacked = CodePage::windows_1252().lacking(typed);
+        if (typed.isEmpty() || lacked.isEmpty())
+            return false;
+        const int at = box_->textCursor().position();
+        const QString text = box_->toPlainText().insert(at, typed);
+        const auto replacement = travelling_insertion(text, at, typed.size(), nullptr);
+        if (!replacement || replacement->text != text.mid(replacement->from, at - replacement->from))
+            return false;
+        tell_left_out(lacked, box_);
+        return true;
+    }
+
+private:
+    QPlainTextEdit* box_;
+};
 
 void keep_to_travelling_characters(QPlainTextEdit* box)
 {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
-        const QString text = box->toPlainText();
-        if (const QString kept = travelling_text(text, box); kept != text)
-            keeping_cursor(box, [&] { box->setPlainText(kept); });
+    box->installEventFilter(new RefusingKeys(box));
+    // The document says where it changed; what it held before stays, and so does what there is to undo.
+    auto typed = std::make_shared<std::optional<std::pair<int, int>>>();
+    QObject::connect(box->document(), &QTextDocument::contentsChange, box, [box, typed](int at, int, int added) {
+        if (added > 0 && box->document()->isUndoRedoEnabled())
+            *typed = {at, added};
+    });
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, typed] {
+        const auto span = std::exchange(*typed, std::nullopt);
+        if (!span)
+            return;
+        const auto replacement = travelling_insertion(box->toPlainText(), span->first, span->second, box);
+        if (!replacement)
+            return;
+        QTextCursor cursor = box->textCursor();
+        const bool after = cursor.position() >= replacement->to;
+        const qsizetype shorter = replacement->to - replacement->from - replacement->text.size();
+        const int position = int(cursor.position() - (after ? shorter : 0));
+        cursor.joinPreviousEditBlock();
+        cursor.setPosition(int(replacement->from));
+        cursor.setPosition(int(replacement->to), QTextCursor::KeepAnchor);
+        cursor.insertText(replacement->text);
+        cursor.endEditBlock();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
     });
 }
 

@@ -21,7 +21,8 @@ struct Choice {
 /// Makes controls that show and edit the fields of one record, limited to the widths that the table gives them.
 ///
 /// A text of a table that leaves the installation keeps only what its files can carry: other characters are left out as
-/// they are typed or pasted, and the user is told so at the box.
+/// they are typed or pasted, and the user is told so at the box. What the box held, which may have come with the
+/// office's files or a data set, stays until the user removes it.
 ///
 /// Every keystroke reaches the record at once. To show another row, assign it to the record and call load().
 /// A screen that stores as the user goes listens to committed(). The caller places the controls; each has its
@@ -79,11 +80,7 @@ private:
     };
 
     void edit(const QString& field, const QVariant& value, const QWidget* source);
-    /// `text` without what the files of the table cannot carry, which the user is told at the box of `field`.
-    QString sendable(const QString& field, const QString& text);
     void show(const Binding& binding);
-    /// Shows `text` in the box of `binding`, as it is and with the cursor as far from its end as it was.
-    void show_keeping_cursor(const Binding& binding, const QVariant& text);
 
     const Table& table_;
     const bool travels_;
@@ -95,11 +92,10 @@ private:
 
 /// Refuses what is typed or pasted into `box` beyond `length` characters.
 void limit_length(QPlainTextEdit* box, int length);
-/// `text` without the characters that the files of data sets and of the central office cannot carry; the user is told
-/// at `box`, if there is one, of those left out.
-QString travelling_text(const QString& text, QWidget* box);
-/// Leaves out of `box`, for a text that goes into a data set or to the central office, what their files cannot carry,
-/// and tells the user so, as a BoundForm does.
+/// Leaves out of what is typed or pasted into `box`, for a text that goes into a data set or to the central office,
+/// what their files cannot carry, and tells the user so, as a BoundForm does. What the box holds stays, and so does
+/// what there is to undo, but for a paste of which something was left out.
+void keep_to_travelling_characters(QLineEdit* box);
 void keep_to_travelling_characters(QPlainTextEdit* box);
 /// A box for the numbers that `field` can hold, from 0; for a field that may be blank, also the blank.
 QDoubleSpinBox* number_box(const Field& field);

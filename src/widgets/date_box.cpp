@@ -4,17 +4,15 @@
 #include "widgets/layouts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QWidgetAction>
 
 namespace korvane {
 
-DateBox::DateBox(QDate date, QWidget* parent) : QLineEdit(parent)
+DateBox::DateBox(QDate date, QWidget* parent) : ReadingBox(parent)
 {
     setPlaceholderText("mm/dd/yyyy");
     setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9/.-]{0,10}"), this));
@@ -51,61 +49,17 @@ QDate DateBox::parse(const QString& text)
     return {year, match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-bool DateBox::event(QEvent* event)
+QString DateBox::value_text() const
 {
-    if (event->type() == QEvent::ShortcutOverride && holds_no_date()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
-            refuse_text();
-            event->accept();
-            return true;
-        }
-    }
-    return QLineEdit::event(event);
-}
-
-bool DateBox::eventFilter(QObject* button, QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonPress)
-        return false;
-    button->removeEventFilter(this);
-    refuse_text();
-    return true;
+    return date_text(date_);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier))
         open_calendar();
-    } else if (enter && holds_no_date()) {
-        refuse_text();
-    } else {
-        QLineEdit::keyPressEvent(event);
-    }
-}
-
-void DateBox::focusOutEvent(QFocusEvent* event)
-{
-    // A click moves the focus before it reaches its button.
-    if (event->reason() == Qt::MouseFocusReason && holds_no_date() &&
-        qobject_cast<QPushButton*>(QApplication::focusWidget()))
-        QApplication::focusWidget()->installEventFilter(this);
-    if (event->reason() != Qt::PopupFocusReason) // the shortcut menu works on the text and selection as they are
-        set_date(date_);
-    QLineEdit::focusOutEvent(event);
-}
-
-bool DateBox::holds_no_date() const
-{
-    return parse(text()) != date_;
-}
-
-void DateBox::refuse_text()
-{
-    set_date(date_);
-    setFocus();
-    selectAll();
+    else
+        ReadingBox::keyPressEvent(event);
 }
 
 void DateBox::take(QDate date)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "widgets/reading_box.h"
 #include <QDate>
-#include <QLineEdit>
 
 namespace korvane {
 
 /// A date that is typed as month/day/year or picked from a calendar, and may be blank.
-class DateBox : public QLineEdit {
+class DateBox : public ReadingBox {
     Q_OBJECT
 
 public:
@@ -27,15 +27,12 @@ signals:
     void date_edited(QDate date);
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* button, QEvent* event) override;
+    bool shows_its_value() const override { return parse(text()) == date_; }
+    void show_value() override { set_date(date_); }
+    QString value_text() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool holds_no_date() const;
-    /// Takes the place of Enter or a button, so that nothing is confirmed with another date than the box showed.
-    void refuse_text();
     void take(QDate date);
     void open_calendar();
 

@@ -23,6 +23,7 @@ public:
     std::unique_ptr<Rows> rows = std::make_unique<ValueRows>(std::vector<Column>(), std::vector<QVariantList>());
     RowsView::Decorator decorator;
     QHash<int, Field> editable;
+    QSet<int> travelling; ///< Columns whose texts go into data sets or to the central office.
     bool holding_edit = false;
 
     void reset(const std::function<void()>& change)
@@ -124,6 +125,8 @@ public:
             auto* line = new QLineEdit;
             if (field.width > 0)
                 line->setMaxLength(field.width);
+            if (model_->travelling.contains(index.column()))
+                keep_to_travelling_characters(line);
             editor = line;
         }
         editor->setParent(parent);
@@ -165,7 +168,8 @@ public:
             const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
             model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         }
-        return true; // a double click ticks twice, as the box itself does: once at each release
+        // A double click ticks once, at its first release: the view passes on no release that ends a double click.
+        return true;
     }
 
 private:
@@ -284,9 +288,11 @@ void RowsView::set_decorator(Decorator decorator)
     model_->decorator = std::move(decorator);
 }
 
-void RowsView::set_editable(int column, const Field& field)
+void RowsView::set_editable(int column, const Field& field, bool travels)
 {
     model_->editable.insert(column, field);
+    if (travels)
+        model_->travelling.insert(column);
 }
 
 void RowsView::commit_cell()
@@ -325,8 +331,24 @@ void RowsView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(nullptr, hint);
 }
 
+void RowsView::clear_choice_on_right_click()
+{
+    right_click_clears_ = true;
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &QAbstractItemView::clearSelection);
+}
+
 bool RowsView::viewportEvent(QEvent* event)
 {
+    // The right button must not choose a row either: on a chosen one, the view would choose it again at the release,
+    // after the request for the menu has cleared the choice.
+    if (right_click_clears_) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+             type == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
+    }
     if (event->type() == QEvent::ContextMenu && open_shortcut_menu(*this, *static_cast<QContextMenuEvent*>(event)))
         return true;
 

@@ -42,11 +42,14 @@ public:
 
     void set_decorator(Decorator decorator);
     /// Lets the user edit a column's cells as values of `field`. The receiver of cell_edited() stores and reloads.
-    void set_editable(int column, const Field& field);
+    /// A text that `travels` keeps to the characters that the files of data sets and of the central office can carry.
+    void set_editable(int column, const Field& field, bool travels = false);
     /// Hands on what is being typed into a cell, and ends the editing.
     void commit_cell();
     /// What an empty list says instead of showing nothing.
     void set_empty_text(const QString& text);
+    /// Makes a right click anywhere in the list, or the menu key, clear the choice of rows, on the chosen row too.
+    void clear_choice_on_right_click();
 
 signals:
     /// Another row is current, or the rows were read anew.
@@ -70,6 +73,7 @@ private:
     QString empty_text_;
     std::optional<std::pair<int, Qt::SortOrder>> sorted_;
     bool changing_ = false;
+    bool right_click_clears_ = false;
 };
 
 } // namespace korvane

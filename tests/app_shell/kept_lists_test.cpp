@@ -1,6 +1,13 @@
 #include "app_shell/core/kept_lists.h"
+#include "new_installation/sample.h"
+#include "platform/paths.h"
 #include "records/setup.h"
 #include "support/test_installation.h"
+#include "system_setup/exchange/data_sets/core/set_merge.h"
+#include "system_setup/exchange/data_sets/core/set_writer.h"
+#include "system_setup/exchange/transfer/core/incoming_files.h"
+#include "system_setup/maintenance/core/duplicate_order_fix.h"
+#include "system_setup/maintenance/core/repair.h"
 
 namespace korvane::test {
 namespace {
@@ -171,10 +178,58 @@ TEST(KeptLists, KeepTheWidestWindowOnlyAsReadAtTheMomentOfTheOthers)
     std::vector<DueActivity> widest = due_activity(site, DueWindow::three_months);
     site.db().update("licenz", {{"name", "Sooner"}}, "estab = ?", {soon.estab});
     kept.bring_up_to_date();
-    kept.keep_widest_due(earlier, std::move(widest), DueWindow::three_months);
-    EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::all);
-    EXPECT_EQ(kept.widest_window(), DueWindow::now);
-    EXPECT_EQ(field_values(kept.widest_due()), field_values(due_activity(site, DueWindow::now)));
+    EXPECT_FALSE(kept.keep_widest_due(earlier, std::move(widest), DueWindow::three_months));
+    EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::none);
+    EXPECT_EQ(field_values(kept.widest_due()), field_values(due_activity(site, DueWindow::three_months)));
+    EXPECT_EQ(kept.widest_due().at(0).name, "Sooner");
+}
+
+// Work that replaces whole tables lets go of SQLite's hook for its while, and the lists are read anew after it.
+TEST(KeptLists, AfterWorkThatReplacesWholeTablesAgreeWithAWholeReading)
+{
+    TestInstallation site;
+    for (int i = 0; i < 4; ++i) {
+        const Establishment e = site.add_licensed({.name = QString("Place %1").arg(i), .hazard = "H"});
+        site.add_report(KindId::food, e, {.inspdate = site.today().addDays(-300 - 40 * i)}, {{.order_num = "1"}});
+    }
+    write_central_office_files(site.db(), site.today());
+    TestInstallation other;
+    other.db().execute("UPDATE fblcnty SET sel_exp = 1");
+    other.add_report(KindId::food, other.add_licensed({.name = "Imported", .hazard = "H"}),
+                     {.rptnumber = "KX02250001", .inspdate = site.today().addDays(-800)});
+    const QString set = site.root.filePath("set");
+    make_folder(set);
+    write_data_set(other, SetType::full, set);
+
+    KeptLists kept(site);
+    kept.keep_widest_due(kept.moment(), due_activity(site, DueWindow::three_months), DueWindow::three_months);
+    struct Case {
+        const char* job;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        // The office's licences come back under the names that it knows.
+        {"the transfer's reload",
+         [&] {
+             site.db().execute("UPDATE licenz SET name = name || ' (ours)'");
+             kept.bring_up_to_date();
+             site.db().transaction([&] { reload_from_incoming_files(site.db(), site.setup().upload, no_progress); });
+         }},
+        {"a data set imported", [&] { merge_data_set(site.db(), set, ImportScope::all); }},
+        {"a repair", [&] { repair_database(site.db(), no_progress); }},
+        {"the duplicate fix", [&] { duplicate_order_fix(site.db(), no_progress); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        c.run();
+        EXPECT_EQ(kept.bring_up_to_date(), KeptLists::Reading::all);
+        EXPECT_EQ(std::pair(field_values(kept.widest_due()), field_values(kept.latest())), whole_reading(site, kept));
+    }
+    QStringList names;
+    for (const DueActivity& due : kept.widest_due())
+        names << due.name;
+    EXPECT_EQ(names.join(", "), "Place 3, Place 2");
+    EXPECT_EQ(kept.latest().back().exp_2, "FKX02250001");
 }
 
 } // namespace korvane::test

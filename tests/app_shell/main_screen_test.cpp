@@ -6,6 +6,8 @@
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
 #include <QThreadPool>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 namespace korvane::test {
 namespace {
@@ -55,6 +57,8 @@ TEST_F(Shell, TheDueListFollowsItsWindowIntoPrintExportAndQuickStart)
     EXPECT_EQ(shown(), "Late");
 }
 
+// While nothing has changed, a wider window takes the rows that were read in the background and asks the
+// database for none of its own; after a change it shows the change.
 TEST_F(Shell, EveryDueWindowOfAMainScreenComesFromTheReadingItMadeInTheBackground)
 {
     for (const auto& [name, days] : {std::pair("Soon", 340), {"Later", 500}, {"Fine", 10}})
@@ -64,16 +68,114 @@ TEST_F(Shell, EveryDueWindowOfAMainScreenComesFromTheReadingItMadeInTheBackgroun
     QTest::qWait(500); // the reading starts a moment after the screen shows
     QThreadPool::globalInstance()->waitForDone();
 
-    site.add_report(KindId::food, site.add_licensed({.name = "Since"}), {.inspdate = site.today().addDays(-400)});
+    int readings = 0; // of the reports, on the program's own connection
+    sqlite3_trace_v2(
+        site.db().connection().getHandle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void* sql) {
+            *static_cast<int*>(count) +=
+                std::string_view(static_cast<const char*>(sql)).find("foodinsp") != std::string_view::npos;
+            return 0;
+        },
+        &readings);
     click(w, "3 Months");
     EXPECT_EQ(names(), "Later, Soon");
     click(w, "1 Week");
     EXPECT_EQ(names(), "Later");
+    EXPECT_EQ(readings, 0);
 
-    w.show_main_screen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    site.add_report(KindId::food, site.add_licensed({.name = "Since"}), {.inspdate = site.today().addDays(-400)});
+    readings = 0;
     click(w, "3 Months");
     EXPECT_EQ(names(), "Later, Since, Soon");
+    EXPECT_GT(readings, 0);
+    sqlite3_trace_v2(site.db().connection().getHandle(), 0, nullptr, nullptr);
+}
+
+// Left open, the main screen shows what a fresh start would as soon as a window is chosen: the day that began at
+// midnight and what another program committed meanwhile, in both lists. The print and the export bring the rows up
+// to date in the same way and give those that the screen then shows.
+TEST_F(Shell, AWindowChoiceShowsWhatAFreshStartWould)
+{
+    site.fixed_clock.moment.setTime({23, 59, 30});
+    const Establishment midnight = site.add_licensed({.name = "Midnight", .hazard = "H"});
+    site.add_report(KindId::food, midnight, {.inspdate = site.today().addDays(-365)});
+    const Establishment overdue = site.add_licensed({.name = "Overdue", .hazard = "H"});
+    site.add_report(KindId::food, overdue, {.inspdate = site.today().addDays(-400)});
+    site.add_report(KindId::food, site.add_licensed({.name = "Soon", .hazard = "H"}),
+                    {.inspdate = site.today().addDays(-300)});
+    const Establishment fine = site.add_licensed({.name = "Fine", .hazard = "H"});
+    site.add_report(KindId::food, fine, {.inspdate = site.today().addDays(-10)});
+    MainWindow& w = start();
+    QTest::qWait(500); // the widest window is read in the background a moment after the screen shows
+    QThreadPool::globalInstance()->waitForDone();
+
+    const auto shown_lists = [&] {
+        const QString due = column_texts(find<RowsView>(w, "Due Inspections"), "Name").join(", ");
+        const QString total = find<QLineEdit>(w, "Total:").text();
+        open_tab(w, "Recent Activity");
+        const QString recent = column_texts(find<RowsView>(w, "Recent Activity"), "Name").join(", ");
+        open_tab(w, "Due Inspections");
+        return QStringList{due, total, recent};
+    };
+    const auto fresh_start = [&] {
+        QStringList due;
+        for (const DueActivity& row : due_activity(site, w.due_window()))
+            due << row.name;
+        QStringList recent;
+        for (const Activity& report : latest_activity(site.db()))
+            recent << report.name;
+        return QStringList{due.join(", "), QString::number(due.size()), recent.join(", ")};
+    };
+    ASSERT_EQ(shown_lists(), QStringList({"Overdue", "1", "Fine, Soon, Midnight, Overdue"}));
+
+    const auto elsewhere = [&](const QString& sql, const QString& estab) {
+        Database(site.tables_folder()).execute(sql, {estab});
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* window;
+        QStringList lists;
+    };
+    const Case cases[] = {
+        {"midnight",
+         [&] { site.fixed_clock.moment = site.fixed_clock.moment.addSecs(60); },
+         "Now",
+         {"Overdue, Midnight", "2", "Fine, Soon, Midnight, Overdue"}},
+        // Also later than the reading of the widest window in the background.
+        {"another program's commit",
+         [&] { elsewhere("UPDATE foodinsp SET inspdate = '2024-01-01' WHERE licennum = ?", fine.estab); },
+         "1 Week",
+         {"Fine, Overdue, Midnight", "3", "Soon, Midnight, Overdue, Fine"}},
+        {"another program's deletion",
+         [&] { elsewhere("DELETE FROM foodinsp WHERE licennum = ?", overdue.estab); },
+         "3 Months",
+         {"Fine, Midnight, Soon", "3", "Soon, Midnight, Fine"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        click(w, c.window);
+        EXPECT_EQ(shown_lists(), c.lists);
+        EXPECT_EQ(shown_lists(), fresh_start());
+        EXPECT_TRUE(shows(w, QLocale().toString(site.today(), QLocale::LongFormat))) << "the day above the lists";
+    }
+
+    elsewhere("DELETE FROM foodinsp WHERE licennum = ?", midnight.estab);
+    click(w, "Print Preview Report");
+    QStringList printed = previewed_text([&] { click(w, "Print Preview"); }).remove(u' ').split(u'\n');
+    printed.removeIf([](const QString& line) { return !QStringList{"Fine", "Midnight", "Soon"}.contains(line); });
+    EXPECT_EQ(printed.join(", "), "Fine, Soon");
+    click(w, "Close");
+    EXPECT_EQ(shown_lists(), QStringList({"Fine, Soon", "2", "Soon, Fine"}));
+
+    elsewhere("DELETE FROM foodinsp WHERE licennum = ?", fine.estab);
+    site.user.expect_folder(site.folder());
+    click(w, "Export to Excel");
+    const QStringList rows = workbook(site.folder() + "/due_activity.xls");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[1].startsWith("Food Inspection,") && rows[1].contains(",Soon,")) << rows[1];
+    EXPECT_EQ(shown_lists(), QStringList({"Soon", "1", "Soon"}));
 }
 
 // A return shows the rows that an earlier main screen read only while nothing that they show has changed: neither in

@@ -1,7 +1,9 @@
 #include "app_shell/core/shut_down.h"
 #include "app_shell/core/start_up.h"
 #include "formats/dbf_writer.h"
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "records/outdated_copies.h"
 #include "records/report_numbers.h"
 #include "support/test_installation.h"
 
@@ -32,6 +34,23 @@ TEST(StartUp, ResetsTheNumbersOnceInANewYearAfterLoggingTheOldOnes)
     start_up(site);
     EXPECT_EQ(current_report_numbers(site.db()).first(), "AB12271001");
     EXPECT_EQ(site.count("city", "city = 'Out of State'"), 1);
+}
+
+TEST(StartUp, RemovesAnOutdatedUploadCopyThatWaitedForTheFolder)
+{
+    TestInstallation site;
+    const QString upload = QDir::cleanPath(site.setup().pdf_updir), copy = upload + "/Aldermoor/Elm/F1_0000001.pdf";
+    make_folder(QFileInfo(copy).path());
+    write_file(site.disk(), copy, "outdated");
+    ASSERT_TRUE(QDir().rename(upload, upload + ".away"));
+    site.user.expect_message("cannot be reached");
+    remove_outdated_copy(site, copy);
+
+    start_up(site); // still away: it waits, and nothing more is said
+    ASSERT_TRUE(QDir().rename(upload + ".away", upload));
+    EXPECT_TRUE(QFile::exists(copy));
+    start_up(site);
+    EXPECT_FALSE(QFile::exists(copy));
 }
 
 TEST(StartUp, WarnsOfAnotherReleaseANarrowScreenAndAnUnwritableLogAndGoesOn)

@@ -156,6 +156,17 @@ TEST(Docstow, AClickAnywhereInTheSelectCellMarksTheReport)
     click_cell(1, 10); // on the box itself
     EXPECT_EQ(marked(), "2");
     EXPECT_EQ(list.current_row(), 1);
+
+    for (const int x : {10, away_from_the_box}) {
+        // As a double click comes from the screen: press and release, then press, double click and release.
+        click_cell(1, x);
+        const QRect cell = list.visualRect(list.model()->index(1, 0));
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                           {x < 0 ? cell.right() + x : cell.left() + x, cell.center().y()});
+        EXPECT_EQ(marked(), "1") << "a double click takes the mark away once, at " << x;
+        click_cell(1, x);
+        EXPECT_EQ(marked(), "2");
+    }
 }
 
 TEST(Docstow, QueriesByYear)

@@ -1,9 +1,10 @@
 #include "estab_directory/appointments/ui/outlook.h"
 #include "platform/paths.h"
 #include "support/driving.h"
+#include "support/peers.h"
 #include "support/test_installation.h"
 
-#include <QTimeEdit>
+#include "widgets/time_box.h"
 
 namespace korvane::test {
 
@@ -45,9 +46,9 @@ TEST(Appointments, SuccessIsAnnouncedOnlyOnceACalendarProgramTookTheEntry)
         EXPECT_EQ(site.user.notices, QStringList());
     };
 
-    find<QTimeEdit>(dialog, "End Time").setTime({10, 30, 45});
+    find<TimeBox>(dialog, "End Time").set_time({10, 30, 45});
     refused("Invalid start time");
-    find<QTimeEdit>(dialog, "End Time").setTime({11, 15});
+    find<TimeBox>(dialog, "End Time").set_time({11, 15});
     refused("You must have Microsoft Outlook accessible");
     site.fake_desktop.running = {"OUTLOOK.EXE"};
     site.fake_desktop.can_open = false;
@@ -78,31 +79,67 @@ TEST(Appointments, TypedHoursAndMinutesAreTaken)
     Outlook dialog(site, nullptr, Directory::licensed, site.add_licensed({.name = "Inn"}));
     show(dialog);
 
-    // Where the inspector clicks into the box before typing: on the hour, at the start of the text, on the minute.
+    // Where the inspector clicks into the box before typing: on the hour, on its first digit, on the minute.
     struct Case {
         const char* box;
-        double across;
+        int character;
         const char *typed, *taken;
     };
-    for (const Case c : {Case{"Start Time", 0.15, "17:30", "17:30"},
-                         {"End Time", 0.0, "18:05", "18:05"},
-                         {"Start Time", 0.0, "9:15", "09:15"},
-                         {"End Time", 0.55, "20", "18:20"},
-                         {"End Time", 0.1, "0820", "08:20"}}) {
-        auto& box = find<QTimeEdit>(dialog, c.box);
-        QLineEdit* text = box.findChild<QLineEdit*>();
-        const int x = int(c.across * text->fontMetrics().horizontalAdvance(text->text())) + 1;
-        QTest::mouseClick(text, Qt::LeftButton, {}, {x, text->height() / 2});
+    for (const Case c : {Case{"Start Time", 1, "17:30", "17:30"},
+                         {"End Time", 0, "18:05", "18:05"},
+                         {"Start Time", 4, "9:15", "09:15"},
+                         {"End Time", 3, "20", "18:20"},
+                         {"End Time", 1, "0820", "08:20"}}) {
+        auto& box = find<TimeBox>(dialog, c.box);
+        click_character(box, c.character);
         QTest::keyClicks(&box, c.typed);
         EXPECT_EQ(box.time().toString("HH:mm"), c.taken) << c.box << " " << c.typed;
     }
 
     // What is typed is what the button takes: here an end that is not after the start.
     site.user.expect_message("Invalid start time");
-    auto& end = find<QTimeEdit>(dialog, "End Time");
-    QTest::mouseClick(end.findChild<QLineEdit*>(), Qt::LeftButton, {}, {2, end.height() / 2});
+    auto& end = find<TimeBox>(dialog, "End Time");
+    click_character(end, 3);
     QTest::keyClicks(&end, "09:15");
     click(dialog, "Add to Outlook Calendar");
+}
+
+TEST(Appointments, ATimeThatTheDayLacksIsRefused)
+{
+    // The clocks of Chicago go from 02:00 to 03:00 on that day.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Chicago");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+
+    TestInstallation site;
+    site.settings().calendar_process.clear();
+    Outlook dialog(site, nullptr, Directory::licensed, site.add_licensed({.name = "Inn"}));
+    show(dialog);
+    type(dialog, "Schedule Date", "03/14/2027");
+    const auto add = [&](const char* start, const char* end) {
+        type(dialog, "Start Time", start);
+        type(dialog, "End Time", end);
+        click(dialog, "Add to Outlook Calendar");
+        FakeDesktop::answer_now();
+    };
+    for (const auto& [start, end] : {std::pair("02:30", "03:15"), {"01:30", "02:00"}, {"02:10", "02:50"}}) {
+        site.user.expect_message("Invalid start time or endtime for this appointment");
+        add(start, end);
+    }
+    EXPECT_TRUE(site.fake_desktop.opened.isEmpty());
+
+    add("01:30", "03:15");
+    ASSERT_EQ(site.fake_desktop.opened.size(), 1);
+    EXPECT_EQ(run_python(R"(
+import icalendar, sys
+e, = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read()).walk('VEVENT')
+print(e['DTSTART'].dt, e['DTEND'].dt))",
+                         {site.fake_desktop.opened[0].toLocalFile()}),
+              "2027-03-14 07:30:00+00:00 2027-03-14 08:15:00+00:00\n");
 }
 
 } // namespace korvane::test

@@ -31,6 +31,28 @@ print(e['SUMMARY'], e['LOCATION'], e['DTSTART'].dt, e['DTEND'].dt, e.walk('VALAR
                   '\n');
 }
 
+TEST(Appointment, EveryTextArrivesWholeWithWhatTextCannotHoldReplacedVisibly)
+{
+    const QDateTime start({2026, 3, 4}, {9, 30}, Qt::UTC);
+    const auto with = [](const char* before, QChar control, const char* after) {
+        return QString(before) + control + after;
+    };
+    const QString location = with("Inn", QChar(0), ", Ely");
+    const QString body = with("Inn, 1 Main", QChar(0x0B), ", Ely\r\nOwner") + with("\tAl", QChar(0x1B), " Roe") +
+                         with("\rPhone: 555", QChar(0x7F), "") + with("\nRing", QChar(0x90), " twice");
+    const QByteArray entry =
+        to_icalendar({with("Visit", QChar(0x07), ""), location, body, start, start.addSecs(3600), 10}, start);
+    for (const char byte : entry)
+        EXPECT_TRUE(uchar(byte) >= 0x20 || byte == '\r' || byte == '\n' || byte == '\t') << int(byte);
+    EXPECT_EQ(run_python(R"(
+import icalendar, sys
+e, = icalendar.Calendar.from_ical(sys.argv[1]).walk('VEVENT')
+print(e['SUMMARY'], e['LOCATION'], e['DESCRIPTION'], e.walk('VALARM')[0]['DESCRIPTION'], sep='|'))",
+                         {entry}),
+              "Visit\uFFFD|Inn\uFFFD, Ely|Inn, 1 Main\uFFFD, Ely\nOwner\tAl\uFFFD Roe\nPhone: 555\uFFFD\nRing\uFFFD "
+              "twice|Visit\uFFFD\n");
+}
+
 TEST(Gif, KeepsFewColoursExactlyAndPutsThemOnWhite)
 {
     QImage image(33, 7, QImage::Format_ARGB32);

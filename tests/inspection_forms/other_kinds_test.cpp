@@ -327,6 +327,44 @@ TEST(Lodging, AClearedOrderThatNamesNoCategoryIsReissuedWithTheWeightOfItsCatalo
     }
 }
 
+TEST(Lodging, OpenOrdersThatNameNoCategoryWeighAsTheirCatalogueEntries)
+{
+    // As another program may store them: an issued and a reissued order whose rows hold no category nor weight. In the
+    // catalogue 05A weighs 3 and 08A weighs 2.
+    struct Case {
+        bool modify;
+        const char *printed, *stored;
+    };
+    for (const Case c : {Case{true, "Deductions for New Orders 3",
+                              "(order_num = '05A' AND ord_code = '1' AND wt = 3)"
+                              " OR (order_num = '08A' AND wt = 2)"},
+                         Case{false, "Deductions for New Orders 0", "order_num IN ('05A', '08A') AND wt > 0"}}) {
+        TestInstallation site;
+        Order issued = site.order(KindId::lodging, "05A");
+        Order carried = site.order(KindId::lodging, "08A");
+        carried.ord_code = OrderCode::reissued;
+        for (Order* order : {&issued, &carried}) {
+            order->categ.clear();
+            order->wt = 0;
+        }
+        const QString number =
+            site.add_report(KindId::lodging, site.add_licensed(), {.inspdate = {2026, 1, 5}}, {issued, carried})
+                .rptnumber;
+
+        site.user.expect_message(c.modify ? "1 reissued" : "There are 2 outstanding orders");
+        OrderForm screen(site, c.modify ? InspectionStart{&lodging, number, true} : new_start(site, lodging));
+        show(screen);
+        if (!c.modify)
+            click(screen, "Select Record");
+        const QString printed = print_report(screen).simplified();
+        EXPECT_TRUE(printed.contains(c.printed)) << c.modify << ' ' << printed.toStdString();
+        EXPECT_TRUE(printed.contains("95 of 100")) << c.modify;
+        save(site, screen);
+        EXPECT_EQ(site.count("lodginsp", "score = 5"), 1) << c.modify;
+        EXPECT_EQ(site.count("lodg_det", c.stored), 2) << c.modify;
+    }
+}
+
 TEST(Lodging, ALicenceWithoutACityIsFoundUnderItsOwnNodeAndPrintedWithoutAStrayComma)
 {
     TestInstallation site;

@@ -4,6 +4,7 @@
 #include "inspection_forms/core/orders.h"
 #include "inspection_forms/core/save_report.h"
 #include "platform/paths.h"
+#include "records/outdated_copies.h"
 #include "records/report_numbers.h"
 #include "records/stored_report.h"
 #include "report_programs/completed_inspections/core/stored_reports.h"
@@ -74,6 +75,14 @@ void export_pdf_files(TestInstallation& site, int copied)
     pdf_upload(site);
 }
 
+/// Saves the diner's new report, exports its PDF and opens the report again.
+std::unique_ptr<OpenReport> exported_and_reopened(DinerReport& diner)
+{
+    auto reopened = diner.reopened();
+    export_pdf_files(diner.site, 1);
+    return reopened;
+}
+
 QStringList sorted(QStringList list)
 {
     list.sort();
@@ -84,6 +93,49 @@ bool notes_left(TestInstallation& site)
 {
     return !QDir(site.folder()).entryList({"unsaved_pdf.json*"}, QDir::Files | QDir::Hidden).isEmpty();
 }
+
+bool copies_waiting(TestInstallation& site)
+{
+    return !QDir(site.folder()).entryList({"outdated_copies.json*"}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+/// Deletes the diner's saved report, or saves `modified`, and expects to be told that the PDF upload folder could not
+/// be reached for the copy of what that leaves outdated.
+void change_unreached(TestInstallation& site, OpenReport* modified, bool told = true)
+{
+    site.user.expect_question(modified ? "Do you want to save this report?"
+                                       : "Are you sure you want to delete report number KR14261001",
+                              Answer::yes);
+    if (told)
+        site.user.expect_message("cannot be reached, so the outdated PDF");
+    if (modified) {
+        EXPECT_EQ(modified->close([] { return false; }), OpenReport::Closing::saved);
+    } else {
+        EXPECT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));
+    }
+}
+
+/// Takes the PDF upload folder away until back(), as a network folder that is not there does; or leaves an empty
+/// folder in its place, as a mount point does whose medium is not mounted.
+class UploadFolderAway {
+public:
+    UploadFolderAway(TestInstallation& site, bool left_empty)
+        : folder_(QDir::cleanPath(site.setup().pdf_updir)), away_(folder_ + ".away")
+    {
+        EXPECT_TRUE(QDir().rename(folder_, away_));
+        if (left_empty) {
+            EXPECT_TRUE(QDir().mkdir(folder_));
+        }
+    }
+    void back()
+    {
+        QDir().rmdir(folder_);
+        EXPECT_TRUE(QDir().rename(away_, folder_));
+    }
+
+private:
+    QString folder_, away_;
+};
 
 } // namespace
 
@@ -651,34 +703,182 @@ TEST(SavingAModificationThatMoves, LeavesTheUploadFolderAndTheTablesAgreeingWher
 {
     const QString old_pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf",
                   new_pdf = "Aldermoor/Elm/FKR14261001_0000002.pdf";
-    int cuts_after_the_commit = 0;
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
+    // Without PDFs the report has none once it has moved, rather than one that speaks of where it no longer is.
+    for (const bool do_pdf : {true, false}) {
+        SCOPED_TRACE(do_pdf ? "PDFs kept" : "no PDFs");
+        int cuts_after_the_commit = 0;
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(step);
+            DinerReport diner;
+            TestInstallation& site = diner.site;
+            const auto modified = exported_and_reopened(diner);
+            update_setup(site.db(), {{"do_pdf", do_pdf}});
+            modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
+            print(*modified);
+
+            const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, *modified, Answer::yes); });
+            const bool saved = site.count("foodinsp", "licennum = '0000002'") == 1;
+            ASSERT_EQ(site.count("foodinsp"), 1);
+            if (!saved) { // what the office may take still is what the database holds
+                EXPECT_EQ(uploaded(site), QStringList{old_pdf});
+            }
+            cuts_after_the_commit += cut && saved;
+
+            recover_unsaved_pdf(site);
+            EXPECT_EQ(uploaded(site), saved ? QStringList() : QStringList{old_pdf});
+            const QStringList now = do_pdf ? QStringList{new_pdf} : QStringList();
+            EXPECT_EQ(archived(site), saved ? now : QStringList{old_pdf});
+            EXPECT_EQ(archive_entries(site).contains("Aldermoor/Elm"), saved && do_pdf); // no folder made for nothing
+            EXPECT_FALSE(notes_left(site));
+            EXPECT_EQ(QDir(site.setup().pdf_dir + "Aldermoor/Elm").entryList({"*.tmp"}, QDir::Files), QStringList());
+            if (!cut)
+                break;
+        }
+        EXPECT_GT(cuts_after_the_commit, 2);
+    }
+}
+
+TEST(SavingAModificationWithoutPdfs, KeepsThePdfOfAReportThatStaysWhereItIs)
+{
+    DinerReport diner;
+    TestInstallation& site = diner.site;
+    const auto modified = diner.reopened();
+    export_pdf_files(site, 1);
+    const QString pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf";
+    const QByteArray printed = read_file(site.setup().pdf_dir + pdf);
+    update_setup(site.db(), {{"do_pdf", false}});
+    modified->header().comment = "Second thoughts";
+    print(*modified);
+    close(site, *modified, Answer::yes);
+    EXPECT_EQ(archived(site), QStringList{pdf});
+    EXPECT_EQ(read_file(site.setup().pdf_dir + pdf), printed);
+    EXPECT_EQ(uploaded(site), QStringList{pdf});
+}
+
+TEST(AnUploadFolderThatIsAway, HasTheOutdatedCopiesRemovedOnceItIsBackAndBeforeTheExportCopiesAnything)
+{
+    const QString pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf",
+                  moved = "Aldermoor/Oak Falls/FKR14261001_0000002.pdf";
+    enum class Change { deletion, move, rewording };
+    struct Case {
+        Change change;
+        bool left_empty;  ///< else the folder is not there at all
+        bool start_first; ///< a start comes before the export
+        int copied;
+        QString stays; ///< what the upload folder holds at the end
+    };
+    for (const Case& c : {Case{Change::deletion, false, true, 0, {}}, Case{Change::deletion, true, false, 0, {}},
+                          Case{Change::move, false, false, 1, moved}, Case{Change::move, true, true, 1, moved},
+                          Case{Change::rewording, false, true, 1, pdf}, Case{Change::rewording, true, false, 1, pdf}}) {
+        SCOPED_TRACE(int(c.change) * 10 + c.left_empty);
         DinerReport diner;
         TestInstallation& site = diner.site;
-        const auto modified = diner.reopened();
-        export_pdf_files(site, 1);
-        modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
+        const auto modified = exported_and_reopened(diner);
+
+        if (c.change == Change::move)
+            modified->select({site.add_licensed({.name = "Bakery", .city = "OAK FALLS"})});
+        modified->header().comment = "Second thoughts";
         print(*modified);
+        UploadFolderAway away(site, c.left_empty);
+        // An empty folder holds no copy that the office could take meanwhile, and nothing need be said.
+        change_unreached(site, c.change == Change::deletion ? nullptr : modified.get(), !c.left_empty);
+        EXPECT_TRUE(copies_waiting(site));
+        away.back();
 
-        const bool cut = cut_off_at_step(site.failing_disk, step, [&] { close(site, *modified, Answer::yes); });
-        const bool saved = site.count("foodinsp", "licennum = '0000002'") == 1;
-        ASSERT_EQ(site.count("foodinsp"), 1);
-        if (!saved) { // what the office may take still is what the database holds
-            EXPECT_EQ(uploaded(site), QStringList{old_pdf});
+        if (c.start_first) {
+            remove_waiting_copies(site);
+            EXPECT_EQ(uploaded(site), QStringList());
         }
-        cuts_after_the_commit += cut && saved;
-
-        recover_unsaved_pdf(site);
-        EXPECT_EQ(uploaded(site), saved ? QStringList() : QStringList{old_pdf});
-        EXPECT_EQ(archived(site), QStringList{saved ? new_pdf : old_pdf});
-        EXPECT_EQ(archive_entries(site).contains("Aldermoor/Elm"), saved); // no folder made for nothing
-        EXPECT_FALSE(notes_left(site));
-        EXPECT_EQ(QDir(site.setup().pdf_dir + "Aldermoor/Elm").entryList({"*.tmp"}, QDir::Files), QStringList());
-        if (!cut)
-            break;
+        export_pdf_files(site, c.copied);
+        EXPECT_EQ(uploaded(site), c.stays.isEmpty() ? QStringList() : QStringList{c.stays});
+        if (!c.stays.isEmpty()) {
+            EXPECT_EQ(read_file(site.setup().pdf_updir + c.stays), read_file(site.setup().pdf_dir + c.stays));
+        }
+        EXPECT_FALSE(copies_waiting(site));
     }
-    EXPECT_GT(cuts_after_the_commit, 2);
+}
+
+TEST(AnUploadFolderThatRefusesTheRemoval, HasTheExportSayThatTheCopyStaysUntilItCanBeRemoved)
+{
+    SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
+    DinerReport diner;
+    TestInstallation& site = diner.site;
+    print(diner.open);
+    close(site, diner.open, Answer::yes);
+    export_pdf_files(site, 1);
+    const QString pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf";
+    {
+        UnwritableFolder locked(site.setup().pdf_updir + "Aldermoor/Oak Falls");
+        site.user.expect_question("Are you sure you want to delete report number KR14261001", Answer::yes);
+        site.user.expect_message("The outdated PDF " + QDir::toNativeSeparators(site.setup().pdf_updir + pdf) +
+                                 " could not be removed");
+        ASSERT_TRUE(delete_report(site, food, site.db().value<qint64>("SELECT rowid FROM foodinsp")));
+        site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 outdated PDF File(s) could not be "
+                                 "removed, so the central office may still take them.");
+        pdf_upload(site);
+        EXPECT_EQ(uploaded(site), QStringList{pdf});
+    }
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n1 outdated PDF File(s) removed.");
+    pdf_upload(site);
+    EXPECT_EQ(uploaded(site), QStringList());
+    EXPECT_FALSE(copies_waiting(site));
+}
+
+TEST(AChangeWhileTheUploadFolderIsAway, HasTheCopyRemovedOnceTheFolderIsBackWhereverItIsCutOff)
+{
+    const QString pdf = "Aldermoor/Oak Falls/FKR14261001_0000001.pdf";
+    for (const bool deletion : {true, false}) {
+        SCOPED_TRACE(deletion ? "deletion" : "move");
+        int cuts_after_the_commit = 0;
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(step);
+            DinerReport diner;
+            TestInstallation& site = diner.site;
+            const auto modified = exported_and_reopened(diner);
+            if (!deletion)
+                modified->select({site.add_licensed({.name = "Bakery", .city = "ELM"})});
+            print(*modified);
+
+            UploadFolderAway away(site, false);
+            const bool cut = cut_off_at_step(site.failing_disk, step,
+                                             [&] { change_unreached(site, deletion ? nullptr : modified.get()); });
+            const bool done = site.count("foodinsp", deletion ? "1" : "licennum = '0000002'") == (deletion ? 0 : 1);
+            cuts_after_the_commit += cut && done;
+            if (done && notes_left(site)) // the start finishes the change, and finds the folder still away
+                site.user.expect_message("cannot be reached, so the outdated PDF");
+            recover_unsaved_pdf(site);
+            EXPECT_FALSE(notes_left(site));
+            EXPECT_EQ(copies_waiting(site), done);
+
+            away.back();
+            remove_waiting_copies(site);
+            EXPECT_EQ(uploaded(site), done ? QStringList() : QStringList{pdf});
+            EXPECT_FALSE(copies_waiting(site));
+            if (!cut)
+                break;
+        }
+        EXPECT_GT(cuts_after_the_commit, 1);
+    }
+}
+
+TEST_F(Saving, AReportWhoseCityTheDirectoryNoLongerHasReachesTheUploadFolderAsItStands)
+{
+    print(open);
+    close(site, open, Answer::yes);
+    export_pdf_files(site, 1);
+    // The only licence of Oak Falls has its city retyped; its report keeps the one that it was written for.
+    site.db().execute("UPDATE licenz SET city = 'ELM'");
+    site.user.expect_message("no outstanding violations");
+    OpenReport modified(site, {&food, "KR14261001", true});
+    modified.header().comment = "Second thoughts";
+    print(modified);
+    close(site, modified, Answer::yes);
+
+    export_pdf_files(site, 1);
+    const QStringList pdfs = archived(site);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(uploaded(site), pdfs);
+    EXPECT_EQ(read_file(site.setup().pdf_updir + pdfs[0]), read_file(site.setup().pdf_dir + pdfs[0]));
 }
 
 TEST(DeletingAStoredReport, LeavesTheUploadFolderAndTheTablesAgreeingWhereverItIsCutOff)

@@ -1,7 +1,10 @@
 #include "inspecting.h"
 #include "inspection_forms/ui/inspections.h"
+#include "inspection_forms/ui/options.h"
 #include "inspection_forms/ui/quick_start.h"
+#include "support/peers.h"
 #include "widgets/rows_view.h"
+#include "widgets/time_box.h"
 
 namespace korvane::test {
 namespace {
@@ -49,9 +52,15 @@ TEST(Chooser, OffersWhatTheAgencyMayStillModify)
         site.user.expect_message("no outstanding violations");
         EXPECT_EQ(successor(chooser, "Modify Report")->windowTitle(), "Food & Beverage Inspection (Modify): Fresh; ");
 
-        emit reports.customContextMenuRequested({});
-        EXPECT_FALSE(is_enabled(chooser, "Modify Report"));
-        EXPECT_TRUE(is_enabled(chooser, "Full"));
+        // On the chosen row, on another one and below the rows.
+        const auto middle = [&](int row) { return reports.visualRect(reports.model()->index(row, 0)).center(); };
+        for (const QPoint place : {middle(1), middle(0), QPoint(4, reports.viewport()->height() - 4)}) {
+            reports.set_current_row(1);
+            right_click(*reports.viewport(), place);
+            EXPECT_FALSE(is_enabled(chooser, "Modify Report")) << place.y();
+            EXPECT_TRUE(is_enabled(chooser, "Full")) << place.y();
+            EXPECT_TRUE(reports.selectionModel()->selectedRows().isEmpty()) << place.y();
+        }
     }
 }
 
@@ -71,10 +80,57 @@ TEST(Chooser, StartsANewReportWithTheTypedDateAndTheTimeOfTheClick)
     open_tab(*screen, "Inspection Details");
     EXPECT_EQ(text_of(*screen, "Date:") + ' ' + text_of(*screen, "Time:"), "06/12/2026 14:05:00");
 
+    // Typed times are taken whole, here into the minutes that a click put in hand.
     click(chooser, "Use");
+    auto& time = find<TimeBox>(chooser, "Time:");
+    click_character(time, 4);
+    QTest::keyClicks(&time, "7:45");
     screen = successor(chooser, "New Report");
     open_tab(*screen, "Inspection Details");
-    EXPECT_EQ(text_of(*screen, "Time:"), "10:30:00");
+    EXPECT_EQ(text_of(*screen, "Time:"), "07:45:00");
+
+    click(*screen, "Use New Time");
+    auto& new_time = find<TimeBox>(*screen, "New Time");
+    click_character(new_time, 1);
+    QTest::keyClicks(&new_time, "17:30");
+    EXPECT_EQ(text_of(*screen, "Time:"), "17:30:00");
+    QTest::keyClick(&new_time, Qt::Key_Return);
+    click_character(new_time, 6);
+    QTest::keyClicks(&new_time, "15");
+    EXPECT_EQ(text_of(*screen, "Time:"), "17:30:15");
+}
+
+// The office's files can bring a NUL in a name, which once cut the texts of the appointment there.
+TEST(Options, AFollowUpTakesTheTypedTimesAndEveryTextWhole)
+{
+    TestInstallation site;
+    site.settings().calendar_process.clear();
+    InspectionHeader saved;
+    saved.name = QString("Diner") + QChar(0) + " East";
+    saved.addr1 = "1 Main";
+    saved.city = "Ely";
+    Options dialog(site, nullptr, food, saved);
+    show(dialog);
+    type(dialog, "Schedule Date", "06/16/2026");
+    auto& start = find<TimeBox>(dialog, "Start Time");
+    click_character(start, 3);
+    QTest::keyClicks(&start, "9:15");
+    auto& end = find<TimeBox>(dialog, "End Time");
+    click_character(end, 4, true);
+    QTest::keyClicks(&end, "1030");
+    click(dialog, "Add to Outlook Calendar");
+    FakeDesktop::answer_now();
+
+    ASSERT_EQ(site.fake_desktop.opened.size(), 1);
+    const auto utc = [](QTime time) {
+        return QDateTime({2026, 6, 16}, time).toUTC().toString("yyyy-MM-dd HH:mm:ss+00:00");
+    };
+    EXPECT_EQ(run_python(R"(
+import icalendar, sys
+e, = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read()).walk('VEVENT')
+print(e['DTSTART'].dt, e['DTEND'].dt, e['LOCATION'], e['DESCRIPTION'].split('\n')[0], sep='|'))",
+                         {site.fake_desktop.opened[0].toLocalFile()}),
+              utc({9, 15}) + '|' + utc({10, 30}) + "|Diner\uFFFD East, Ely|Diner\uFFFD East, 1 Main, Ely\n");
 }
 
 TEST(QuickStart, SelectsTheDueSubfacilityOfItsOwnKind)

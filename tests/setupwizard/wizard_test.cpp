@@ -1,9 +1,11 @@
 #include "companion_programs/setupwizard/ui/identity_pages.h"
+#include "companion_programs/setupwizard/ui/preference_pages.h"
 #include "companion_programs/setupwizard/ui/wizard_flow.h"
 #include "records/report_numbers.h"
 #include "support/driving.h"
 #include "support/test_installation.h"
 #include "widgets/ink_pad.h"
+#include "widgets/picture_slot.h"
 
 namespace korvane::test {
 namespace {
@@ -83,6 +85,28 @@ TEST(Wizard, ConfiguresALocalAgencyFromFirstPageToLast)
     EXPECT_EQ(setup.logo, picture_bytes()) << "a cancelled dialog keeps the logo";
     EXPECT_TRUE(setup.insp_sign.startsWith("GIF8"));
     EXPECT_EQ(site.count("fblcnty", "NOT selected"), 0);
+}
+
+// An inspector who starts the signature again and then gives up must not find the old one on later reports.
+TEST(Wizard, ASignatureTakenBackWithReTryIsGoneWhenTheWindowIsClosed)
+{
+    TestInstallation site;
+    update_setup(site.db(), {{"insp_sign", picture_bytes()}});
+    SignaturePage page(site);
+    show(page);
+    click(page, "can_ink_Yes");
+    in_dialog(
+        "inspector_sign_wiz", [&] { click(page, "Sign Screen Now"); },
+        [](QWidget& dialog) {
+            QTest::mouseClick(&find<InkPad>(dialog), Qt::LeftButton);
+            click(dialog, "Re-Try");
+            dialog.close(); // the close box
+        });
+    EXPECT_TRUE(site.setup().insp_sign.isEmpty());
+    const auto pictures = page.findChildren<QFrame*>();
+    const auto shown = std::ranges::find_if(pictures, [](QFrame* frame) { return dynamic_cast<Picture*>(frame); });
+    ASSERT_NE(shown, pictures.end());
+    EXPECT_TRUE(static_cast<Picture*>(*shown)->image().isNull()) << "the page still shows the withdrawn signature";
 }
 
 TEST(Wizard, ComesBackAfreshFromTheConversion)

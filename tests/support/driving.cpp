@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,20 @@ bool is_enabled(const QWidget& root, const QString& caption)
     return find(root, caption).isEnabled();
 }
 
+void click_character(QLineEdit& box, int index, bool twice)
+{
+    const int kept_position = box.cursorPosition();
+    const auto cursor_at = [&box](int position) {
+        box.setCursorPosition(position);
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const QPoint at((cursor_at(index) + cursor_at(index + 1)) / 2, box.height() / 2);
+    box.setCursorPosition(kept_position);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(&box, Qt::LeftButton, {}, at);
+}
+
 void type(const QWidget& root, const QString& name, const QString& text)
 {
     QWidget& box = find(root, name);
@@ -170,6 +185,14 @@ void click_heading(RowsView& view, const QString& heading, Qt::KeyboardModifiers
     const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, middle);
+}
+
+void right_click(QWidget& widget, QPoint place)
+{
+    QTest::mousePress(&widget, Qt::RightButton, {}, place);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, place, widget.mapToGlobal(place));
+    QApplication::sendEvent(&widget, &request);
+    QTest::mouseRelease(&widget, Qt::RightButton, {}, place);
 }
 
 QStringList column_texts(const RowsView& view, const QString& heading)

@@ -20,6 +20,9 @@ void show(QWidget& screen);
 /// Whether `box` would show `text` from the first character to the last. It keeps what it shows.
 bool shows_whole(QLineEdit& box, const QString& text);
 
+/// Clicks the character at `index` of the text that `box` shows, or double-clicks it.
+void click_character(QLineEdit& box, int index, bool twice = false);
+
 /// Counts the times that a window is moved up or down among the windows, from now on.
 struct Restacks : QObject {
     explicit Restacks(QWidget& window) { window.installEventFilter(this); }
@@ -50,6 +53,8 @@ void type(const QWidget& root, const QString& name, const QString& text);
 void choose(const QWidget& root, const QString& name, const QString& entry);
 void open_tab(const QWidget& root, const QString& caption);
 void click_heading(RowsView& view, const QString& heading, Qt::KeyboardModifiers modifiers = {});
+/// A right click at `place`, as X11 gives it: the press, the request for a shortcut menu, the release.
+void right_click(QWidget& widget, QPoint place);
 /// The texts of one column, from top to bottom.
 QStringList column_texts(const RowsView& view, const QString& heading);
 /// Whether a visible label holds `text`.

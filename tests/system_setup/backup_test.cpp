@@ -61,26 +61,71 @@ TEST_F(Backup, ABackupThatWasCutOffLeavesNothingBehindItsNextRun)
     expect_next_run_clears_up(site.root.path(), [&] { back_up(site, folder); });
 }
 
-// A copy as large as the database is not to wait in the backup folder for the next backup.
-TEST_F(Backup, TheNextStartClearsWhatABackupThatWasCutOffLeft)
+// A copy as large as the database is not to wait in the backup folder for the next backup, and the database and the
+// system information file that one restores together must be of one backup.
+TEST_F(Backup, ItsFilesAreOfOneBackupWhereverItIsCutOffOrFails)
 {
+    update_setup(site.db(), {{"insp", "Ada Lind"}});
     site.add_licensed();
     back_up(site, folder);
+    update_setup(site.db(), {{"insp", "Bea Moss"}});
     site.add_licensed();
+    const QString note = folder + "unfinished_backup.txt";
+    int finished_at_start = 0;
+    const auto restart_and_check = [&](const std::string& when) {
+        if (QFile::exists(note)) {
+            site.user.expect_message("stopped as its files took their names. They all have them now");
+            ++finished_at_start;
+        }
+        {
+            Installation restarted(site.folder(), site.surroundings());
+            finish_cut_copies(restarted);
+        }
+        EXPECT_TRUE(site.user.all_seen()) << when;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"data1.db", "log.log"})) << when;
+        const bool second = read_file(folder + "log.log").contains("Inspector Name: Bea Moss\n");
+        EXPECT_EQ(licences_in_backup(), second ? 2 : 1) << when << (second ? ": the new log" : ": the old log");
+    };
+
     int cuts = 0;
     cut_off_at_each_step(
         site.failing_disk, [&] { back_up(site, folder); },
         [&](int steps) {
             ++cuts;
-            {
-                Installation restarted(site.folder(), site.surroundings());
-                finish_cut_copies(restarted);
-            }
-            EXPECT_EQ(QDir(folder).entryList({"*.tmp"}, QDir::Files), QStringList())
-                << "cut after " << steps << " steps";
-            EXPECT_GE(licences_in_backup(), 1) << "cut after " << steps << " steps";
+            restart_and_check("cut after " + std::to_string(steps) + " steps");
         });
-    EXPECT_GT(cuts, 2);
+    EXPECT_GT(cuts, 4);
+    EXPECT_GT(finished_at_start, 0) << "no cut fell among the renamings";
+
+    // Each attempt backs up what the folder does not hold yet.
+    finished_at_start = 0;
+    for (int step = 0;; ++step) {
+        if (site.count("licenz") == licences_in_backup()) {
+            if (licences_in_backup() == 2) {
+                update_setup(site.db(), {{"insp", "Ada Lind"}});
+                site.db().execute("DELETE FROM licenz WHERE rowid = (SELECT max(rowid) FROM licenz)");
+            } else {
+                update_setup(site.db(), {{"insp", "Bea Moss"}});
+                site.add_licensed();
+            }
+        }
+        if (step < 2)
+            site.user.expect_message("log.log"); // which is told, and the backup goes on
+        site.failing_disk.fail_after(step);
+        const bool failed = [&] {
+            try {
+                back_up(site, folder);
+                return false;
+            } catch (const Failure&) {
+                return true;
+            }
+        }();
+        site.failing_disk.recover();
+        if (!failed)
+            break;
+        restart_and_check("failed after " + std::to_string(step) + " steps");
+    }
+    EXPECT_GT(finished_at_start, 0) << "no failure fell among the renamings";
 }
 
 TEST_F(Backup, RefusesAMissingFolderAndTheTablesFolderWithoutWriting)

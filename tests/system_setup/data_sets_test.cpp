@@ -278,9 +278,11 @@ TEST_F(DataSets, TheListOfForeignTextsIsNeverLostWithoutSayingWhereTheyAre)
     EXPECT_FALSE(QFile::exists(list));
     other.failing_disk.recover();
     ASSERT_TRUE(QDir().mkdir(list));
-    import("They could not be listed in full: The file " + list +
-           " cannot be written: Is a directory. The data set in " + folder);
+    // Written, but refused its name: the message says where it lies, and so the start that names it says nothing.
+    import("The file " + list + " cannot be written: Is a directory. All are listed in " + list + '.');
     ASSERT_TRUE(QDir().rmdir(list));
+    finish_cut_exchanges(other);
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    Πισίνα\r\n"));
 
     // Cut off after the commit: the next start names the list.
     other.db().execute("DELETE FROM subfacility");
@@ -438,14 +440,27 @@ TEST_F(DataSets, AnExportSendsCharactersThatItsFilesLackAsTheyCanNamesEachAndRef
     EXPECT_EQ(peer_rows(folder + "/licenz.dbf", "name o_corp"), QStringList{"?ÓD? PIEROGI BAR|?ÓD? PIEROGI BAR"});
     EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
 
-    // Without the list, the message names where the texts that it leaves out are still to be found.
+    // Without the list in its place, the message names where the texts are still to be found: in the list's pending
+    // file, which a start names without a word since the user has been told, or in the records alone.
     QFile::remove(list);
     ASSERT_TRUE(QDir().mkdir(list));
     site.user.expect_question("export all License", Answer::yes);
     site.user.expect_folder(folder);
-    site.user.expect_message(" Your records hold them, and the next export names them again.");
+    site.user.expect_message("cannot be written: Is a directory. All are listed in " + list + '.');
     export_directories(site);
     ASSERT_TRUE(QDir().rmdir(list));
+    finish_cut_exchanges(site);
+    EXPECT_TRUE(QString::fromUtf8(read_file(list)).contains("Its whole text:\r\n    " + name + "\r\n"));
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to.startsWith(list + '.'))
+            throw Failure("No space left on device.");
+    };
+    site.user.expect_question("export all License", Answer::yes);
+    site.user.expect_folder(folder);
+    site.user.expect_message("No space left on device. Your records hold them, and the next export names them again.");
+    export_directories(site);
+    site.failing_disk.before_replacing = nullptr;
+    EXPECT_FALSE(QFile::exists(list)) << "the earlier list would pass for this export's";
 
     const auto written = write_data_set(site, SetType::full, folder);
     EXPECT_FALSE(written.refusal);

@@ -2,8 +2,10 @@
 
 #include "records/table_files.h"
 #include "support/peers.h"
+#include "support/scripted_prompts.h"
 
 #include <QDir>
+#include <unistd.h>
 
 namespace korvane::test {
 
@@ -58,6 +60,31 @@ inline QStringList contents(Database& db, const QStringList& table_names)
     all.sort();
     return all;
 }
+
+/// The user of a program that is cut off as a message or notice that holds `at` comes: every box before it was
+/// answered, and that one never shows.
+class CutOffAt : public ScriptedPrompts {
+public:
+    explicit CutOffAt(QString at) : at_(std::move(at)) {}
+    void message(const QString& text, const QString& title, Severity severity) override
+    {
+        end_at(text);
+        ScriptedPrompts::message(text, title, severity);
+    }
+    void notice(const QString& text) override
+    {
+        end_at(text);
+        ScriptedPrompts::notice(text);
+    }
+
+private:
+    void end_at(const QString& text) const
+    {
+        if (text.contains(at_))
+            _exit(0);
+    }
+    QString at_;
+};
 
 inline QStringList file_names(const QString& folder, const QString& pattern = "*")
 {

@@ -3,6 +3,8 @@
 #include "formats/dbf_writer.h"
 #include "new_installation/sample.h"
 #include "platform/paths.h"
+#include "records/spreadsheet_export.h"
+#include "records/text_lists.h"
 #include "support/driving.h"
 #include "support/folders.h"
 #include "support/interruption.h"
@@ -319,6 +321,40 @@ print(sheet.cell_value(1, sheet.row_values(0).index(sys.argv[2])), end=''))",
     const QString info_sheet =
         run_peer("ssconvert", {"-T", "Gnumeric_stf:stf_csv", folder.filePath("ESTAB_INFO_DBF.wk1"), "fd://1"});
     EXPECT_TRUE(info_sheet.contains(QString(235, 'x') + "...")) << info_sheet;
+}
+
+// The inspector who exports a table and then a list must still find what the first export changed.
+TEST_F(Maintenance, SpreadsheetExportsAddTheirListsAboveTheEarlierOnes)
+{
+    site.add_licensed({.estab = "0100001", .name = "Phở Bar"});
+    const QDir folder(site.root.filePath("export"));
+    make_folder(folder.path());
+    const QString list = site.root.filePath(spreadsheet_list);
+    site.user.expect_question("Select your export file location.", Answer::ok);
+    site.user.expect_folder(folder.path());
+    site.user.expect_message("LICENZ_DBF.xls, row 2");
+    export_database(site, SpreadsheetFormat::xls);
+
+    std::vector<QVariantList> names;
+    for (int row = 1; row <= 7; ++row)
+        names.push_back({QString("Phở %1").arg(row)});
+    ValueRows rows({{"Name"}}, names);
+    site.user.expect_message("All are listed in " + QDir::toNativeSeparators(list) + ", above the lists of earlier");
+    export_spreadsheet(site, folder.filePath("due.xls"), rows);
+    const QByteArray bytes = read_file(list);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                 "Export to Excel, "))
+        << "the latest first, after the one mark";
+    EXPECT_EQ(bytes.count("\xEF\xBB\xBF"), 1);
+    const QString both = QString::fromUtf8(bytes);
+    EXPECT_GT(both.indexOf("\nExport Files, "), 0) << both;
+    EXPECT_TRUE(both.contains("Its whole text:\r\n    Phở 7") && both.contains("Its whole text:\r\n    Phở Bar"));
+
+    // Where the list cannot be written, the box's details hold every text: here its seventh, past the first five.
+    QFile::remove(list);
+    make_folder(list);
+    site.user.expect_message("due.xls, row 8: the field Name of row 7 of the list");
+    export_spreadsheet(site, folder.filePath("due.xls"), rows);
 }
 
 TEST_F(Maintenance, OrdLoadsTheFoodCatalogueInOrderOrNotAtAll)

@@ -161,17 +161,22 @@ TEST_F(SystemSetup, WorkingCountiesAreTickedOneByOneOrAllAtOnce)
     EXPECT_EQ(site.count("fblcnty", "selected"), 0);
 }
 
-TEST_F(SystemSetup, OnlyAnAcceptedSignatureReplacesTheStoredOne)
+TEST_F(SystemSetup, AcceptStoresTheInkAndReTryTakesTheStoredSignatureBack)
 {
     update_setup(site.db(), {{"insp_sign", picture_bytes()}});
     InspectorSign dialog(site, nullptr);
     show(dialog);
     const auto sign = [&] { QTest::mouseClick(&find<InkPad>(dialog), Qt::LeftButton); };
 
+    click(dialog, "Accept");
+    EXPECT_EQ(site.setup().insp_sign, picture_bytes()) << "nothing drawn, nothing stored";
+    EXPECT_TRUE(dialog.isVisible());
     sign();
     click(dialog, "Re-Try");
+    EXPECT_TRUE(find<InkPad>(dialog).is_empty());
+    EXPECT_TRUE(site.setup().insp_sign.isEmpty()) << "withdrawn at once";
     click(dialog, "Accept");
-    EXPECT_EQ(site.setup().insp_sign, picture_bytes());
+    EXPECT_TRUE(dialog.isVisible());
     sign();
     click(dialog, "Accept");
     EXPECT_TRUE(site.setup().insp_sign.startsWith("GIF8"));

@@ -626,6 +626,125 @@ TEST_F(Transfer, TheNextStartTellsOfEveryListOfATransferCutBeforeItToldOfThem)
     }
 }
 
+// A list whose box was answered before the program ended is not told of again as though nobody had.
+TEST_F(Transfer, TheNextStartTellsOnlyOfTheListsWhoseBoxesWereNotAnswered)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    office_licences("[dict(estab='0000001', name='Łódź', cnty_code='01', state='ZV')]", "cp1250");
+    struct Case {
+        const char* cut_at;
+        bool sent_list_told; ///< When the program ended.
+    };
+    for (const Case& c : {Case{"Some texts of your records", false}, {"Download Completed.", true}}) {
+        add_food_report();
+        site.db().execute("UPDATE foodinsp SET oper_id = 'Ł7' WHERE NOT trans");
+        cut_off_before_naming(
+            site.failing_disk, [](const QString&) { return false; },
+            [&] {
+                CutOffAt user(c.cut_at);
+                user.expect_question("download/upload system files", Answer::ok);
+                user.expect_message("The central office's files hold texts");
+                if (c.sent_list_told)
+                    user.expect_message("Some texts of your records");
+                Installation cut(site.folder(), {site.fixed_clock, site.fake_desktop, site.failing_disk, user});
+                file_transfer(cut);
+            });
+        ASSERT_EQ(site.count("foodinsp", "NOT trans"), 0) << c.cut_at;
+        site.user.expect_message("The files of your last transfer are now in place");
+        if (!c.sent_list_told)
+            site.user.expect_message(
+                "Texts of your records that the transfer of 06/15/2026 sent to the central office");
+        finish_cut_exchanges(site);
+        EXPECT_TRUE(site.user.all_seen()) << c.cut_at;
+        EXPECT_TRUE(QString::fromUtf8(read_file(site.root.filePath("sent_texts.txt"))).contains("oper_id"));
+    }
+}
+
+// Files of the download folder that cannot take their names hold sent records that the office does not find: the
+// transfer ends saying so and what to do about the folder, and refuses the next until they have their names.
+TEST_F(Transfer, FilesThatCannotTakeTheirNamesEndTheTransferWithWhatToDoAboutTheFolder)
+{
+    add_food_report();
+    const QString blocked = out("CFP14.DBF");
+    ASSERT_TRUE(QDir().mkdir(blocked)); // in the way of the file's name
+    const QString advice = "Please make sure that the download folder " +
+                           QDir::toNativeSeparators(QDir::cleanPath(out(""))) +
+                           " can be written to: that it is not read-only or full, and that your account may change "
+                           "its files. If it lies on the network, ask whoever looks after it.";
+    site.user.expect_question("download/upload system files", Answer::ok);
+    // The last word, with no "Download Completed." after it.
+    site.user.expect_message(".pending.\n\nKorvane puts each in its place at its next start, and before the next "
+                             "transfer. Until then the central office does not find these records.\n\n" +
+                             advice +
+                             "\n\nRemember to do a \"Database Backup\" from the \"File\" menu to save your database.");
+    file_transfer(site);
+    EXPECT_EQ(site.count("foodinsp", "NOT trans"), 0);
+
+    add_food_report();
+    failing_transfer(".pending, and this transfer builds on it.\n\n" + advice +
+                     "\n\nThe transfer was not completed. Your database is unchanged, and the download "
+                     "folder holds only what earlier transfers put there. Once the folder takes the files of "
+                     "the last transfer, the next transfer puts them in place and sends your records.");
+
+    ASSERT_TRUE(QDir().rmdir(blocked));
+    transfer();
+    EXPECT_EQ(peer_rows(out("CFP14.DBF"), "rptnumber"), QStringList({"KR14261001", "KR14261002"}));
+    EXPECT_EQ(peer_rows(out("RP_TMP14.DBF"), "rptnumber"), QStringList({"KR14261002", "KR14261001"}));
+}
+
+// The office's files are found whatever their letter case; of two names that differ only in it, one is read and the
+// user is told which was not.
+TEST_F(Transfer, NamesTheOfficesFileThatItLeftUnreadBesideANamesake)
+{
+    site.db().execute("UPDATE fblcnty SET selected = cnty_code = '01'");
+    office_licences("[dict(estab='0000001', cnty_code='01', state='ZV', name='Unread')]");
+    ASSERT_TRUE(QFile::rename(in("field_dl.dbf"), in("FIELD_DL.DBF")));
+    office_licences("[dict(estab='0000001', cnty_code='01', state='ZV', name='Read')]");
+    transfer("The upload folder " + QDir::toNativeSeparators(QDir::cleanPath(in(""))) +
+             " holds files of the central office whose names differ only in letter case:\n\nKorvane read "
+             "field_dl.dbf and left FIELD_DL.DBF unread.\n\nPlease remove the files that the office did not send "
+             "last, so that the next transfer reads the office's newest ones.");
+    EXPECT_EQ(site.db().texts("SELECT name FROM licenz"), QStringList{"Read"});
+}
+
+// Every file that an exchange declares is put in place by the start if its work committed and taken away if not, and
+// no other can be written, since no start would know it.
+TEST(CommittedFiles, TheStartFinishesOrTakesBackEveryDeclaredFileAndNoOtherCanBeWritten)
+{
+    TestInstallation site;
+    constexpr int committed = 0x1234, taken_back = 0x5678;
+    site.db().execute(QString("PRAGMA user_version = %1").arg(committed));
+    QStringList declared;
+    for (const CommittedFiles& place : committed_files(site)) {
+        make_folder(place.folder);
+        for (const QString& name : place.names) {
+            const QString path = QDir(place.folder).filePath(name);
+            write_file(site.disk(), QString("%1.%2.pending").arg(path).arg(committed, 8, 16, QChar(u'0')),
+                       "Done " + name.toUtf8());
+            write_file(site.disk(), QString("%1.%2.pending").arg(path).arg(taken_back, 8, 16, QChar(u'0')),
+                       "Taken back");
+            declared << path;
+        }
+    }
+    for (const QString name : {"incoming_texts.txt", "sent_texts.txt", "imported_texts.txt", "exported_texts.txt",
+                               "RP_TMP14.DBF", "LICTMP14.DBF", "CFPTMP14.DBF", "CFP14.DBF"})
+        EXPECT_EQ(declared.filter('/' + name).size(), 1) << name;
+
+    struct : ScriptedPrompts {
+        void message(const QString&, const QString&, Severity) override {}
+    } user;
+    Installation start(site.folder(), {site.fixed_clock, site.fake_desktop, site.failing_disk, user});
+    finish_cut_exchanges(start);
+    for (const QString& path : declared) {
+        EXPECT_EQ(read_file(path), "Done " + QFileInfo(path).fileName().toUtf8()) << path;
+        EXPECT_EQ(file_names(QFileInfo(path).path(), QFileInfo(path).fileName() + ".*"), QStringList()) << path;
+    }
+
+    CommittedLists lists(site);
+    EXPECT_THROW(lists.stage(site.root.filePath("other_texts.txt"), "Texts"), Failure);
+    EXPECT_THROW(lists.stage_written(site.root.filePath("download/OTHER14.DBF")), Failure);
+}
+
 // Each text that leaves changed is named where the user finds it: in its list, in the list's pending file while that
 // cannot take its name, or, where no list can be written, in the box itself.
 TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
@@ -668,11 +787,26 @@ TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
     EXPECT_FALSE(QFile::exists(sent));
     for (const QString& number : numbers)
         EXPECT_TRUE(QString::fromUtf8(read_file(site.root.filePath(pending_sent()[0]))).contains(number)) << number;
-    site.user.expect_message("Texts of your records that the transfer of 06/15/2026 sent to the central office");
-    finish_cut_exchanges(site);
+    finish_cut_exchanges(site); // which names it without a word, since the box said where it lay
+
     EXPECT_EQ(pending_sent(), QStringList());
     for (const QString& number : numbers)
         EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains(number)) << number;
+
+    // A later transfer's list takes the place of one that still waits for its name, which the start then leaves be.
+    const QStringList earlier = reports_with_foreign_texts();
+    site.failing_disk.before_replacing = [&](const QString& to) {
+        if (to == sent)
+            throw Failure("Input/output error.");
+    };
+    expect_transfer("All are listed with their whole texts in " + incoming + '.', "Input/output error.");
+    site.failing_disk.before_replacing = nullptr;
+    numbers = reports_with_foreign_texts();
+    expect_transfer("All are listed with their whole texts in " + incoming + '.', "All are listed in " + sent + '.');
+    finish_cut_exchanges(site);
+    EXPECT_EQ(pending_sent(), QStringList());
+    EXPECT_TRUE(QString::fromUtf8(read_file(sent)).contains(numbers.last()));
+    EXPECT_FALSE(QString::fromUtf8(read_file(sent)).contains(earlier.last()));
 
     // Not written at all: the box holds them all, and the other list tells its own trouble.
     numbers = reports_with_foreign_texts();
@@ -690,13 +824,15 @@ TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
                         all_sent.join(u'\n'));
     site.failing_disk.before_replacing = nullptr;
     EXPECT_EQ(pending_sent(), QStringList());
+    EXPECT_FALSE(QFile::exists(sent)) << "the earlier transfer's list would pass for this one's";
 
     SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     reports_with_foreign_texts();
     const UnwritableFolder locked(in(""));
     expect_transfer(
         "They could not be listed in a file: The file " + incoming + " cannot be written: " + locked.refusal() +
-            " All are named in the details of this message. The office's files in " + QDir::toNativeSeparators(in("")) +
+            " All are named in the details of this message. The file " + incoming +
+            " still holds the list of an earlier transfer. The office's files in " + QDir::toNativeSeparators(in("")) +
             " hold them until it replaces them. A text too long for its field keeps its first "
             "characters, and a license goes back to the office with \"?\" for a character that code page "
             "1252 lacks. Please ask the central office to correct these records.\n\nfield_dl.dbf, row 1: "
@@ -835,26 +971,26 @@ TEST(PdfUpload, CountsARefusedCountyLinkAsOneFolderHoweverManyCitiesTheDirectory
     pdf_upload(site);
 }
 
-TEST(PdfUpload, NamesTheFirstFoldersThatItPassesOverAndCountsTheRest)
+TEST(PdfUpload, NamesTheFirstFoldersThatItPassesOverAndAllOfThemInTheDetails)
 {
     TestInstallation site;
     const QString county = site.add_licensed({.city = "City 1"}).cnty_name;
     const QString elsewhere = site.root.filePath("elsewhere");
     make_folder(elsewhere);
-    QString told =
-        "0 PDF File(s) successfully uploaded.\n\nThe files of 7 folder(s) were not uploaded, nor will they be "
-        "until this is put right:";
+    const QString heading = "The files of 7 folder(s) were not uploaded, nor will they be until this is put right:";
+    QStringList refusals;
     for (int city = 1; city <= 7; ++city) {
         site.add_licensed({.city = QString("City %1").arg(city)});
         const QString link = site.setup().pdf_dir + county + QString("/City %1").arg(city);
         make_folder(QFileInfo(link).path());
         QFile::link(elsewhere, link);
-        if (city <= 5) {
-            told += '\n' + QDir::toNativeSeparators(link) + " is a link that leads out of the folder " +
-                    QDir::toNativeSeparators(site.setup().pdf_dir) + ", so it is not used.";
-        }
+        refusals << QDir::toNativeSeparators(link) + " is a link that leads out of the folder " +
+                        QDir::toNativeSeparators(site.setup().pdf_dir) + ", so it is not used.";
     }
-    site.user.expect_message(told + "\nAnd 2 more.");
+    // The box's details follow its text.
+    site.user.expect_message("0 PDF File(s) successfully uploaded.\n\n" + heading + '\n' +
+                             refusals.mid(0, 5).join(u'\n') + "\nAnd 2 more.\n\n" + heading + '\n' +
+                             refusals.join(u'\n'));
     pdf_upload(site);
 }
 

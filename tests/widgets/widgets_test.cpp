@@ -12,6 +12,7 @@
 #include "widgets/rows_view.h"
 #include "widgets/xpprogressbar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -134,6 +135,54 @@ TEST_F(Form, LeavesOutAndNamesWhatTheFilesCannotCarry)
     QTest::sendKeyEvent(QTest::Click, &unbound, Qt::Key_unknown, "Ωc", {});
     EXPECT_EQ(unbound.toPlainText(), "cab");
     EXPECT_EQ(unbound.textCursor().position(), 1);
+}
+
+// What came with the office's files or a data set stays until the user removes it, and so does what there is to undo.
+TEST(BoundForm, KeepsWhatABoxHeldThatTheFilesCannotCarry)
+{
+    TestInstallation site;
+    const QString held = "Hidden Meadow Phở";
+    site.db().insert("swpldata", {{"location", held}, {"pool_type", held}, {"desc_1", held}});
+    PoolScreen screen(site);
+    show(screen);
+    const auto stored = [&] { return site.db().value<PoolData>("SELECT * FROM swpldata"); };
+
+    for (const char* name : {"Location:", "Type:", "Description:"}) {
+        QWidget& box = find(screen, name);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClicks(&box, "A");
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, "Ω", {});
+        EXPECT_TRUE(QToolTip::text().startsWith("\"Ω\" was left out")) << name;
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClicks(&box, "B");
+        QGuiApplication::clipboard()->setText("Ωx");
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+    click(screen, "Close");
+    const PoolData pool = stored();
+    const std::string kept = "B" + held.toStdString() + "x";
+    EXPECT_EQ(pool.location.toStdString(), kept);
+    EXPECT_EQ(pool.pool_type.toStdString(), kept);
+    EXPECT_EQ(pool.desc_1.toStdString(), kept);
+
+    // The same in a list's cell.
+    RowsView list("Pools", std::make_unique<QueryRows>(site.db(), Selection{"swpldata"},
+                                                       std::vector<Column>{{"Location", "location"}}));
+    list.set_editable(0, table("swpldata").field("location"), true);
+    QVariant edited;
+    QObject::connect(&list, &RowsView::cell_edited, [&](qint64, int, const QVariant& value) { edited = value; });
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.setCurrentIndex(list.model()->index(0, 0));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_F2);
+    QTest::keyClick(list.focusWidget(), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, list.focusWidget(), Qt::Key_unknown, "Ω", {});
+    QTest::keyClicks(list.focusWidget(), "C");
+    list.commit_cell();
+    EXPECT_EQ(edited.toString().toStdString(), "C" + kept);
 }
 
 TEST_F(Form, AnUnfinishedDateIsDroppedAndAnEmptyOneIsBlank)

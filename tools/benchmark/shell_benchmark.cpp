@@ -41,9 +41,13 @@ KORVANE_BENCHMARK(start_of_the_real_program, .ms = 1'000)
 namespace {
 
 /// The return to the main screen, with the query of the newest full inspection of each place as its floor. `change`
-/// runs before each round.
+/// runs before each round, as the screen that the user went to would make it.
 Measurement return_to_the_main_screen(Installation& site, MainWindow& window, const std::function<void()>& change)
 {
+    const auto leave_the_main_screen = [&site, &window] {
+        window.open(std::make_unique<Screen>(site, "elsewhere", "Elsewhere"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     show_painted(window);
     const auto bare_due_query = [&site] {
         for (const Kind& kind : kinds()) {
@@ -58,11 +62,14 @@ Measurement return_to_the_main_screen(Installation& site, MainWindow& window, co
                     show_painted(window);
                 },
             .floor = bare_due_query,
-            // The screen goes on to read its widest due window in the background, which a user does not wait for;
-            // nor should the next round.
+            // A moment after it shows, the screen reads its widest due window in the background, which the user
+            // does not wait for, and which is over when the user comes back. The user goes to another screen, which
+            // closes the main screen, and the return is that screen's end.
             .prepare =
-                [change] {
+                [leave_the_main_screen, change] {
+                    QTest::qWait(quickest_click_ms);
                     QThreadPool::globalInstance()->waitForDone();
+                    leave_the_main_screen();
                     change();
                 },
             .rounds = 11};
@@ -80,7 +87,8 @@ KORVANE_BENCHMARK(return_to_the_main_screen, .ms = 200, .ratio = 1.5)
 
 /// After a screen that stored something that the lists show: each round makes another of the changes that the
 /// inspector's work makes, to the establishment that has waited longest. Between rounds the lists that the screen
-/// keeps are compared with a whole reading, and a case whose lists differ fails.
+/// keeps are compared with a whole reading over a connection of its own, which leaves nothing in the program's, and
+/// a case whose lists differ fails.
 KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 1.5)
 {
     LargeInstallation site(LargeInstallation::write);
@@ -120,10 +128,14 @@ KORVANE_BENCHMARK(return_to_the_main_screen_after_a_change, .ms = 200, .ratio = 
         },
     };
     bool agree = true;
+    const bool state_agency = site.setup().is_state();
     const auto change = [&, round = size_t(0)]() mutable {
         const KeptLists& kept = window.kept_lists();
-        agree = agree && field_values(kept.widest_due()) == field_values(due_activity(site, kept.widest_window())) &&
-                field_values(kept.latest()) == field_values(latest_activity(db));
+        Database whole(db.folder());
+        agree = agree &&
+                field_values(kept.widest_due()) ==
+                    field_values(due_activity(whole, {site.today(), state_agency}, kept.widest_window())) &&
+                field_values(kept.latest()) == field_values(latest_activity(whole));
         if (estab.isEmpty())
             estab = kept.widest_due().at(0).licennum;
         changes[round++ % changes.size()]();

@@ -192,15 +192,14 @@ void KeptLists::read_again(const ListChanges::Touched& touched)
         latest_ = latest_activity(site_.db());
 }
 
-void KeptLists::keep_widest_due(const std::optional<ListsMoment>& read_at, std::vector<DueActivity> due,
+bool KeptLists::keep_widest_due(const std::optional<ListsMoment>& read_at, std::vector<DueActivity> due,
                                 DueWindow window)
 {
-    if (!read_at || read_at_ != read_at) {
-        read_at_.reset(); // rows of two moments would not agree
-        return;
-    }
+    if (!read_at || read_at_ != read_at)
+        return false;
     widest_due_ = std::move(due);
     widest_window_ = window;
+    return true;
 }
 
 } // namespace korvane

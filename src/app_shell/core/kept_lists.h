@@ -12,9 +12,9 @@ namespace korvane {
 /// What this program's own connection changes in the tables that the main screen's lists read, as SQLite tells it
 /// before each row's change: the establishments whose rows change, and whether a report does. Where it cannot tell
 /// exactly, it says so (`everything`): after a change of the schema, of the counties, or of more establishments than
-/// are worth reading one by one, or if something else has taken SQLite's hook from it. While it follows the
-/// connection, SQLite deletes the rows of a table that is emptied whole one by one, as it would otherwise not tell of
-/// them.
+/// are worth reading one by one, or if something else has taken SQLite's hook from it, as work that replaces whole
+/// tables does (Database::lift_row_hook()). While it follows the connection, SQLite deletes the rows of a table that
+/// is emptied whole one by one, as it would otherwise not tell of them.
 class ListChanges {
 public:
     explicit ListChanges(Database& db);
@@ -81,9 +81,9 @@ public:
     /// Reads everything anew, in the window "Now".
     void read_anew();
 
-    /// The rows of a wider window, read at `read_at`. If that is not the moment of the others, nothing is kept, and
-    /// the next main screen reads everything anew.
-    void keep_widest_due(const std::optional<ListsMoment>& read_at, std::vector<DueActivity> due, DueWindow window);
+    /// Keeps the rows of a wider window, read at `read_at`, if that is the moment of the others. False, with nothing
+    /// changed, if it is not: the rows would not agree.
+    bool keep_widest_due(const std::optional<ListsMoment>& read_at, std::vector<DueActivity> due, DueWindow window);
 
     const std::vector<DueActivity>& widest_due() const { return widest_due_; }
     DueWindow widest_window() const { return widest_window_; }

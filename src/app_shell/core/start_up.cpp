@@ -3,6 +3,7 @@
 #include "formats/dbf_reader.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "records/outdated_copies.h"
 #include "records/report_numbers.h"
 #include "records/system_information.h"
 #include "report_programs/inspection_report/core/unsaved_pdf.h"
@@ -88,6 +89,7 @@ void start_up(Installation& site)
     check_screen_width(site);
     reset_numbers_in_new_year(site);
     recover_unsaved_pdf(site);
+    remove_waiting_copies(site);
     finish_cut_copies(site); // first, so that a data set whose list the next step tells of can be imported by then
     finish_cut_exchanges(site);
 }

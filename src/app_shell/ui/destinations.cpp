@@ -55,15 +55,14 @@ void statistics(MainWindow& window)
 
 void due_print(MainWindow& window)
 {
-    const auto due = due_activity(window.site(), window.due_window());
+    const auto due = window.due_rows();
     const QString scope = due_text(window.site().today(), window.due_window(), int(due.size()));
     window.open_over(std::make_unique<DataSorting>(window.site(), "sort", due_listing(due, scope)));
 }
 
 void recent_print(MainWindow& window)
 {
-    window.open_over(
-        std::make_unique<DataSorting>(window.site(), "sort2", latest_listing(latest_activity(window.db()))));
+    window.open_over(std::make_unique<DataSorting>(window.site(), "sort2", latest_listing(window.recent_rows())));
 }
 
 Route inspection(KindId id)

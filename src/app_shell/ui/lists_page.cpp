@@ -26,11 +26,6 @@ ListsPage::ListsPage(Installation& site, Navigator& navigator, KeptLists& kept)
       due_list_(new ActivityView("Due Inspections", "No inspections are due.")),
       recent_list_(new ActivityView("Recent Activity", "No inspections have been recorded yet.")), total_(new QLineEdit)
 {
-    kept_.bring_up_to_date();
-    widest_due_ = kept_.widest_due();
-    widest_window_ = kept_.widest_window();
-    latest_ = kept_.latest();
-
     auto* tabs = new QTabWidget;
     tabs->addTab(due_tab(), "&Due Inspections");
     tabs->addTab(recent_tab(), "Recent &Activity");
@@ -44,9 +39,9 @@ void ListsPage::showEvent(QShowEvent* event)
     // A moment after the screen is shown, so that the reading takes nothing from the way back to it, and before a
     // hand could have reached the window buttons. A choice made sooner reads its window itself.
     constexpr auto settled = std::chrono::milliseconds(300);
-    if (!widest_ahead_.isValid() && widest_window_ < DueWindow::three_months) {
+    if (!widest_ahead_.isValid() && kept_.widest_window() < DueWindow::three_months) {
         QTimer::singleShot(settled, this, [this] {
-            if (!widest_ahead_.isValid() && widest_window_ < DueWindow::three_months)
+            if (!widest_ahead_.isValid() && kept_.widest_window() < DueWindow::three_months)
                 read_widest_window_ahead();
         });
     }
@@ -69,20 +64,14 @@ void ListsPage::read_widest_window_ahead()
 
 void ListsPage::read_due(DueWindow window)
 {
-    std::optional<std::vector<DueActivity>> ahead;
-    if (widest_ahead_.isValid())
-        ahead = widest_ahead_.result(); // waits if the reading is not over yet
-    widest_ahead_ = {};
-    if (ahead) {
-        widest_due_ = std::move(*ahead);
-        widest_window_ = DueWindow::three_months;
-        kept_.keep_widest_due(ahead_moment_, widest_due_, widest_window_);
-    } else {
-        const std::optional<ListsMoment> now = kept_.moment();
-        widest_due_ = due_activity(site(), window);
-        widest_window_ = window;
-        kept_.keep_widest_due(now, widest_due_, widest_window_);
+    if (widest_ahead_.isValid()) {
+        std::optional<std::vector<DueActivity>> ahead = widest_ahead_.result(); // waits if the reading is not over
+        widest_ahead_ = {};
+        // Rows read before the day changed or something else was committed are not taken.
+        if (ahead && kept_.keep_widest_due(ahead_moment_, std::move(*ahead), DueWindow::three_months))
+            return;
     }
+    kept_.keep_widest_due(kept_.moment(), due_activity(site(), window), window);
 }
 
 const DueActivity& ListsPage::due_row() const
@@ -109,23 +98,25 @@ QWidget* ListsPage::due_tab()
     total_->setFixedWidth(72);
     QLayout* options = window_options();
     QToolButton* print = print_button(Place::due_print);
-    QToolButton* excel = icon_button("spreadsheet", "Export to Excel", [this] { export_due_activity(site(), due_); });
+    QToolButton* excel = icon_button("spreadsheet", "Export to Excel", [this] {
+        choose_window(window_);
+        export_due_activity(site(), due_);
+    });
     return padded(column({options, {due_list_, 1}, row({caption("Total:", total_), total_, stretch, print, excel})}));
 }
 
 QWidget* ListsPage::recent_tab()
 {
     recent_list_->setStatusTip("Double-click to preview PDF report");
-    recent_list_->show_items(latest_, list_columns(), [](const Activity& report) {
-        return QVariantList{report.review_field, report.inspdate, report.name, report.sub_desc};
-    });
     on(recent_list_, &QAbstractItemView::activated,
        [this](const QModelIndex& index) { pdf_load(site(), latest_.at(index.row())); });
 
     QLabel* note = label("*  Indicates the inspection was placed under supervisory review.", Role::muted);
     QToolButton* print = print_button(Place::recent_print);
-    QToolButton* excel =
-        icon_button("spreadsheet", "Export to Excel", [this] { export_latest_activity(site(), latest_); });
+    QToolButton* excel = icon_button("spreadsheet", "Export to Excel", [this] {
+        choose_window(window_);
+        export_latest_activity(site(), latest_);
+    });
     return padded(column({{recent_list_, 1}, row({note, stretch, print, excel})}));
 }
 
@@ -152,18 +143,31 @@ QLayout* ListsPage::window_options()
 
 QToolButton* ListsPage::print_button(Place place)
 {
-    QToolButton* print = icon_button("print", "Print Preview Report", [this, place] { navigator_.go(place); });
-    return print;
+    // The print takes the rows in sight, brought up to date first as a choice of window brings them.
+    return icon_button("print", "Print Preview Report", [this, place] {
+        choose_window(window_);
+        navigator_.go(place);
+    });
 }
 
 void ListsPage::choose_window(DueWindow window)
 {
-    if (window > widest_window_)
+    if (kept_.bring_up_to_date() != KeptLists::Reading::none || !recent_shown_) {
+        recent_shown_ = true;
+        latest_ = kept_.latest();
+        recent_list_->show_items(latest_, list_columns(), [](const Activity& report) {
+            return QVariantList{report.review_field, report.inspdate, report.name, report.sub_desc};
+        });
+    }
+    if (window > kept_.widest_window())
         read_due(window);
     due_.clear();
-    std::ranges::copy_if(widest_due_, std::back_inserter(due_),
+    std::ranges::copy_if(kept_.widest_due(), std::back_inserter(due_),
                          [&](const DueActivity& due) { return is_due(due, site().today(), window); });
     window_ = window;
+    const QDate shown = std::exchange(day_, site().today());
+    if (shown.isValid() && shown != day_)
+        emit day_changed(day_);
     due_list_->show_items(due_, list_columns(), [](const DueActivity& due) {
         return QVariantList{due.type, due.date, due.name, due.sub_desc};
     });

@@ -74,6 +74,16 @@ const DueActivity& MainScreen::due_row() const
     return lists_->due_row();
 }
 
+const std::vector<DueActivity>& MainScreen::due_rows() const
+{
+    return lists_->due_rows();
+}
+
+const std::vector<Activity>& MainScreen::recent_rows() const
+{
+    return lists_->recent_rows();
+}
+
 void MainScreen::rewind_lists()
 {
     lists_->rewind();
@@ -180,7 +190,10 @@ QLayout* MainScreen::masthead()
     const Setup setup = site().setup();
     QLabel* who = label(join_filled({setup.insp, setup.name}, "  ·  "), Role::muted);
     who->setMinimumWidth(1);
-    QVBoxLayout* lines = column({label(QLocale().toString(site().today(), QLocale::LongFormat), Role::title), who});
+    const auto day_text = [](QDate day) { return QLocale().toString(day, QLocale::LongFormat); };
+    QLabel* day = label(day_text(site().today()), Role::title);
+    connect(lists_, &ListsPage::day_changed, day, [day, day_text](QDate today) { day->setText(day_text(today)); });
+    QVBoxLayout* lines = column({day, who});
     lines->setSpacing(2);
     return lines;
 }

@@ -24,6 +24,8 @@ public:
 
     DueWindow due_window() const;
     const DueActivity& due_row() const;
+    const std::vector<DueActivity>& due_rows() const;
+    const std::vector<Activity>& recent_rows() const;
     void rewind_lists();
     /// Stores a calendar note that is being typed.
     void store_note();

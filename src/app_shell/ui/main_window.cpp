@@ -114,6 +114,16 @@ DueActivity MainWindow::due_row() const
     return main_screen_->due_row();
 }
 
+std::vector<DueActivity> MainWindow::due_rows() const
+{
+    return main_screen_ ? main_screen_->due_rows() : std::vector<DueActivity>();
+}
+
+std::vector<Activity> MainWindow::recent_rows() const
+{
+    return main_screen_ ? main_screen_->recent_rows() : std::vector<Activity>();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();

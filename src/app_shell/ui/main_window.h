@@ -43,6 +43,9 @@ public:
     DueWindow due_window() const;
     /// The due list's current row, which is there whenever Place::quick_start is gone to.
     DueActivity due_row() const;
+    /// The rows that the main screen's lists show, for their prints.
+    std::vector<DueActivity> due_rows() const;
+    std::vector<Activity> recent_rows() const;
     /// The rows that every main screen starts from.
     const KeptLists& kept_lists() const { return kept_lists_; }
 

@@ -22,7 +22,7 @@ std::vector<Order> History::open_orders(const QString& source) const
         auto orders = db_.all<Order>("SELECT * FROM " + kind_.order_table +
                                          " WHERE rptnumber = ? AND ord_code IN (?, ?) ORDER BY +order_num, rowid",
                                      {source, OrderCode::reissued, OrderCode::cleared});
-        weigh_cleared_orders(db_, kind_, orders);
+        weigh_orders(db_, kind_, orders, Reweigh::all);
         return orders;
     }
     auto orders = db_.all<Order>("SELECT * FROM " + kind_.order_table +
@@ -32,6 +32,7 @@ std::vector<Order> History::open_orders(const QString& source) const
         order.rptnumber = header_.rptnumber;
         order.ord_code = OrderCode::reissued; // inspdate stays the day of first issue
     }
+    weigh_orders(db_, kind_, orders, Reweigh::all);
     return orders;
 }
 

@@ -28,6 +28,8 @@ Inspection started_report(Installation& site, const InspectionStart& start)
     auto stored = load_inspection(site.db(), *start.kind, start.lcrptnum);
     if (!stored)
         throw Failure(QString("The report %1 is no longer in the database.").arg(start.lcrptnum));
+    weigh_orders(site.db(), *start.kind, stored->current_orders, Reweigh::all);
+    weigh_orders(site.db(), *start.kind, stored->past_orders, Reweigh::all);
     return *stored; // with its CFP form, which the CFP screen brings up to date with the orders as on a new report
 }
 

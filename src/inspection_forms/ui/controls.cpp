@@ -2,7 +2,6 @@
 
 #include "records/inspection.h"
 #include "widgets/layouts.h"
-#include "widgets/time_box.h"
 
 #include <QRadioButton>
 #include <QTimer>
@@ -25,7 +24,7 @@ public:
 
 } // namespace
 
-QTimeEdit* time_picker(QTime time)
+TimeBox* time_picker(QTime time)
 {
     auto* picker = new TimeBox(time, "HH:mm:ss");
     picker->setMinimumWidth(104);
@@ -78,7 +77,7 @@ TimeChoice::TimeChoice(const Clock& clock)
     setLayout(row({name, {picker_, 1}, change_}));
     picker_->setEnabled(false);
     connect(change_, &QCheckBox::toggled, this, [=, this](bool changed) {
-        picker_->setTime(clock_.now().time());
+        picker_->set_time(clock_.now().time());
         picker_->setEnabled(changed);
         name->setText(changed ? "New Time:" : "Current Time:");
         picker_->setAccessibleName(name->text());
@@ -98,7 +97,7 @@ QTime TimeChoice::time() const
 void TimeChoice::show_clock()
 {
     if (!change_->isChecked())
-        picker_->setTime(time());
+        picker_->set_time(time());
 }
 
 } // namespace korvane

@@ -2,19 +2,19 @@
 
 #include "records/installation.h"
 #include "widgets/bound_form.h"
+#include "widgets/time_box.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTimeEdit>
 
 // Small controls that several of the inspection screens and dialogs use.
 
 namespace korvane {
 
 /// Hours, minutes and seconds on the 24-hour clock.
-QTimeEdit* time_picker(QTime time);
+TimeBox* time_picker(QTime time);
 /// The empty list through which one jumps to a category of orders.
 QComboBox* category_drop_down();
 /// A memo field's text, to be read only.
@@ -60,7 +60,7 @@ private:
     void show_clock();
 
     const Clock& clock_;
-    QTimeEdit* picker_;
+    TimeBox* picker_;
     QCheckBox* change_;
 };
 

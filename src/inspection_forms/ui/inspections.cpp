@@ -14,7 +14,7 @@ Inspections::Inspections(Installation& site, const Kind& kind)
     auto* types = new TypeOptions(
         {InspectionType::full, InspectionType::follow_up, InspectionType::construction, InspectionType::partial});
     DateBox* date = required_date_box("Date:", site.today());
-    QTimeEdit* time = time_picker(site.clock().now().time());
+    TimeBox* time = time_picker(site.clock().now().time());
     auto* use_time =
         with_tip(new QCheckBox("U&se"), "Use this time instead of the time at which the report is started");
 
@@ -23,7 +23,7 @@ Inspections::Inspections(Installation& site, const Kind& kind)
     reports->setMinimumSize(720, 260);
     reports->set_current_row(reports->row_count() - 1);
     reports->clearSelection();
-    reports->setContextMenuPolicy(Qt::CustomContextMenu);
+    reports->clear_choice_on_right_click();
 
     const auto start_new = [=, this, &site, &kind] {
         const QTime moment = use_time->isChecked() ? time->time() : site.clock().now().time();
@@ -37,7 +37,6 @@ Inspections::Inspections(Installation& site, const Kind& kind)
     QPushButton* modify = button("&Modify Report", "edit", start_modifying);
     modify->setEnabled(false);
     connect(reports, &RowsView::activated, modify, &QPushButton::click);
-    connect(reports, &QWidget::customContextMenuRequested, reports, &RowsView::clearSelection);
     connect(reports->selectionModel(), &QItemSelectionModel::selectionChanged, this, [=] {
         const bool chosen = reports->selectionModel()->hasSelection();
         modify->setEnabled(chosen);

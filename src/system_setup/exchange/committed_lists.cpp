@@ -2,9 +2,6 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
-#include "records/text_lists.h"
-#include "system_setup/exchange/data_sets/core/set_writer.h"
-#include "system_setup/exchange/transfer/core/outgoing_files.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -18,6 +15,8 @@ namespace {
 
 /// Beside the database: the tokens of committed work, other than the database's own, whose files may wait for names.
 constexpr char earlier_tokens[] = "committed_tokens.txt";
+/// Beside the database: the pending files of lists that wait for their names although the user has been told of them.
+constexpr char told_lists[] = "told_lists.txt";
 
 QString pending_ending(int token)
 {
@@ -29,23 +28,14 @@ QString pending_path(const QString& list, int token)
     return list + pending_ending(token);
 }
 
-/// The folders that the files of committed work are put into, each with the names that they take there.
-std::vector<std::pair<QString, QStringList>> pending_places(Installation& site)
-{
-    const Setup setup = site.setup();
-    return {{setup.download, outgoing_names(setup)},
-            {setup.upload, {incoming_list}},
-            {site.folder(), {sent_list, imported_list, exported_list}}};
-}
-
-/// Whether a file of `token`'s work may still wait for its name: one does, or a folder cannot be looked into, or an
-/// export's set waits for its marker.
+/// Whether a file of `token`'s work may still wait for its name: one does, or a folder cannot be looked into, or other
+/// work of it waits for a start.
 bool may_wait_for_names(Installation& site, int token)
 {
-    if (marker_waits_for(site, token))
-        return true;
     const QString ending = pending_ending(token);
-    for (const auto& [folder, names] : pending_places(site)) {
+    for (const auto& [folder, names, tell, waits] : committed_files(site)) {
+        if (waits && waits(site, token))
+            return true;
         if (folder.isEmpty())
             continue; // nothing is ever put there
         const auto found = folder_exists(folder) ? file_names(folder) : std::nullopt;
@@ -65,15 +55,38 @@ QString earlier_tokens_path(Installation& site)
     return path_below(site.folder(), {earlier_tokens});
 }
 
-QList<int> remembered_tokens(Installation& site)
+QString told_lists_path(Installation& site)
 {
-    QFile file(earlier_tokens_path(site));
-    QList<int> tokens;
+    return path_below(site.folder(), {told_lists});
+}
+
+QStringList note_lines(const QString& path)
+{
+    QFile file(path);
+    QStringList lines;
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
-            if (const int token = line.trimmed().toInt(); token != 0)
-                tokens << token;
+            if (!line.trimmed().isEmpty())
+                lines << QString::fromUtf8(line.trimmed());
         }
+    }
+    return lines;
+}
+
+/// Throws Failure.
+void write_note(Disk& disk, const QString& path, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return disk.remove(path);
+    write_file(disk, path, (lines.join(u'\n') + u'\n').toUtf8());
+}
+
+QList<int> remembered_tokens(Installation& site)
+{
+    QList<int> tokens;
+    for (const QString& line : note_lines(earlier_tokens_path(site))) {
+        if (const int token = line.toInt(); token != 0)
+            tokens << token;
     }
     return tokens;
 }
@@ -81,12 +94,30 @@ QList<int> remembered_tokens(Installation& site)
 /// Throws Failure.
 void remember_tokens(Installation& site, const QList<int>& tokens)
 {
-    if (tokens.isEmpty())
-        return site.disk().remove(earlier_tokens_path(site));
-    QByteArray content;
+    QStringList lines;
     for (const int token : tokens)
-        content += QByteArray::number(token) + '\n';
-    write_file(site.disk(), earlier_tokens_path(site), content);
+        lines << QString::number(token);
+    write_note(site.disk(), earlier_tokens_path(site), lines);
+}
+
+/// A file that no start would finish would be lost to a cut, so every file is to be declared.
+void check_declared(Installation& site, const QString& path)
+{
+    const QFileInfo file(path);
+    const bool declared = std::ranges::any_of(committed_files(site), [&](const CommittedFiles& place) {
+        return !place.folder.isEmpty() && QDir(place.folder.trimmed()).canonicalPath() == file.dir().canonicalPath() &&
+               place.names.contains(file.fileName(), Qt::CaseInsensitive);
+    });
+    if (!declared) {
+        throw Failure(
+            QString("Korvane cannot write %1, which none of its exchanges names.").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+/// How the notes of told lists name a pending file.
+QString noted(const QString& pending)
+{
+    return QDir::cleanPath(QFileInfo(pending).absoluteFilePath());
 }
 
 /// The heading of a list as text_list() writes it.
@@ -151,9 +182,12 @@ CommittedLists::~CommittedLists()
 
 std::optional<QString> CommittedLists::stage(const QString& path, const QByteArray& content)
 {
+    check_declared(site_, path);
+    lists_.insert(path);
     try {
         write_file(disk_, pending(path), content);
     } catch (const Failure& failure) {
+        unwritten_.insert(path);
         return failure.text().replace(pending(path), path); // the name that the user knows
     }
     staged_.push_back(path);
@@ -162,6 +196,7 @@ std::optional<QString> CommittedLists::stage(const QString& path, const QByteArr
 
 QString CommittedLists::stage_written(const QString& path)
 {
+    check_declared(site_, path);
     staged_.push_back(path);
     return pending(path);
 }
@@ -198,7 +233,44 @@ std::optional<QString> CommittedLists::finish()
             last = failure.text();
         }
     }
+    // The pending files that earlier work left of the same files, which a start would otherwise put in their place.
+    static const QRegularExpression any_pending(R"(^(.+)\.[0-9a-f]{8}\.pending$)");
+    std::vector<QString> written_or_not = staged_;
+    written_or_not.insert(written_or_not.end(), unwritten_.begin(), unwritten_.end());
+    for (const QString& file : written_or_not) {
+        const QFileInfo info(file);
+        for (const QString& name : file_names(info.path()).value_or(QStringList())) {
+            const QRegularExpressionMatch match = any_pending.match(name);
+            if (match.hasMatch() && match.captured(1).compare(info.fileName(), Qt::CaseInsensitive) == 0 &&
+                QDir(info.path()).filePath(name) != pending(file))
+                QFile::remove(QDir(info.path()).filePath(name));
+        }
+    }
+    // An earlier list under the name would pass for this work's, whose texts are told elsewhere meanwhile. Files that
+    // leave with the work are not lists: the earlier ones hold all that went before, and stay until their successors
+    // take their place.
+    for (const QString& list : lists_) {
+        if ((unwritten_.contains(list) || troubles_.contains(list)) && QFileInfo(list).isFile() && !QFile::remove(list))
+            earlier_stays_.insert(list);
+    }
     return last;
+}
+
+void CommittedLists::told(const QString& path)
+{
+    if (std::ranges::find(staged_, path) == staged_.end())
+        return; // not written, and so nothing waits
+    if (!troubles_.contains(path)) {
+        QFile::remove(pending(path));
+        return;
+    }
+    try {
+        QStringList told = note_lines(told_lists_path(site_));
+        told << noted(pending(path));
+        write_note(disk_, told_lists_path(site_), told);
+    } catch (const Failure&) {
+        // The next start then tells of the list as though nobody had, which says more than it need, and loses nothing.
+    }
 }
 
 std::optional<QString> CommittedLists::trouble(const QString& path) const
@@ -245,6 +317,7 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
         }
     }
 
+    const QStringList told_pending = note_lines(told_lists_path(site));
     std::vector<FinishedList> finished;
     for (const auto& newest_of_name : newest) {
         const auto& [rank, name] = newest_of_name.second;
@@ -257,11 +330,12 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
             QFile::remove(pending);
         } else {
             const QString heading = heading_of(pending);
+            const bool told = told_pending.contains(noted(pending));
             try {
                 name_list(site.disk(), pending, list);
-                finished.push_back({list, heading, pending});
+                finished.push_back({list, heading, pending, {}, told});
             } catch (const Failure& failure) {
-                finished.push_back({pending, heading, {}, failure.text()});
+                finished.push_back({pending, heading, {}, failure.text(), told});
             }
         }
     }
@@ -274,8 +348,36 @@ bool is_committed(Installation& site, int token)
            (token == site.db().value<int>("PRAGMA user_version") || remembered_tokens(site).contains(token));
 }
 
+void tell_of_finished_lists(Installation& site, const std::vector<FinishedList>& lists)
+{
+    for (const FinishedList& list : lists) {
+        if (!list.told) {
+            site.prompts().message(QString("Korvane ended before it could tell you of these texts, although its work "
+                                           "was done:\n\n%1\n\nThey are listed in %2.")
+                                       .arg(list.heading, QDir::toNativeSeparators(list.path)),
+                                   "Korvane", Severity::warning);
+        }
+        if (!list.pending.isEmpty())
+            QFile::remove(list.pending);
+    }
+}
+
 void forget_settled_tokens(Installation& site)
 {
+    const QStringList told = note_lines(told_lists_path(site));
+    QStringList waiting;
+    for (const QString& pending : told) {
+        if (QFile::exists(pending) || !folder_exists(QFileInfo(pending).path()))
+            waiting << pending; // or its folder cannot be reached, and it may wait there
+    }
+    if (waiting != told) {
+        try {
+            write_note(site.disk(), told_lists_path(site), waiting);
+        } catch (const Failure&) {
+            // Kept a while longer: a note of a file that has gone says nothing.
+        }
+    }
+
     const QList<int> remembered = remembered_tokens(site);
     QList<int> kept;
     for (const int token : remembered) {

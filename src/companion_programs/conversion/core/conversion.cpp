@@ -2,7 +2,10 @@
 
 #include "companion_programs/conversion/core/old_database.h"
 #include "platform/paths.h"
+#include "records/text_lists.h"
+#include "system_setup/exchange/committed_lists.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace korvane {
@@ -37,6 +40,41 @@ std::optional<QString> ask_for_old_folder(Installation& site)
     return folder;
 }
 
+QString separated_heading(QDate today)
+{
+    return QString("Reports of the previous generation that shared their number with another report of their kind, "
+                   "as the conversion of %1 found them. Each has a number of its own now, and its orders, CFP form and "
+                   "pool readings went with it.")
+        .arg(today.toString("MM/dd/yyyy"));
+}
+
+/// `unwritten` is what kept the list from being written; `lists` says whether it took its name.
+void tell_of_separated(Prompts& prompts, const SeparatedReports& separated, const QString& list,
+                       const CommittedLists& lists, const std::optional<QString>& unwritten)
+{
+    if (separated.empty())
+        return;
+    const QStringList lines = separated.lines();
+    const QString shown = "Some reports of the previous generation shared their number with another report of their "
+                          "kind. Each has a number of its own now, and its orders, CFP form and pool readings went "
+                          "with it:\n\n" +
+                          first_lines(lines) + "\n\n";
+    if (unwritten) {
+        return prompts.message_with_details(shown + "They could not be listed in a file: " + *unwritten +
+                                                " All are named in the details of this message.",
+                                            lines.join(u'\n'), title, Severity::warning);
+    }
+    if (const auto trouble = lists.trouble(list)) {
+        return prompts.message_with_details(shown + *trouble + " All are listed in " +
+                                                QDir::toNativeSeparators(lists.pending(list)) +
+                                                ", which Korvane puts in its place at its next start, and in the "
+                                                "details of this message.",
+                                            lines.join(u'\n'), title, Severity::warning);
+    }
+    prompts.message(shown + QString("All are listed in %1.").arg(QDir::toNativeSeparators(list)), title,
+                    Severity::warning);
+}
+
 } // namespace
 
 bool convert_previous_generation(Installation& site, const StatusLine& status)
@@ -61,7 +99,25 @@ bool convert_previous_generation(Installation& site, const StatusLine& status)
                                title);
         return false;
     }
-    db.exclusively([&] { copy_old_database(db, *old_folder, site.settings(), site.today(), status); });
+
+    // The list of new numbers is written whole before the commit and takes its name after it.
+    CommittedLists lists(site);
+    const QString list = path_below(site.folder(), {renumbered_list});
+    std::optional<QString> unwritten;
+    SeparatedReports separated;
+    db.exclusively([&] {
+        separated = copy_old_database(
+            db, *old_folder, site.settings(), site.today(), status, [&](const SeparatedReports& found) {
+                if (found.empty())
+                    return;
+                unwritten =
+                    lists.stage(list, list_file(separated_heading(site.today()), found.lines().join(u'\n') + u'\n'));
+                lists.mark(db);
+            });
+    });
+    lists.finish();
+    tell_of_separated(site.prompts(), separated, list, lists, unwritten);
+    lists.told(list);
     return true;
 }
 

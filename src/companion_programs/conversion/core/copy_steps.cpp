@@ -1,6 +1,7 @@
 #include "companion_programs/conversion/core/copy_steps.h"
 
 #include "companion_programs/conversion/core/old_database.h"
+#include "companion_programs/conversion/core/shared_numbers.h"
 #include "database/bulk_load.h"
 #include "platform/failure.h"
 #include "records/inspection.h"
@@ -58,8 +59,9 @@ private:
 
 class Copier {
 public:
-    Copier(Database& db, const QString& folder, const Settings& settings, QDate today, const StatusLine& status)
-        : db_(db), folder_(folder), settings_(settings), today_(today), status_(status)
+    Copier(Database& db, const QString& folder, const Settings& settings, QDate today, const StatusLine& status,
+           SharedNumbers& numbers)
+        : db_(db), folder_(folder), settings_(settings), today_(today), status_(status), numbers_(numbers)
     {
     }
 
@@ -87,11 +89,13 @@ private:
     void add_rows(const ConversionStep& step, Source& source, const QString& target, const QStringList& fields,
                   const std::function<QVariantList()>& further_values = {})
     {
+        const auto renumber = numbers_.renumbering(step, target);
         bulk_load(db_, table(target), [&] {
             Query insert = db_.prepare_insert(target, fields);
             for (int row = 1; source.next(); ++row) {
-                const QVariantList values =
-                    further_values ? source.fitted_row() + further_values() : source.fitted_row();
+                QVariantList values = further_values ? source.fitted_row() + further_values() : source.fitted_row();
+                if (renumber)
+                    renumber(values);
                 try {
                     insert.run(values);
                 } catch (const Failure& failure) {
@@ -180,12 +184,13 @@ private:
     const Settings& settings_;
     QDate today_;
     const StatusLine& status_;
+    SharedNumbers& numbers_;
 };
 
 } // namespace
 
-void copy_old_database(Database& db, const QString& old_folder, const Settings& settings, QDate today,
-                       const StatusLine& status)
+SeparatedReports copy_old_database(Database& db, const QString& old_folder, const Settings& settings, QDate today,
+                                   const StatusLine& status, const BeforeCommit& before_commit)
 {
     const std::vector<ConversionStep> steps = conversion_steps();
     for (const ConversionStep& step : steps) {
@@ -194,11 +199,17 @@ void copy_old_database(Database& db, const QString& old_folder, const Settings& 
             const OldCfpItems checked_items(checked);
     }
 
-    Copier copier(db, old_folder, settings, today, status);
+    SeparatedReports separated;
     db.transaction([&] {
+        SharedNumbers numbers(db, old_folder, settings.converted_pdf_dir);
+        Copier copier(db, old_folder, settings, today, status, numbers);
         for (const ConversionStep& step : steps)
             copier.run(step);
+        separated = numbers.separated();
+        if (before_commit)
+            before_commit(separated);
     });
+    return separated;
 }
 
 } // namespace korvane

@@ -2,9 +2,11 @@
 
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "records/text_lists.h"
 
 #include <QDir>
 #include <QTimer>
+#include <utility>
 
 namespace korvane {
 namespace {
@@ -42,12 +44,9 @@ private:
     void tell()
     {
         constexpr qsizetype shown = 10;
-        QStringList lines = not_taken_.mid(0, shown);
-        if (not_taken_.size() > shown)
-            lines << QString("and %1 more.").arg(not_taken_.size() - shown);
-        not_taken_.clear();
-        user_.message("No program on this computer could open these PDF files:\n" + lines.join(u'\n'), "Open PDF Files",
-                      Severity::warning);
+        const QStringList files = std::exchange(not_taken_, {});
+        user_.message_listing("No program on this computer could open these PDF files:\n" + first_lines(files, shown),
+                              files.size() > shown, files.join(u'\n'), "Open PDF Files", Severity::warning);
     }
 
     Prompts& user_;
@@ -110,11 +109,12 @@ void export_pdf(Installation& site, const std::vector<PdfFile>& load_pdf, const 
         progress(++done, std::ssize(load_pdf));
     }
     if (!failures.isEmpty()) {
-        site.prompts().message(QString("%1 of %2 files could not be copied.\n\n%3")
-                                   .arg(failures.size())
-                                   .arg(load_pdf.size())
-                                   .arg(failures.mid(0, 3).join(u'\n')),
-                               export_title, Severity::critical);
+        constexpr qsizetype shown = 3;
+        site.prompts().message_listing(QString("%1 of %2 files could not be copied.\n\n%3")
+                                           .arg(failures.size())
+                                           .arg(load_pdf.size())
+                                           .arg(first_lines(failures, shown)),
+                                       failures.size() > shown, failures.join(u'\n'), export_title, Severity::critical);
     }
 }
 

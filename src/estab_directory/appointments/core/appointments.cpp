@@ -15,7 +15,12 @@ constexpr int days_files_are_kept = 7;
 template <class Place>
 Appointment appointment_at(const Place& place, const QString& subject, const QStringList& details, const Visit& visit)
 {
-    const auto moment = [&](QTime time) { return QDateTime(visit.day, QTime(time.hour(), time.minute())); };
+    // A time that the day does not have, as when the clocks go forward, is no moment at all.
+    const auto moment = [&](QTime time) {
+        const QTime wanted(time.hour(), time.minute());
+        const QDateTime at(visit.day, wanted);
+        return at.time() == wanted ? at : QDateTime();
+    };
     const QString name = place.name.trimmed();
     const QString city = place.city.trimmed();
     const QString address = QStringList{name, place.addr1.trimmed(), city}.join(", ");
@@ -80,7 +85,7 @@ Appointment follow_up_inspection(const Kind& kind, const InspectionHeader& heade
 void add_to_calendar(Installation& site, const Appointment& appointment)
 {
     Prompts& user = site.prompts();
-    if (appointment.start >= appointment.end)
+    if (!appointment.start.isValid() || !appointment.end.isValid() || appointment.start >= appointment.end)
         return user.message("Invalid start time or endtime for this appointment", "Data Entry", Severity::warning);
 
     const QString& process = site.settings().calendar_process;

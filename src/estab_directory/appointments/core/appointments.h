@@ -7,7 +7,9 @@
 
 namespace korvane {
 
-/// When the inspector plans to come. It begins and ends on one day; seconds do not count.
+/// When the inspector plans to come. It begins and ends on one day; seconds do not count. An appointment at a time
+/// that the day does not have, as when the clocks go forward, has no start or no end, and is refused as one that ends
+/// before it starts.
 struct Visit {
     QDate day;
     QTime begin, end;

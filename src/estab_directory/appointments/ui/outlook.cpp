@@ -7,16 +7,6 @@
 #include <QPlainTextEdit>
 
 namespace korvane {
-namespace {
-
-QTimeEdit* time_box(QTime time)
-{
-    auto* box = new TimeBox(time);
-    box->setWrapping(true);
-    return box;
-}
-
-} // namespace
 
 AppointmentPanel::AppointmentPanel(Installation& site, const std::function<Appointment(const Visit&)>& describe)
     : Page(site)
@@ -24,15 +14,13 @@ AppointmentPanel::AppointmentPanel(Installation& site, const std::function<Appoi
     const QDateTime now = site.clock().now();
     auto* day = new DateBox(now.date());
     day->set_required(true);
-    QTimeEdit* begin = time_box(now.time());
-    QTimeEdit* end = time_box(now.time());
+    auto* begin = new TimeBox(now.time());
+    auto* end = new TimeBox(now.time());
     auto* notes = new QPlainTextEdit;
     notes->setTabChangesFocus(true);
     notes->setMinimumHeight(70);
 
     const auto add = [=, this] {
-        begin->interpretText();
-        end->interpretText();
         add_to_calendar(this->site(), describe({day->date(), begin->time(), end->time(), notes->toPlainText()}));
     };
     setLayout(column({

@@ -66,7 +66,7 @@ QLayout* DetailsPage::date_and_time()
 QLayout* DetailsPage::new_time_controls()
 {
     const QTime of_report = QTime::fromString(open_.header().time, "HH:mm:ss");
-    QTimeEdit* picker = time_picker(of_report.isValid() ? of_report : site().clock().now().time());
+    TimeBox* picker = time_picker(of_report.isValid() ? of_report : site().clock().now().time());
     picker->setAccessibleName("New Time");
     QSizePolicy keeps_room = picker->sizePolicy();
     keeps_room.setRetainSizeWhenHidden(true);
@@ -78,7 +78,7 @@ QLayout* DetailsPage::new_time_controls()
         picker->setVisible(ticked);
         set_time(ticked ? picker->time() : site().clock().now().time());
     });
-    on(picker, &QTimeEdit::timeChanged, [this](QTime time) { set_time(time); });
+    on(picker, &TimeBox::time_edited, [this](QTime time) { set_time(time); });
     return row({use, picker, stretch});
 }
 

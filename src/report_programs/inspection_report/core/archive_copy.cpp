@@ -4,6 +4,7 @@
 #include "printing/output.h"
 #include "records/archive_path.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 namespace korvane {
@@ -95,7 +96,10 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
             not_stored = failure;
         }
     }
-    if (!pdf) {
+    // Without a PDF of its own the report keeps the one that the archive holds, unless the report moved to another
+    // establishment, county or city: then that one, and its copy, speak of a place where the report no longer is.
+    const bool moved = moved_away_from_filed(report);
+    if (!pdf && !moved) {
         store();
     } else {
         site_.db().transaction([&] {
@@ -104,19 +108,28 @@ void ArchiveCopy::save(const FinalReport& report, const std::function<void()>& s
                 note.digest = stored_digest(site_.db(), *report.kind, note.rptnumber);
                 note_unsaved_pdf(site_, note);
             } catch (const Failure& failure) {
-                not_stored = failure;
+                if (pdf) // else a cut before the removals that follow leaves them undone, which is no worse
+                    not_stored = failure;
                 pdf.reset();
             }
         });
+        bool renewed = false;
         if (pdf) {
             try {
                 pdf->commit();
-                remove_replaced_pdf(site_, note);
-                filed(pdf->path(), made);
-                made.clear();
+                renewed = true;
             } catch (const Failure& failure) {
                 not_stored = failure;
             }
+        }
+        if (renewed || moved)
+            remove_replaced_pdf(site_, note);
+        if (renewed) {
+            filed(pdf->path(), made);
+            made.clear();
+        } else if (moved) {
+            filed_.clear();
+            made_for_filed_.clear();
         }
     }
     forget_unsaved_pdf(site_);
@@ -135,6 +148,18 @@ bool ArchiveCopy::archive_exists(const QString& pdf_dir) const
             : "PDF directory invalid. You must define the storage location of your PDF files in the system setup.",
         pdf_storage_title, Severity::critical);
     return false;
+}
+
+bool ArchiveCopy::moved_away_from_filed(const FinalReport& report) const
+{
+    if (filed_.isEmpty())
+        return false;
+    try {
+        const QString now = archive_path(site_.setup().pdf_dir, *report.kind, report.current_insp_final);
+        return QDir::cleanPath(now).compare(QDir::cleanPath(filed_), Qt::CaseInsensitive) != 0;
+    } catch (const Failure&) {
+        return false; // the report cannot be looked for anywhere else, so it keeps what it has
+    }
 }
 
 QString ArchiveCopy::path_of(const FinalReport& report) const

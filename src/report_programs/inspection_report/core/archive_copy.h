@@ -12,7 +12,8 @@ namespace korvane {
 /// The PDF that an open report has in the archive. A new report's is written whenever it is printed. That of a
 /// modification waits for the save, so the archive keeps the saved report's PDF whatever becomes of the changes. The
 /// save files the PDF of what it stores, unless the archive holds that already; once the PDF has another name than
-/// the saved report's, that one goes, with its copy in the PDF upload folder.
+/// the saved report's, that one goes, with its copy in the PDF upload folder. So do they if the save files no PDF
+/// (none is kept, or it cannot be written) and the report is now looked for under another name.
 ///
 /// Nothing here throws for the archive: the user is told, and the report can be saved all the same.
 class ArchiveCopy {
@@ -44,6 +45,8 @@ private:
 
     bool archive_exists(const QString& pdf_dir) const;
     QString path_of(const FinalReport& report) const;
+    /// The report is now looked for elsewhere than where the archive holds its PDF.
+    bool moved_away_from_filed(const FinalReport& report) const;
     /// The report's PDF, whole and waiting for its name; null if the archive holds it already. `made` is given the
     /// folders that were made to hold it. A `note` is given the PDF's name and written before the PDF is begun, and
     /// then given where it lies.

@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/archive_path.h"
+#include "records/outdated_copies.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -162,9 +163,9 @@ void remove_replaced_pdf(Installation& site, const UnsavedPdf& note)
 {
     // The upload folder's copy is of the earlier PDF under whatever name the new one has, and the export never
     // replaces a file: so it goes, and the next export copies the report as it stands now. Unless the upload folder is
-    // the archive itself, where the copy is the new PDF.
+    // the archive itself, where the copy is the new PDF. A folder that cannot be reached now has it removed later.
     if (!is_same_file(note.uploaded, note.target))
-        remove_outdated_pdf(site, note.uploaded);
+        remove_outdated_copy(site, note.uploaded);
     if (is_same_file(note.replaced, note.target))
         return;
     // Compared as names, since a start that finishes this may find the file gone already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/archive_path.h"
 #include "records/inspection.h"
 #include "records/installation.h"
 
@@ -50,7 +51,7 @@ void recover_unsaved_pdf(Installation& site);
 
 /// Once the PDF at `note.target` has its name, or the deletion of the report is committed: removes what the archive
 /// held of it under another name, `note.replaced`, with the folders that were made for that alone if it was the printed
-/// one, and its copy in the upload folder. Tells the user of a file that stays.
+/// one, and its copy in the upload folder (remove_outdated_copy()). Tells the user of a file that stays.
 void remove_replaced_pdf(Installation& site, const UnsavedPdf& note);
 
 /// Where the PDF upload folder holds the copy of the report's archived PDF. Empty if no upload folder is set, or if the
@@ -62,7 +63,5 @@ QByteArray stored_digest(Database& db, const Kind& kind, const QString& rptnumbe
 
 /// Tells the user if the file is there and cannot be removed.
 void remove_outdated_pdf(Installation& site, const QString& path);
-
-inline constexpr char pdf_storage_title[] = "PFD Storage";
 
 } // namespace korvane

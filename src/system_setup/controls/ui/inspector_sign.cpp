@@ -11,8 +11,15 @@ InspectorSign::InspectorSign(Installation& site, QWidget* parent, const QString&
 {
     body()->addWidget(label(windowTitle(), Role::title));
     body()->addWidget(pad_, 1);
-    QPushButton* retry = button("&Re-Try", "undo", [this] { pad_->clear(); });
+    QPushButton* retry = button("&Re-Try", "undo", [this] { withdraw(); });
     body()->addLayout(row({retry, stretch, primary_button("&Accept", "check", [this] { store(); })}));
+}
+
+void InspectorSign::withdraw()
+{
+    pad_->clear();
+    // An inspector who starts again has taken the earlier signature back, whether or not a new one follows.
+    update_setup(db(), {{"insp_sign", QByteArray()}});
 }
 
 void InspectorSign::store()

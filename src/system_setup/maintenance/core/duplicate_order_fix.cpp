@@ -46,6 +46,7 @@ void remove_orphans_and_repeats(Database& db, const Table& details, const Kind& 
 void duplicate_order_fix(Database& db, const Progress& progress)
 {
     const auto fix = [&] {
+        db.lift_row_hook();
         fix_profile(db);
         for (const Kind& kind : kinds()) {
             const auto tick = [&] { progress(kind.number() - 1, std::ssize(kinds())); };

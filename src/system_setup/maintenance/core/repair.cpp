@@ -47,6 +47,7 @@ void rebuild_order_texts(Database& db, const Kind& kind, const Progress& progres
 void repair_database(Database& db, const Progress& progress)
 {
     db.transaction([&] {
+        db.lift_row_hook();
         order_desc_fix(db);
         detailmemofix(db, progress);
     });

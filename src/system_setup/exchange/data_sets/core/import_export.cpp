@@ -26,6 +26,19 @@ QString exported_heading(QDate today)
         .arg(today.toString("MM/dd/yyyy"));
 }
 
+/// Where the texts of `list` are, if it is not in its place: the sentence that says so, after `trouble`.
+QString where_unlisted(const CommittedLists& lists, const QString& list, const QString& trouble,
+                       const QString& otherwise)
+{
+    QString where = lists.trouble(list)
+                        ? QString("%1 All are listed in %2, which Korvane puts in its place at its next start.")
+                              .arg(trouble, QDir::toNativeSeparators(lists.pending(list)))
+                        : QString("They could not be listed in full: %1 %2").arg(trouble, otherwise);
+    if (lists.earlier_stays(list))
+        where += QString(" The file %1 still holds an earlier list.").arg(QDir::toNativeSeparators(list));
+    return where;
+}
+
 /// Before the set can be imported. The list is written whole and committed with the promise of the marker, so that a
 /// cut from then on leaves both to the next start, which tells of the list (finish_cut_exchanges()). The database
 /// keeps the texts whole, so that a later export names them again if the list cannot be written.
@@ -45,16 +58,17 @@ void tell_of_exported_texts(Installation& site, const SetWriting& set)
         } catch (const Failure& failure) {
             unwritten = failure.text(); // and the user is told now, before the set can be imported
         }
+    } else {
+        lists.finish(); // which takes the earlier list away, lest it pass for this one
     }
-    const QString where =
-        unwritten ? QString("They could not be listed in full: %1 Your records hold them, and the next export names "
-                            "them again.")
-                        .arg(*unwritten)
-                  : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
+    const QString where = unwritten ? where_unlisted(lists, list, *unwritten,
+                                                     "Your records hold them, and the next export names them again.")
+                                    : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message("Some texts of your records hold characters that data sets cannot carry. Each such "
                            "character was exported as \"?\"; your records keep them whole.\n\n" +
                                text_lines(texts) + "\n\n" + where,
                            "Export Files", Severity::warning);
+    lists.told(list);
 }
 
 void ask_and_export(Installation& site, SetType type, const QString& question, const QString& wait_text)
@@ -124,10 +138,11 @@ std::optional<QString> first_missing_file(const QString& folder, ImportScope sco
 /// The set stays as it was, with the whole texts, and so nothing is listed.
 void tell_of_long_texts(Prompts& user, const std::vector<AlteredText>& texts)
 {
-    user.message("These texts of the data set are longer than their fields:\n\n" + text_lines(texts) +
-                     "\n\nNothing was imported, rather than cut them. An export of Korvane writes no such text: have "
-                     "them shortened where the set was made, and export it again.",
-                 "Import Files", Severity::warning);
+    const QString text = "These texts of the data set are longer than their fields:\n\n" + text_lines(texts) +
+                         "\n\nNothing was imported, rather than cut them. An export of Korvane writes no such text: "
+                         "have them shortened where the set was made, and export it again.";
+    user.message_listing(text, std::ssize(texts) > lines_in_a_box, listed_texts(texts), "Import Files",
+                         Severity::warning);
 }
 
 /// In this folder, since the set's own is to stay as it was and may be on a disk that takes no writing.
@@ -139,12 +154,13 @@ QString foreign_heading(QDate today)
 }
 
 void tell_of_foreign_texts(Installation& site, const QString& folder, const std::vector<AlteredText>& texts,
-                           const std::optional<QString>& unlisted)
+                           const CommittedLists& lists, const std::optional<QString>& unlisted)
 {
     const QString list = path_below(site.folder(), {imported_list});
     const QString where =
-        unlisted ? QString("They could not be listed in full: %1 The data set in %2 holds them as they stand.")
-                       .arg(*unlisted, QDir::toNativeSeparators(folder))
+        unlisted ? where_unlisted(
+                       lists, list, *unlisted,
+                       QString("The data set in %1 holds them as they stand.").arg(QDir::toNativeSeparators(folder)))
                  : QString("All are listed in %1.").arg(QDir::toNativeSeparators(list));
     site.prompts().message(
         "The data set was imported, but some of its texts hold characters that the central office's files and data "
@@ -164,6 +180,11 @@ bool is_set_of_type(const QString& folder, SetType type)
 }
 
 } // namespace
+
+std::vector<CommittedFiles> data_set_files(Installation& site)
+{
+    return {{site.folder(), {imported_list, exported_list}, tell_of_finished_lists, marker_waits_for}};
+}
 
 Afterwards export_county_records(Installation& site)
 {
@@ -228,8 +249,10 @@ Afterwards import_records(Installation& site, ImportScope scope)
     }
     if (const auto trouble = lists.finish(); trouble && !unlisted)
         unlisted = trouble;
-    if (!merged.foreign.empty())
-        tell_of_foreign_texts(site, *folder, merged.foreign, unlisted);
+    if (!merged.foreign.empty()) {
+        tell_of_foreign_texts(site, *folder, merged.foreign, lists, unlisted);
+        lists.told(path_below(site.folder(), {imported_list}));
+    }
     user.standing_notice(chosen.done);
     return chosen.afterwards;
 }

@@ -238,6 +238,7 @@ Merged merge_data_set(Database& db, const QString& folder, ImportScope scope, co
     std::vector<AlteredText> noted;
     try {
         db.transaction([&] {
+            db.lift_row_hook();
             if (scope != ImportScope::inspections) {
                 for (const QString& name : directory_tables())
                     merge_by_key(db, open_file(folder, name, scope), progress, noted);

@@ -3,6 +3,8 @@
 #include "platform/failure.h"
 #include "platform/paths.h"
 #include "records/archive_path.h"
+#include "records/outdated_copies.h"
+#include "records/text_lists.h"
 #include "system_setup/exchange/wait_notice.h"
 
 #include <QDir>
@@ -34,11 +36,19 @@ struct Locality {
     KORVANE_FIELDS(county, city)
 };
 
-std::vector<Locality> directory_localities(Database& db)
+/// The counties and cities of the directory, and those of the saved reports, which keep theirs when the directory's
+/// change.
+std::vector<Locality> archive_localities(Database& db)
 {
-    return db.all<Locality>("SELECT cnty_name AS county, city"
-                            " FROM (SELECT cnty_code, city FROM licenz UNION SELECT cnty_code, city FROM nonlicenz)"
-                            " LEFT JOIN fblcnty USING (cnty_code)");
+    QStringList places = {"licenz", "nonlicenz"};
+    for (const Kind& kind : kinds()) {
+        if (!places.contains(kind.header_table))
+            places << kind.header_table;
+    }
+    for (QString& table : places)
+        table = "SELECT cnty_code, city FROM " + table;
+    return db.all<Locality>("SELECT cnty_name AS county, city FROM (" + places.join(" UNION ") +
+                            ") LEFT JOIN fblcnty USING (cnty_code)");
 }
 
 QStringList pdf_names(const QString& folder)
@@ -51,6 +61,7 @@ QStringList pdf_names(const QString& folder)
 
 struct Outcome {
     int copied = 0;
+    QStringList made;        ///< The copies.
     QStringList failures;    ///< Of files, which the next export tries again.
     QStringList passed_over; ///< Folders that cannot be used, whose files no export copies until that is put right.
 };
@@ -72,20 +83,11 @@ void copy_new_files(Disk& disk, const QString& from, const QString& to, Outcome&
             copy_file(disk, QDir(from).filePath(name), QDir(to).filePath(name));
             present << name.toCaseFolded();
             ++outcome.copied;
+            outcome.made << QDir(to).filePath(name);
         } catch (const Failure& failure) {
             outcome.failures << failure.text();
         }
     }
-}
-
-/// One a line, the first few and how many more there are, so that the message stays within the screen.
-QString listed(const QStringList& lines)
-{
-    constexpr qsizetype shown = 5;
-    QStringList listed = lines.mid(0, shown);
-    if (lines.size() > shown)
-        listed << QString("And %1 more.").arg(lines.size() - shown);
-    return listed.join(u'\n');
 }
 
 Outcome copy_archive(Installation& site, const Progress& progress)
@@ -93,7 +95,7 @@ Outcome copy_archive(Installation& site, const Progress& progress)
     const Setup setup = site.setup();
     Outcome outcome;
     QSet<QString> visited;
-    for (const auto& [county, city] : directory_localities(site.db())) {
+    for (const auto& [county, city] : archive_localities(site.db())) {
         try {
             const QString from = archive_folder(setup.pdf_dir, county, city);
             if (visited.contains(from) || !folder_exists(from))
@@ -127,20 +129,42 @@ bool may_export_pdf_files(Installation& site)
 void pdf_upload(Installation& site)
 {
     Prompts& user = site.prompts();
-    const Outcome outcome = copy_archive(site, WaitNotice(user, "Uploading PDF Files... Please Wait...").progress());
+    WaitingCopies outdated;
+    Outcome outcome;
+    {
+        WaitNotice wait(user, "Uploading PDF Files... Please Wait...");
+        // What the central office must no longer take goes before anything is copied.
+        outdated = remove_waiting_copies(site);
+        outcome = copy_archive(site, wait.progress());
+        forget_outdated_copies(site, outcome.made);
+    }
     site.db().execute(create_count_table);
     site.db().insert("pdf_uploads", {{"stringzpdfcount", outcome.copied}});
 
     QString text = QString::number(outcome.copied) + " PDF File(s) successfully uploaded.";
-    if (!outcome.failures.isEmpty())
-        text += QString("\n\n%1 could not be uploaded and will be tried again next time:\n%2")
-                    .arg(QString::number(outcome.failures.size()), listed(outcome.failures));
-    if (!outcome.passed_over.isEmpty())
-        text +=
-            QString("\n\nThe files of %1 folder(s) were not uploaded, nor will they be until this is put right:\n%2")
-                .arg(QString::number(outcome.passed_over.size()), listed(outcome.passed_over));
-    const bool whole = outcome.failures.isEmpty() && outcome.passed_over.isEmpty();
-    user.message(text, "PDF File Upload", whole ? Severity::information : Severity::warning);
+    // The box names the first few of each list; its details name them all.
+    QStringList details;
+    bool cut_short = false;
+    const auto add = [&](const QString& heading, const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        text += "\n\n" + heading + '\n' + first_lines(lines);
+        details << heading + '\n' + lines.join(u'\n');
+        cut_short = cut_short || lines.size() > lines_in_a_box;
+    };
+    add(QString("%1 could not be uploaded and will be tried again next time:").arg(outcome.failures.size()),
+        outcome.failures);
+    add(QString("The files of %1 folder(s) were not uploaded, nor will they be until this is put right:")
+            .arg(outcome.passed_over.size()),
+        outcome.passed_over);
+    if (outdated.removed > 0)
+        text += QString("\n\n%1 outdated PDF File(s) removed.").arg(outdated.removed);
+    add(QString("%1 outdated PDF File(s) could not be removed, so the central office may still take them. They will "
+                "be tried again next time:")
+            .arg(outdated.staying.size()),
+        outdated.staying);
+    user.message_listing(text, cut_short, details.join("\n\n"), "PDF File Upload",
+                         details.isEmpty() ? Severity::information : Severity::warning);
 }
 
 int latest_pdf_count(Database& db)

@@ -53,23 +53,26 @@ void tell_of_kept_directory(Prompts& user, const Exchanged& exchanged)
 }
 
 /// Says where the texts are listed. Where their list is not in its place, the box holds them all.
-void tell_of_texts(Prompts& user, const QString& text, const std::vector<AlteredText>& texts, const QString& listed,
-                   const std::optional<Unlisted>& unlisted, const QString& also)
+void tell_of_texts(Prompts& user, const QString& text, const std::vector<AlteredText>& texts, const QString& list,
+                   const QString& listed, const std::optional<Unlisted>& unlisted, const QString& also)
 {
     const QString shown = text + "\n\n" + text_lines(texts) + "\n\n";
+    const QString file = QDir::toNativeSeparators(list);
     if (!unlisted)
-        return user.message(shown + listed + also, title, Severity::warning);
+        return user.message(shown + listed.arg(file) + also, title, Severity::warning);
     // The pending file may yet go, if a later transfer lists texts of its own before the next start.
+    const QString earlier =
+        unlisted->earlier_stays ? QString(" The file %1 still holds the list of an earlier transfer.").arg(file) : "";
     if (!unlisted->pending.isEmpty()) {
         return user.message_with_details(shown + unlisted->trouble + " All are listed in " +
                                              QDir::toNativeSeparators(unlisted->pending) +
                                              ", which Korvane puts in its place at its next start, and in the "
                                              "details of this message." +
-                                             also,
+                                             earlier + also,
                                          listed_texts(texts), title, Severity::warning);
     }
     user.message_with_details(shown + "They could not be listed in a file: " + unlisted->trouble +
-                                  " All are named in the details of this message." + also,
+                                  " All are named in the details of this message." + earlier + also,
                               listed_texts(texts), title, Severity::warning);
 }
 
@@ -90,35 +93,83 @@ void tell_of_incoming_texts(Installation& site, const Exchanged& exchanged)
     tell_of_texts(site.prompts(),
                   "The central office's files hold texts that your database does not keep as they stand. Their "
                   "records were loaded all the same.",
-                  exchanged.incoming,
-                  QString("All are listed with their whole texts in %1.").arg(QDir::toNativeSeparators(list)),
-                  exchanged.incoming_unlisted, also);
+                  exchanged.incoming, list, "All are listed with their whole texts in %1.", exchanged.incoming_unlisted,
+                  also);
+    exchanged.lists->told(list);
 }
 
 void tell_of_sent_texts(Installation& site, const Exchanged& exchanged)
 {
     if (exchanged.sent.empty())
         return;
-    const QString list = QDir::toNativeSeparators(path_below(site.folder(), {sent_list}));
+    const QString list = path_below(site.folder(), {sent_list});
     tell_of_texts(site.prompts(),
                   "Some texts of your records hold characters that the central office's files cannot carry. Each such "
                   "character was sent as \"?\"; your records keep them whole.",
-                  exchanged.sent, QString("All are listed in %1.").arg(list), exchanged.sent_unlisted, {});
+                  exchanged.sent, list, "All are listed in %1.", exchanged.sent_unlisted, {});
+    exchanged.lists->told(list);
 }
 
-void tell_of_unnamed_files(Prompts& user, const Exchanged& exchanged)
+void tell_of_namesakes(Installation& site, const Exchanged& exchanged)
 {
-    if (exchanged.unnamed.empty())
+    if (exchanged.namesakes.isEmpty())
         return;
+    site.prompts().message(
+        QString("The upload folder %1 holds files of the central office whose names differ only in letter case:\n\n")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(site.setup().upload))) +
+            exchanged.namesakes.join(u'\n') +
+            "\n\nPlease remove the files that the office did not send last, so that the next transfer reads the "
+            "office's newest ones.",
+        title, Severity::warning);
+}
+
+/// The closing word of a transfer, as true as the transfer went: the files of the download folder either have their
+/// names, or the central office does not find them yet.
+void tell_of_end(Installation& site, const Exchanged& exchanged)
+{
+    const QString backup = "Remember to do a \"Database Backup\" from the \"File\" menu to save your database.";
+    if (exchanged.unnamed.empty())
+        return site.prompts().message("Download Completed. " + backup, {});
     QStringList files;
     for (const Unlisted& file : exchanged.unnamed)
         files << QString("%1 It lies whole in %2.").arg(file.trouble, QDir::toNativeSeparators(file.pending));
-    user.message("Your records were sent and count as sent, but not every file of the download folder could take its "
-                 "place:\n\n" +
-                     files.join(u'\n') +
-                     "\n\nKorvane puts each in its place at its next start, and before the next transfer. Until then "
-                     "the central office does not find these records.",
-                 title, Severity::critical);
+    site.prompts().message(
+        "Your records were sent and count as sent, but not every file of the download folder could take its "
+        "place:\n\n" +
+            files.join(u'\n') +
+            "\n\nKorvane puts each in its place at its next start, and before the next transfer. Until then the "
+            "central office does not find these records.\n\n" +
+            download_folder_advice(site.setup().download) + "\n\n" + backup,
+        title, Severity::critical);
+}
+
+/// Puts in place, at a start, the files of a transfer that was cut off, or could not name them, after its commit.
+void tell_of_finished_files(Installation& site, const std::vector<FinishedList>& finished)
+{
+    if (finished.empty())
+        return;
+    const QString download = site.setup().download;
+    QStringList unnamed;
+    for (const FinishedList& file : finished) {
+        if (file.pending.isEmpty())
+            unnamed << QString("%1 It lies whole in %2.").arg(file.trouble, QDir::toNativeSeparators(file.path));
+    }
+    site.prompts().message(
+        unnamed.isEmpty()
+            ? QString("The files of your last transfer are now in place in %1. They hold the records that your "
+                      "database counts as sent.")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(download)))
+            : "Your last transfer sent your records, but not every file of the download folder could take its "
+              "place:\n\n" +
+                  unnamed.join(u'\n') +
+                  "\n\nKorvane tries again at its next start, and before the next transfer. Until then the central "
+                  "office does not find these records.\n\n" +
+                  download_folder_advice(download),
+        "Korvane", unnamed.isEmpty() ? Severity::information : Severity::critical);
+    for (const FinishedList& file : finished) {
+        if (!file.pending.isEmpty())
+            QFile::remove(file.pending);
+    }
 }
 
 /// Where the list `path` is, if not in its place. `unwritten` is what kept it from being written.
@@ -126,13 +177,21 @@ std::optional<Unlisted> unlisted(const CommittedLists& lists, const QString& pat
                                  const std::optional<QString>& unwritten)
 {
     if (unwritten)
-        return Unlisted{*unwritten, {}};
+        return Unlisted{*unwritten, {}, lists.earlier_stays(path)};
     if (const auto trouble = lists.trouble(path))
-        return Unlisted{*trouble, lists.pending(path)};
+        return Unlisted{*trouble, lists.pending(path), lists.earlier_stays(path)};
     return std::nullopt;
 }
 
 } // namespace
+
+std::vector<CommittedFiles> transfer_files(Installation& site)
+{
+    const Setup setup = site.setup();
+    return {{setup.download, outgoing_names(setup), tell_of_finished_files, {}},
+            {setup.upload, {incoming_list}, tell_of_finished_lists, {}},
+            {site.folder(), {sent_list}, tell_of_finished_lists, {}}};
+}
 
 bool is_connected(const Setup& setup)
 {
@@ -144,12 +203,13 @@ Exchanged exchange_files(Installation& site, const Progress& progress)
     Database& db = site.db();
     const QString upload = site.setup().upload;
     const std::optional<QString> unreadable = unreadable_incoming_file(upload, progress);
+    const QStringList namesakes = unread_namesakes(upload);
 
     // Thrown to take the gathered rows back, so that a refusal writes nothing.
     struct Unsendable {
         QString refusal;
     };
-    Exchanged exchanged;
+    Exchanged exchanged{.namesakes = namesakes};
     auto lists = std::make_unique<CommittedLists>(site);
     QStringList outgoing;
     const QString incoming = path_below(upload, {incoming_list});
@@ -217,13 +277,12 @@ void file_transfer(Installation& site)
         return user.message(*exchanged.refusal, title, Severity::warning);
     if (!append_to_transfer_log(site, pdf_count))
         user.notice("The network transfer log is not available. The transfer is not affected.");
-    tell_of_unnamed_files(user, exchanged);
     if (exchanged.reload != Reload::done)
         tell_of_kept_directory(user, exchanged);
+    tell_of_namesakes(site, exchanged);
     tell_of_incoming_texts(site, exchanged);
     tell_of_sent_texts(site, exchanged);
-    user.message(
-        "Download Completed. Remember to do a \"Database Backup\" from the \"File\" menu to save your database.", {});
+    tell_of_end(site, exchanged);
 }
 
 void run_transfer_sequence(Installation& site, const QString& program_version)
@@ -235,6 +294,12 @@ void run_transfer_sequence(Installation& site, const QString& program_version)
     }
     try {
         file_transfer(site);
+    } catch (const EarlierFilesWait& failure) {
+        user.message(failure.text() + "\n\nThe transfer was not completed. Your database is unchanged, and the "
+                                      "download folder holds only what earlier transfers put there. Once the folder "
+                                      "takes the files of the last transfer, the next transfer puts them in place and "
+                                      "sends your records.",
+                     title, Severity::critical);
     } catch (const Failure& failure) {
         user.message(failure.text() + "\n\nThe transfer was not completed. Your database is unchanged, and the "
                                       "download folder holds only what earlier transfers put there. The next "

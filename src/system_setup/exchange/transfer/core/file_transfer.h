@@ -15,6 +15,7 @@ bool is_connected(const Setup& setup);
 struct Unlisted {
     QString trouble; ///< What kept it from being written, or from taking its name.
     QString pending; ///< Where it lies whole all the same, for the next start to name; empty if it was not written.
+    bool earlier_stays = false; ///< An earlier transfer's list still lies under the name, which could not be cleared.
 };
 
 /// How a transfer ended that did not fail.
@@ -22,6 +23,9 @@ struct Exchanged {
     Reload reload = Reload::done;
     /// What kept a file of the office from being read, with Reload::unreadable.
     QString unreadable;
+    /// The office's files that the upload folder holds twice, in names that differ only in letter case: a sentence
+    /// each, which names the one read and the one left unread.
+    QStringList namesakes;
     /// Set when nothing was written, since a value would not go into the office's files as it is. Says which and what
     /// to do.
     std::optional<QString> refusal;
@@ -39,6 +43,10 @@ struct Exchanged {
     /// Leaves the lists and the files to the next start until the user has been told of them.
     std::unique_ptr<CommittedLists> lists;
 };
+
+/// The files that a transfer leaves to the next start if a cut or a failing disk keeps them from their names: the four
+/// of the download folder, and the lists of texts of the upload folder and of the installation.
+std::vector<CommittedFiles> transfer_files(Installation& site);
 
 /// Sends what is unsent and reloads the licences, and lists the texts that it did not send or keep as they stand. The
 /// files of the download folder take their new content with the commit that marks it as sent. A file of the office

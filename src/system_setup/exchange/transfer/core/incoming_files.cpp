@@ -5,6 +5,8 @@
 #include "platform/paths.h"
 #include "records/table_files.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace korvane {
@@ -123,6 +125,7 @@ public:
 private:
     Reload replace_all()
     {
+        db_.lift_row_hook();
         db_.execute("DELETE FROM lic_code");
         load(category_codes, std::nullopt);
         mark_working_cities(db_);
@@ -196,6 +199,23 @@ std::optional<QString> unreadable_incoming_file(const QString& folder, const Pro
         return failure.text();
     }
     return std::nullopt;
+}
+
+QStringList unread_namesakes(const QString& folder)
+{
+    const QStringList present = file_names(folder).value_or(QStringList());
+    QStringList sentences;
+    for (const Feed* feed : {&category_codes, &categories, &licences}) {
+        QStringList others = present.filter(QRegularExpression('^' + QRegularExpression::escape(feed->file) + '$',
+                                                               QRegularExpression::CaseInsensitiveOption));
+        if (others.size() < 2)
+            continue;
+        const QString read = QFileInfo(path_below(folder, {feed->file})).fileName();
+        others.removeOne(read);
+        others.sort();
+        sentences << QString("Korvane read %1 and left %2 unread.").arg(read, others.join(", "));
+    }
+    return sentences;
 }
 
 void mark_working_cities(Database& db)

@@ -12,6 +12,10 @@ namespace korvane {
 /// field, naming it, or nothing.
 std::optional<QString> unreadable_incoming_file(const QString& folder, const Progress& progress);
 
+/// For each of the three that the folder holds more than once, in names that differ only in letter case: a sentence
+/// that names the one that is read and those that are not.
+QStringList unread_namesakes(const QString& folder);
+
 enum class Reload {
     done,
     no_working_county, ///< The directory was kept.

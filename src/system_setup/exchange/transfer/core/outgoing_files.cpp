@@ -46,6 +46,13 @@ constexpr const char* prefixes[] = {"RP_TMP", "LICTMP", "CFPTMP", "CFP"};
 
 } // namespace
 
+QString download_folder_advice(const QString& download)
+{
+    return QString("Please make sure that the download folder %1 can be written to: that it is not read-only or full, "
+                   "and that your account may change its files. If it lies on the network, ask whoever looks after it.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(download)));
+}
+
 QStringList outgoing_file_names(const Setup& setup)
 {
     QStringList names;
@@ -96,8 +103,10 @@ void OutgoingFiles::finish_earlier_transfer()
 {
     for (const FinishedList& file : finish_cut_lists(site_, setup_.download, outgoing_names(setup_))) {
         if (file.pending.isEmpty()) {
-            throw Failure(QString("%1 It is a file of the last transfer, which lies whole in %2.")
-                              .arg(file.trouble, QDir::toNativeSeparators(file.path)));
+            throw EarlierFilesWait(
+                QString("%1 It is a file of the last transfer, which lies whole in %2, and this "
+                        "transfer builds on it.\n\n%3")
+                    .arg(file.trouble, QDir::toNativeSeparators(file.path), download_folder_advice(setup_.download)));
         }
         QFile::remove(file.pending);
     }
