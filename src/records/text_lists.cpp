@@ -64,7 +64,7 @@ std::optional<QString> add_text_list(Disk& disk, const QString& path, const QStr
     try {
         QByteArray earlier = QFile::exists(path) ? read_file(path) : QByteArray();
         if (earlier.startsWith(utf8_mark))
-            earlier.remove(0, qstrlen(utf8_mark));
+            earlier.remove(0, qsizetype(qstrlen(utf8_mark)));
         QByteArray lists = text_list(heading, texts);
         if (!earlier.isEmpty())
             lists += "\r\n" + QByteArray(72, '=') + "\r\n\r\n" + earlier;
