@@ -129,11 +129,11 @@ QString XlsWriter::sheet_place() const
     return sheets_.size() > 1 ? QString("%1, Sheet%2").arg(file).arg(sheets_.size()) : file;
 }
 
-void XlsWriter::write_text(Cell cell, const QByteArray& label)
+void XlsWriter::write_text(Cell cell, const QByteArray& text)
 {
-    append_record(row_, record::label, label, cell.row, cell.column, cell.row == 0 ? heading_cell : text_cell,
-                  u16(label.size()));
-    widths_[cell.column] = std::clamp(int(label.size()), widths_[cell.column], widest_column);
+    append_record(row_, record::label, text, cell.row, cell.column, cell.row == 0 ? heading_cell : text_cell,
+                  u16(text.size()));
+    widths_[cell.column] = std::clamp(int(text.size()), widths_[cell.column], widest_column);
 }
 
 void XlsWriter::write_number(Cell cell, double number)

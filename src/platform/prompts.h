@@ -46,6 +46,8 @@ public:
     virtual std::optional<QString> folder(const QString& title, const QString& start = {}) = 0;
     /// The path of a jpg, gif or bmp file.
     virtual std::optional<QString> picture_file(const QString& title) = 0;
+    /// The path of an existing file of those that `filter` names, such as "Program files (*.exe *.dll)".
+    virtual std::optional<QString> file(const QString& title, const QString& filter) = 0;
     /// Lets the user set `printer` up; false means Cancel.
     virtual bool choose_printer(QPrinter& printer) = 0;
 

@@ -243,7 +243,7 @@ QVariantList TableReader::fitted_row(std::vector<AlteredText>* noted) const
                              .kept = kept,
                              .lacking = std::move(lacking)});
     }
-    if (!texts.empty())
+    if (noted && !texts.empty())
         note(*noted, std::move(texts), values);
     return values;
 }

@@ -64,7 +64,7 @@ QByteArray text_list_above(const QString& earlier, const QString& heading, const
 {
     QByteArray lists = QFileInfo(earlier).isFile() ? read_file(earlier) : QByteArray(); // not what stands in the way
     if (lists.startsWith(utf8_mark))
-        lists.remove(0, qstrlen(utf8_mark));
+        lists.remove(0, qsizetype(qstrlen(utf8_mark)));
     if (!lists.isEmpty())
         lists.prepend("\r\n" + QByteArray(72, '=') + "\r\n\r\n");
     return text_list(heading, texts) + lists;

@@ -207,6 +207,12 @@ std::optional<QString> DialogPrompts::picture_file(const QString& title)
     return dialog.selectedFiles().first();
 }
 
+std::optional<QString> DialogPrompts::file(const QString& title, const QString& filter)
+{
+    const QString chosen = QFileDialog::getOpenFileName(front_window(), title, {}, filter);
+    return chosen.isEmpty() ? std::nullopt : std::optional(QDir::toNativeSeparators(chosen));
+}
+
 bool DialogPrompts::choose_printer(QPrinter& printer)
 {
     return QPrintDialog(&printer, front_window()).exec() == QDialog::Accepted;

@@ -23,6 +23,7 @@ public:
     void standing_notice(const QString& text) override;
     std::optional<QString> folder(const QString& title, const QString& start) override;
     std::optional<QString> picture_file(const QString& title) override;
+    std::optional<QString> file(const QString& title, const QString& filter) override;
     bool choose_printer(QPrinter& printer) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -207,7 +208,7 @@ void Notice::place()
 
     // Before the program has a window, the notice is one.
     if (!window) {
-        const QRect screen_room = (screen() ? screen() : qApp->primaryScreen())->availableGeometry();
+        const QRect screen_room = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
         return show_as(nullptr, Qt::ToolTip,
                        {screen_room.center().x() - width() / 2, screen_room.bottom() - height() - 80});
     }

@@ -401,6 +401,16 @@ TEST_F(Shell, TheAboutBoxRaisesTheOldDatabaseVersionAndReadsProgramFiles)
                 EXPECT_TRUE(refreshed(path).contains(text)) << path;
             site.user.expect_message("File or version resource not found: gone.exe");
             EXPECT_EQ(refreshed("gone.exe"), "");
+
+            // The small button asks for the file; Cancel keeps the one named.
+            const QString kv = QDir::toNativeSeparators(bin_folder() + "/KV");
+            site.user.expect_file(kv);
+            click(about, "Choose a file");
+            site.user.expect_file(std::nullopt);
+            click(about, "Choose a file");
+            EXPECT_EQ(find<QLineEdit>(about, "File:").text(), kv);
+            click(about, "Refresh");
+            EXPECT_TRUE(find<QPlainTextEdit>(about).toPlainText().contains("Product Version: 11.0.1"));
         });
     EXPECT_EQ(database_version(site.db()), "2.7");
 }

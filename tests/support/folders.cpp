@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -36,26 +38,30 @@ namespace {
 constexpr auto read_and_enter =
     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
-bool refuses_writes(const QString& folder)
+/// What the system says when a new file in `folder` is written, or nothing if it can be.
+std::optional<QString> refusal_of_writes(const QString& folder)
 {
-    QFile probe(folder + "/.write probe");
-    if (!probe.open(QIODevice::WriteOnly))
-        return true;
-    probe.remove();
-    return false;
+    const QByteArray probe = QFile::encodeName(folder + "/.write probe");
+    const int descriptor = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return qt_error_string(errno) + '.';
+    ::close(descriptor);
+    ::unlink(probe.constData());
+    return std::nullopt;
 }
 
-/// Whether `folder` now refuses writes; `mounted` tells whether it was mounted for that, and must be unmounted.
-bool make_unwritable(const QString& folder, bool& mounted)
+/// What the system now says when `folder` is written, or nothing if it cannot be made to refuse writes; `mounted`
+/// tells whether it was mounted for that, and must be unmounted.
+std::optional<QString> make_unwritable(const QString& folder, bool& mounted)
 {
     QFile::setPermissions(folder, read_and_enter);
-    if (refuses_writes(folder))
-        return true;
+    if (std::optional<QString> refusal = refusal_of_writes(folder))
+        return refusal;
     const QByteArray native = QFile::encodeName(folder);
     mounted = ::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr) == 0;
     if (mounted)
         ::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
-    return refuses_writes(folder);
+    return refusal_of_writes(folder);
 }
 
 void make_writable(const QString& folder, bool mounted)
@@ -75,7 +81,7 @@ bool can_make_unwritable()
 {
     const QTemporaryDir folder;
     bool mounted = false;
-    const bool made = make_unwritable(folder.path(), mounted);
+    const bool made = make_unwritable(folder.path(), mounted).has_value();
     make_writable(folder.path(), mounted);
     return made;
 }
@@ -114,7 +120,9 @@ std::optional<std::string> lacking(Offer offer)
 
 UnwritableFolder::UnwritableFolder(QString path) : path_(std::move(path))
 {
-    if (!make_unwritable(path_, mounted_))
+    if (const std::optional<QString> refusal = make_unwritable(path_, mounted_))
+        refusal_ = *refusal;
+    else
         ADD_FAILURE() << "This machine offers no way to make " << path_.toStdString() << " refuse writes.";
 }
 

@@ -43,9 +43,14 @@ public:
     UnwritableFolder(const UnwritableFolder&) = delete;
     UnwritableFolder& operator=(const UnwritableFolder&) = delete;
 
+    /// What the system says when a file there is written, as a message gives it: "Permission denied." where the
+    /// folder's permissions refuse it, "Read-only file system." where its mount does.
+    QString refusal() const { return refusal_; }
+
 private:
     QString path_;
     bool mounted_ = false;
+    QString refusal_;
 };
 
 /// Puts a file system of `bytes` in the place of a folder for as long as it lives, so that writes there soon find the

@@ -5,7 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -151,18 +150,20 @@ private:
 };
 
 /// Runs `action` in a child process, which is killed `delay` after it began unless `delay` is none, and says how long
-/// the child lived.
+/// the child lived. Both count from the moment that the child itself took as it began, which it sends: on a busy
+/// machine the parent may wake long after the child has set off.
 std::chrono::microseconds run_in_child(const std::function<void()>& action,
                                        std::optional<std::chrono::microseconds> delay)
 {
+    using Clock = std::chrono::steady_clock; // one clock for every process of the machine
     int started[2];
     if (pipe(started) != 0)
         ADD_FAILURE() << "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         ::close(started[0]);
-        const char go = 1;
-        [[maybe_unused]] const auto sent = ::write(started[1], &go, 1);
+        const Clock::rep began = Clock::now().time_since_epoch().count();
+        [[maybe_unused]] const auto sent = ::write(started[1], &began, sizeof began);
         try {
             action();
         } catch (...) {
@@ -171,17 +172,17 @@ std::chrono::microseconds run_in_child(const std::function<void()>& action,
         _exit(0);
     }
     ::close(started[1]);
-    char go = 0;
-    [[maybe_unused]] const auto received = ::read(started[0], &go, 1);
+    Clock::rep began = 0;
+    if (::read(started[0], &began, sizeof began) != sizeof began)
+        began = Clock::now().time_since_epoch().count();
     ::close(started[0]);
-    QElapsedTimer timer;
-    timer.start();
+    const Clock::time_point start{Clock::duration(began)};
     if (delay) {
-        std::this_thread::sleep_for(*delay);
+        std::this_thread::sleep_until(start + *delay);
         ::kill(child, SIGKILL);
     }
     waitpid(child, nullptr, 0);
-    return std::chrono::microseconds(timer.nsecsElapsed() / 1000);
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
 /// Kills the action, run by a real process, at many moments; each time the database must pass its integrity check and
@@ -222,8 +223,8 @@ void expect_survives_being_killed(Database& db, const std::function<void()>& act
             break;
         }
     }
-    // On a busy machine a run can take longer than the first one did.
-    for (auto late = whole * 3 / 2; changed == 0 && late <= whole * 4; late += whole / 2) {
+    // On a busy machine a run can take many times as long as the first one did.
+    for (auto late = whole * 3 / 2; changed == 0 && late <= whole * 48; late *= 2) {
         if (killed_after(late))
             committed = late;
     }

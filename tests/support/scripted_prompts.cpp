@@ -41,6 +41,11 @@ std::optional<QString> ScriptedPrompts::picture_file(const QString& title)
     return take_text("picture", title);
 }
 
+std::optional<QString> ScriptedPrompts::file(const QString& title, const QString&)
+{
+    return take_text("file", title);
+}
+
 bool ScriptedPrompts::choose_printer(QPrinter& printer)
 {
     const auto path = take_text("printer", {});

@@ -23,6 +23,7 @@ public:
     }
     void expect_folder(const std::optional<QString>& answer) { expect_text("folder", {}, answer); }
     void expect_picture_file(const std::optional<QString>& answer) { expect_text("picture", {}, answer); }
+    void expect_file(const std::optional<QString>& answer) { expect_text("file", {}, answer); }
     /// The job goes into this PDF file.
     void expect_printer(const std::optional<QString>& pdf_path) { expect_text("printer", {}, pdf_path); }
 
@@ -38,6 +39,7 @@ public:
     void notice(const QString& text) override { notices << text; }
     std::optional<QString> folder(const QString& title, const QString& start) override;
     std::optional<QString> picture_file(const QString& title) override;
+    std::optional<QString> file(const QString& title, const QString& filter) override;
     bool choose_printer(QPrinter& printer) override;
 
 private:

@@ -214,7 +214,7 @@ TEST_F(Maintenance, ReindexInAFolderThatRefusesWritesSaysWhy)
     SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     const UnwritableFolder locked(site.tables_folder());
     const QString failure = failure_of([&] { reindex(db); });
-    EXPECT_TRUE(failure.contains(QRegularExpression(": (Read-only file system|Permission denied)\\.$"))) << failure;
+    EXPECT_TRUE(failure.endsWith(": " + locked.refusal())) << failure;
 }
 
 TEST_F(Maintenance, ReindexNamesARepeatedPrimaryKeyAndLeavesTheIndexes)

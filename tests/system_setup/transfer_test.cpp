@@ -842,15 +842,15 @@ TEST_F(Transfer, NamesEveryTextThatLeavesChangedWhereverItsListCannotBePut)
     SKIP_UNLESS_OFFERED(Offer::unwritable_folders);
     reports_with_foreign_texts();
     const UnwritableFolder locked(in(""));
-    // After the refusal, whatever it is called where the test runs. The earlier list cannot go either, and is named.
-    expect_transfer(" All are named in the details of this message. The file " + incoming +
-                        " still holds the list of an earlier transfer. The office's files in " +
-                        QDir::toNativeSeparators(in("")) +
-                        " hold them until it replaces them. A text too long for its field keeps its first "
-                        "characters, and a license goes back to the office with \"?\" for a character that code page "
-                        "1252 lacks. Please ask the central office to correct these records.\n\nfield_dl.dbf, row 1: "
-                        "the field name of the licensed establishment 0000001",
-                    "All are listed in " + sent + '.');
+    expect_transfer(
+        "They could not be listed in a file: The file " + incoming + " cannot be written: " + locked.refusal() +
+            " All are named in the details of this message. The file " + incoming +
+            " still holds the list of an earlier transfer. The office's files in " + QDir::toNativeSeparators(in("")) +
+            " hold them until it replaces them. A text too long for its field keeps its first "
+            "characters, and a license goes back to the office with \"?\" for a character that code page "
+            "1252 lacks. Please ask the central office to correct these records.\n\nfield_dl.dbf, row 1: "
+            "the field name of the licensed establishment 0000001",
+        "All are listed in " + sent + '.');
 }
 
 TEST_F(Transfer, KeepsTheDirectoryRatherThanLeaveItEmpty)

@@ -23,7 +23,7 @@ void shell_for_each_table(const QString& database, const QString& folder, const 
     shell.write((script + "COMMIT;\n").toUtf8());
     shell.closeWriteChannel();
     if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-        qFatal("sqlite3: %s", shell.readAllStandardError().constData());
+        throw Failure("sqlite3: " + QString::fromLocal8Bit(shell.readAllStandardError()));
 }
 
 /// The large installation with every county marked, exported into its scratch folder.

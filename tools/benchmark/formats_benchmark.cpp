@@ -38,7 +38,7 @@ void write_table(const QString& path)
     writer.commit();
 }
 
-void dbf_write(benchmark::State& state)
+void write_rows(benchmark::State& state)
 {
     const QTemporaryDir folder;
     for (auto _ : state)
@@ -46,7 +46,7 @@ void dbf_write(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-void dbf_read(benchmark::State& state)
+void read_rows(benchmark::State& state)
 {
     const QTemporaryDir folder;
     write_table(folder.filePath("rows.dbf"));
@@ -55,6 +55,16 @@ void dbf_read(benchmark::State& state)
             benchmark::DoNotOptimize(reader.row());
     }
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void dbf_write(benchmark::State& state)
+{
+    bench::guarded(state, write_rows);
+}
+
+void dbf_read(benchmark::State& state)
+{
+    bench::guarded(state, read_rows);
 }
 
 KORVANE_TARGET(dbf_write, .rate = 300'000);

@@ -39,9 +39,10 @@ void forget_peak_memory()
         file.write("5");
 }
 
-double peak_megabytes()
+/// The most resident memory that a process has held, in MB, from its status file in /proc.
+double peak_in(const QString& status_file)
 {
-    return QRegularExpression(R"(VmHWM:\s*(\d+))").match(read_file("/proc/self/status")).captured(1).toDouble() / 1024;
+    return QRegularExpression(R"(VmHWM:\s*(\d+))").match(read_file(status_file)).captured(1).toDouble() / 1024;
 }
 
 QString copied_to(const QString& folder)
@@ -64,7 +65,7 @@ void measure(benchmark::State& state, const Measurement& measurement)
         double peak = 0;
         for (int round = 0; round < measurement.rounds; ++round) {
             times.push_back(seconds_of(measurement.prepare, measurement.work));
-            peak = std::max(peak, peak_megabytes());
+            peak = std::max(peak, measurement.peak ? measurement.peak() : peak_in("/proc/self/status"));
             if (!measurement.floor)
                 continue;
             floors.push_back(seconds_of(measurement.prepare_floor ? measurement.prepare_floor : measurement.prepare,
@@ -82,15 +83,31 @@ void measure(benchmark::State& state, const Measurement& measurement)
     }
 }
 
+double peak_megabytes(qint64 pid)
+{
+    return peak_in(QString("/proc/%1/status").arg(pid));
+}
+
 QString large_folder()
 {
     return QCoreApplication::arguments().value(1);
 }
 
+namespace {
+
+/// The first failure that the running case was told of. Prompts cannot throw through the actions that use them.
+std::optional<QString>& told_failure()
+{
+    static std::optional<QString> text;
+    return text;
+}
+
+} // namespace
+
 void AgreeablePrompts::message(const QString& text, const QString&, Severity severity)
 {
-    if (severity == Severity::critical)
-        qFatal("%s", qPrintable(text)); // the time of a failed action means nothing
+    if (severity == Severity::critical && !told_failure())
+        told_failure() = text;
 }
 
 Answer AgreeablePrompts::ask(const Question& question)
@@ -125,94 +142,6 @@ std::map<std::string, Target>& cases()
     return named;
 }
 
-QString figure(double value)
-{
-    // Three figures below a hundred, and whole numbers above: 58.7 ms, 301 ms, 288,844 rows/s.
-    return value < 100 ? QLocale(QLocale::English).toString(value, 'g', 3)
-                       : QLocale(QLocale::English).toString(value, 'f', 0);
-}
-
-QStringList bounds(const Target& target)
-{
-    QStringList texts;
-    if (target.ms > 0)
-        texts << (target.ms >= 1000 ? QString("< %1 s").arg(figure(target.ms / 1000))
-                                    : QString("< %1 ms").arg(target.ms));
-    if (target.ratio > 0)
-        texts << QString("≤ %1x floor").arg(figure(target.ratio));
-    if (target.mb > 0)
-        texts << QString("< %1 MB").arg(target.mb);
-    if (target.rate > 0)
-        texts << QString("≥ %1 rows/s").arg(figure(target.rate));
-    return texts;
-}
-
-/// Shows beside each case's figures whether it met its target, and ends the run with those that did not.
-class JudgingReporter : public benchmark::ConsoleReporter {
-public:
-    JudgingReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        std::vector<Run> judged = runs;
-        for (Run& run : judged) {
-            const auto found = cases().find(run.run_name.function_name);
-            if (found == cases().end() || bounds(found->second).isEmpty())
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            const QStringList missed = misses(run, found->second);
-            const QString verdict =
-                QString("target %1: %2").arg(bounds(found->second).join(", "), missed.isEmpty() ? "met" : "missed");
-            run.report_label += (run.report_label.empty() ? "" : " ") + verdict.toStdString();
-            if (!missed.isEmpty())
-                missed_ << QString("%1: %2").arg(QString::fromStdString(found->first), missed.join(", "));
-            ++judged_;
-        }
-        ConsoleReporter::ReportRuns(judged);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::ostream& out = GetOutputStream();
-        if (missed_.isEmpty()) {
-            out << (judged_ == 1 ? QString("The case with a target met it.\n")
-                                 : QString("All %1 cases with a target met it.\n").arg(judged_))
-                       .toStdString();
-            return;
-        }
-        out << QString("%1 of the %2 cases with a target missed it:\n").arg(missed_.size()).arg(judged_).toStdString();
-        for (const QString& miss : missed_)
-            out << "  " << miss.toStdString() << '\n';
-    }
-
-private:
-    static QStringList misses(const Run& run, const Target& target)
-    {
-        if (run.error_occurred)
-            return {QString("failed: %1").arg(QString::fromStdString(run.error_message))};
-        const auto counter = [&](const char* name) {
-            const auto found = run.counters.find(name);
-            return found == run.counters.end() ? std::optional<double>() : std::optional<double>(found->second.value);
-        };
-        QStringList missed;
-        const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
-        if (target.ms > 0 && ms >= target.ms)
-            missed << QString("took %1 ms, not %2").arg(figure(ms), bounds({.ms = target.ms})[0]);
-        if (target.ratio > 0 && counter("ratio").value_or(INFINITY) > target.ratio)
-            missed << QString("took %1 times its floor").arg(figure(counter("ratio").value_or(INFINITY)));
-        if (target.mb > 0 && counter("peak_MB").value_or(INFINITY) >= target.mb)
-            missed << QString("took %1 MB").arg(figure(counter("peak_MB").value_or(INFINITY)));
-        if (target.rate > 0 && counter("items_per_second").value_or(0) < target.rate)
-            missed << QString("ran at %1 rows/s").arg(figure(counter("items_per_second").value_or(0)));
-        return missed;
-    }
-
-    QStringList missed_;
-    int judged_ = 0;
-};
-
 } // namespace
 
 bool add_case(const char* name, const Target& target)
@@ -220,6 +149,40 @@ bool add_case(const char* name, const Target& target)
     cases()[name] = target;
     return true;
 }
+
+void guarded(benchmark::State& state, void (*body)(benchmark::State&))
+{
+    told_failure().reset();
+    std::string failure;
+    try {
+        body(state);
+    } catch (const std::exception& error) {
+        failure = std::string("threw: ") + error.what();
+    } catch (...) {
+        failure = "threw";
+    }
+    if (failure.empty() && told_failure())
+        failure = "told of a failure: " + told_failure()->toStdString();
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+}
+
+namespace {
+
+void print_usage()
+{
+    std::cout << "benchmark_korvane INSTALLATION [--cases=REGEX] [--benchmark_...]\n"
+                 "Runs the cases whose names match REGEX, or every case, on the large installation that scripts/bench\n"
+                 "makes, shows each case's verdict beside its figures, and ends with the cases that missed their\n"
+                 "targets or failed. Exit status:\n"
+                 "  0  every case ran, and each that has a target met it\n"
+                 "  1  a case missed its target, or failed: it threw, or found its own work wrong\n"
+                 "  2  nothing ran: no installation, or no case of that name\n"
+                 "The options of the benchmark library follow.\n\n";
+    benchmark::PrintDefaultHelp();
+}
+
+} // namespace
 
 int run_cases(int argc, char** argv)
 {
@@ -233,7 +196,7 @@ int run_cases(int argc, char** argv)
         const QRegularExpression pattern(QString::fromStdString(argument.substr(option.size())));
         if (!pattern.isValid()) {
             std::cerr << "The pattern " << argument.substr(option.size()) << " is not a regular expression.\n";
-            return 2;
+            return not_run;
         }
         QStringList names;
         for (const auto& [name, target] : cases()) {
@@ -242,7 +205,7 @@ int run_cases(int argc, char** argv)
         }
         if (names.isEmpty()) {
             std::cerr << "No case's name matches " << argument.substr(option.size()) << ".\n";
-            return 2;
+            return not_run;
         }
         argument = "--benchmark_filter=^(" + names.join(u'|').toStdString() + ")(/|$)";
     }
@@ -252,12 +215,19 @@ int run_cases(int argc, char** argv)
     int count = int(pointers.size());
     pointers.push_back(nullptr);
 
-    benchmark::Initialize(&count, pointers.data());
+    benchmark::Initialize(&count, pointers.data(), print_usage); // takes out its own options
+    const QString folder = count < 2 ? QString() : QString::fromLocal8Bit(pointers[1]);
+    if (folder.isEmpty() || !QFile::exists(path_below(Installation::tables_folder_of(folder), {Database::file_name}))) {
+        std::cerr << (folder.isEmpty() ? QString("No installation is named.") : "No installation is in " + folder + '.')
+                         .toStdString()
+                  << " Run benchmark_korvane --help for the usage.\n";
+        return not_run;
+    }
     const Application application(count, pointers.data());
-    JudgingReporter reporter;
+    JudgingReporter reporter(cases());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exit_status();
 }
 
 } // namespace korvane::bench

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "benchmark/judging.h"
 #include "records/installation.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 /// Defines a case and its target, the members of a Target: KORVANE_BENCHMARK(backup, .ratio = 2, .mb = 300). Its
-/// body gets `state` and calls measure() once.
+/// body gets `state` and calls measure() once. A body that throws fails the case (guarded()).
 #define KORVANE_BENCHMARK(name, ...)                                                                                   \
-    static void name(benchmark::State& state);                                                                         \
+    static void name##_body(benchmark::State& state);                                                                  \
+    static void name(benchmark::State& state)                                                                          \
+    {                                                                                                                  \
+        ::korvane::bench::guarded(state, name##_body);                                                                 \
+    }                                                                                                                  \
     KORVANE_TARGET(name, __VA_ARGS__);                                                                                 \
     BENCHMARK(name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);                                    \
-    static void name(benchmark::State& state)
+    static void name##_body(benchmark::State& state)
 
 /// Gives a case that is defined otherwise its name and target.
 #define KORVANE_TARGET(name, ...)                                                                                      \
@@ -19,20 +24,14 @@
 
 namespace korvane::bench {
 
-/// What a case must show to meet its target; a bound left at 0 is none. A case without any is measured so that a
-/// change which slows it shows.
-struct Target {
-    double ms = 0;    ///< The median time is below this.
-    double ratio = 0; ///< The median of the rounds' ratios of time over floor is at most this.
-    double mb = 0;    ///< The peak memory is below this.
-    double rate = 0;  ///< At least this many rows a second.
-};
-
 /// Names a case and its target. Returns true, for a static.
 bool add_case(const char* name, const Target& target);
 
+/// Runs a case's body, and fails the case if it throws, or if an action of it told the user of a failure.
+void guarded(benchmark::State& state, void (*body)(benchmark::State&));
+
 /// Runs the cases whose names match `--cases=REGEX` among `arguments` (every case without it), shows each case's
-/// verdict beside its figures, and ends with the cases that missed their targets. Returns the exit code.
+/// verdict beside its figures, and ends with the cases that missed their targets or failed. Returns an ExitStatus.
 int run_cases(int argc, char** argv);
 
 struct Measurement {
@@ -40,8 +39,13 @@ struct Measurement {
     std::function<void()> floor;         ///< The least that the same job could cost, if there is such a thing.
     std::function<void()> prepare;       ///< Run before each round of either, and not timed.
     std::function<void()> prepare_floor; ///< Run before each round of the floor instead of `prepare`, if given.
+    /// The peak memory in MB of work that another process does, after a round; this process's if not given.
+    std::function<double()> peak;
     int rounds = 5;
 };
+
+/// The most resident memory that the process `pid` has held, in MB.
+double peak_megabytes(qint64 pid);
 
 /// Rounds for a case that takes some seconds, of which a median still needs three.
 constexpr int long_rounds = 3;
@@ -54,7 +58,8 @@ void measure(benchmark::State& state, const Measurement& measurement);
 /// The folder of the large installation. Cases leave it as it is.
 QString large_folder();
 
-/// Answers Yes and OK to everything, and cancels whatever wants a text.
+/// Answers Yes and OK to everything, and cancels whatever wants a text. A failure that it is told of fails the case
+/// that runs (guarded()), since the time of a failed action means nothing.
 struct AgreeablePrompts : Prompts {
     void message(const QString& text, const QString& title, Severity severity) override;
     Answer ask(const Question& question) override;
@@ -62,6 +67,7 @@ struct AgreeablePrompts : Prompts {
     void notice(const QString&) override {}
     std::optional<QString> folder(const QString&, const QString&) override { return {}; }
     std::optional<QString> picture_file(const QString&) override { return {}; }
+    std::optional<QString> file(const QString&, const QString&) override { return {}; }
     bool choose_printer(QPrinter&) override { return false; }
 };
 

@@ -23,14 +23,19 @@ KORVANE_BENCHMARK(start_up_to_the_main_screen, .ms = 1'000)
             }});
 }
 
-/// Includes loading the libraries and killing the process again.
+/// Includes loading the libraries and killing the process again. The peak memory is KV's own, up to its main screen.
 KORVANE_BENCHMARK(start_of_the_real_program, .ms = 1'000)
 {
     LargeInstallation copy(LargeInstallation::write);
-    measure(state, {[&] {
-                if (!test::RunningProgram("KV", copy.folder()).shows("MainWindow"))
-                    state.SkipWithError("KV showed no main window.");
-            }});
+    double kv_peak = 0;
+    measure(state, {.work =
+                        [&] {
+                            test::RunningProgram kv("KV", copy.folder());
+                            if (!kv.shows("MainWindow"))
+                                state.SkipWithError("KV showed no main window.");
+                            kv_peak = std::max(kv_peak, peak_megabytes(kv.processId()));
+                        },
+                    .peak = [&] { return kv_peak; }});
 }
 
 namespace {

@@ -4,7 +4,7 @@
 #include "widgets/layouts.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -39,8 +39,8 @@ About::About(Installation& site, QWidget* parent)
 QWidget* About::version_panel()
 {
     QPushButton* browse = button("...", [this] {
-        file_->setText(QDir::toNativeSeparators(QFileDialog::getOpenFileName(this, "File for version information", {},
-                                                                             "Program files (*.exe *.dll *.fll)")));
+        if (const auto chosen = prompts().file("File for version information", "Program files (*.exe *.dll *.fll)"))
+            file_->setText(*chosen);
     });
     browse->setAccessibleName("Choose a file");
     information_->setReadOnly(true);

@@ -368,7 +368,8 @@ std::vector<FinishedList> finish_cut_lists(Installation& site, const QString& fo
 
     const QStringList told_pending = note_lines(told_lists_path(site));
     std::vector<FinishedList> finished;
-    for (const auto& [rank, name] : std::views::values(newest)) {
+    for (const auto& newest_of_name : newest) {
+        const auto& [rank, name] = newest_of_name.second;
         const QString pending = QDir(folder).filePath(name);
         const QString list = QDir(folder).filePath(pending_name().match(name).captured(1));
         if (rank < 0) {

@@ -230,7 +230,8 @@ std::function<void(QVariantList&)> SharedNumbers::renumbering(const ConversionSt
             const qsizetype estab_at = step.fields.indexOf("estab");
             const qsizetype date_at = step.fields.indexOf(estab_at < 0 ? "inspdate" : "insp_date");
             const qsizetype code_at = step.fields.indexOf("ord_code");
-            return [this, &shared = shared->second, number_at, estab_at, date_at, code_at, rows](QVariantList& values) {
+            return [this, &shared = shared->second, number_at, estab_at, date_at, code_at,
+                    rows = rows](QVariantList& values) {
                 const QString number = values[number_at].toString();
                 const auto group = shared.groups.find(number);
                 if (group == shared.groups.end())
